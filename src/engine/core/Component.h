@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/Contact.h"
+#include "engine/core/Object.h"
+#include "engine/core/Task.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Behaviour attached to a GameObject. The engine calls the hooks below; see
+// docs/architecture.md for the order within a frame.
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in the hierarchy, and past its creation hook.
+    bool isActiveAndEnabled() const;
+
+    // Frame tasks run on behalf of this component and stop when it is disabled or destroyed.
+    TaskHandle StartTask(Task task);
+    void StopTask(TaskHandle& handle);  // safe on a finished or empty handle; empties it
+    void StopAllTasks();
+    bool IsRunning(const TaskHandle& handle) const;
+
+    // Lifecycle hooks.
+    virtual void OnCreate() {}       // as the component is added (or its object first activates)
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnFirstFrame() {}   // once, before the first per-frame step
+    virtual void OnFrame() {}        // every frame
+    virtual void OnLateFrame() {}    // after every component's per-frame step
+    virtual void OnFixedStep() {}    // every fixed step, before physics
+    virtual void OnDestroy() {}
+
+    // Physics reports, delivered after each physics step.
+    virtual void OnContactBegin(const Contact&) {}
+    virtual void OnContactStay(const Contact&) {}
+    virtual void OnContactEnd(const Contact&) {}
+    virtual void OnTriggerBegin(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerEnd(Collider&) {}
+
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace engine

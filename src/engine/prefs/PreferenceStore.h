@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/EngineSystem.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class PrefType { Int, Float, String };
+
+struct PrefEntry {
+    std::string key;
+    PrefType type = PrefType::Int;
+    int intValue = 0;
+    float floatValue = 0.0f;
+    std::string stringValue;
+};
+
+// The persistent flat map from keys to an int, a float or a string. Reads come from
+// memory; the writes of a frame reach the file in one transaction at the end of the frame,
+// and at once on a scene change, a pause and quit.
+class PreferenceStore : public EngineSystem {
+public:
+    // Opens (or creates) the store at `path`. A file that is not a valid store is moved
+    // aside and a fresh one started; a location that cannot be written gives an in-memory
+    // store. Both say so on stderr.
+    static std::unique_ptr<PreferenceStore> Open(const std::string& path);
+    static std::unique_ptr<PreferenceStore> InMemory();
+    // $STRIKELINE_PROFILE, else $XDG_DATA_HOME/strikeline/profile.sqlite, else ~/.local/share/...
+    static std::string DefaultPath();
+
+    // The store the game reads and writes; set by whoever owns it.
+    static PreferenceStore& Current();
+    static void SetCurrent(PreferenceStore* store);
+
+    ~PreferenceStore() override;
+
+    // A key never written, or written with another type, reads 0, 0.0 or "".
+    int GetInt(std::string_view key) const;
+    float GetFloat(std::string_view key) const;
+    std::string GetString(std::string_view key) const;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    std::vector<PrefEntry> Entries() const;  // sorted by key
+
+    // Writes the pending changes in one transaction. Returns false when the file refused.
+    bool Commit();
+    std::size_t pendingCount() const;
+    bool persistent() const;          // false when running on memory only
+    const std::string& path() const;  // empty for in-memory stores
+
+    void OnFrameEnd() override { Commit(); }
+    void OnSceneChange() override { Commit(); }
+    void OnPause(bool) override { Commit(); }
+    void OnQuit() override { Commit(); }
+
+private:
+    struct Impl;
+    explicit PreferenceStore(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
