@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// A `--pref KEY=i:5|f:0.5|s:text` write.
+struct PrefWrite {
+    std::string key;
+    char type = 'i';  // 'i', 'f' or 's'
+    std::string value;
+};
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<long long> frames;  // stop after this many frames
+    std::string scene = "Splash";
+    std::vector<PrefWrite> prefs;
+    std::optional<std::string> profilePath;
+    std::optional<unsigned long long> seed;
+    double fixedDelta = 1.0 / 120.0;  // real delta of a headless frame
+    std::optional<std::string> scriptPath;  // '-' reads standard input
+    std::optional<std::string> screenshotPath;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool fullscreen = false;
+    bool showHelp = false;
+    bool showVersion = false;
+};
+
+struct ParseResult {
+    AppOptions options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+std::string UsageText();
+
+}  // namespace app
