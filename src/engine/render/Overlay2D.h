@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+// One corner of an overlay triangle.
+struct Vertex2D {
+    glm::vec2 position;  // window pixels, origin at the top-left corner, y down
+    glm::vec2 uv;        // texture coordinate, (0, 0) = top-left pixel of the texture
+    glm::vec4 colour;    // 0 to 1, straight alpha; multiplies the texture's colour
+};
+
+// A clip rectangle in window pixels, origin at the top-left corner.
+struct ScissorRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The 2D layer drawn over the finished 3D picture (after post-processing), every rendered
+// frame. Painters registered with Renderer::AddOverlayPainter fill it in the order they
+// were added; triangles are drawn in the order given, alpha-blended, without depth.
+// Colours are display colours (what the screen shows), not lighting values.
+class Overlay2D {
+public:
+    // Window size in pixels.
+    glm::ivec2 size() const { return size_; }
+
+    // Adds `count` vertices, three per triangle. A null texture draws plain colour.
+    // Anything outside `scissor` (when given) is not drawn.
+    void AddTriangles(const Vertex2D* vertices, std::size_t count, const Texture* texture = nullptr,
+                      std::optional<ScissorRect> scissor = std::nullopt);
+    // Two triangles covering [min, max] with texture coordinates [uvMin, uvMax].
+    void AddRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour, const Texture* texture = nullptr,
+                 glm::vec2 uvMin = {0.0f, 0.0f}, glm::vec2 uvMax = {1.0f, 1.0f},
+                 std::optional<ScissorRect> scissor = std::nullopt);
+
+    // Runs of consecutive triangles that share a texture and a clip rectangle.
+    struct Batch {
+        const Texture* texture = nullptr;
+        std::optional<ScissorRect> scissor;
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+    const std::vector<Vertex2D>& vertices() const { return vertices_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+
+    // Starts an empty frame of the given window size.
+    void Clear(glm::ivec2 size);
+
+private:
+    glm::ivec2 size_{0, 0};
+    std::vector<Vertex2D> vertices_;
+    std::vector<Batch> batches_;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// A picture a Camera draws into (set it as the camera's target). It is a Texture, so UI
+// images can show it; it keeps the last picture drawn after its camera stops rendering.
+class RenderTexture : public Texture {
+public:
+    RenderTexture(int width, int height);
+    ~RenderTexture() override;
+
+    // The picture as it stands; empty when nothing has been drawn yet or without GL.
+    Image ReadPixels() const;
+
+    // Draw target for the renderer: binds this texture's framebuffer (made on first use).
+    void BindAsTarget() const;
+
+private:
+    mutable unsigned framebuffer_ = 0;
+    mutable unsigned depthBuffer_ = 0;
+};
+
+}  // namespace engine
