@@ -3,10 +3,16 @@
 function(strikeline_engine_module name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(engine_${name} STATIC ${sources})
-  target_include_directories(engine_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(engine_${name} PUBLIC ${ARG_DEPENDS})
-  target_compile_definitions(engine_${name} PUBLIC STRIKELINE_ASSET_DIR="${PROJECT_SOURCE_DIR}/assets")
+  if(sources)
+    set(scope PUBLIC)
+    add_library(engine_${name} STATIC ${sources})
+  else()
+    set(scope INTERFACE)  # a folder with headers only
+    add_library(engine_${name} INTERFACE)
+  endif()
+  target_include_directories(engine_${name} ${scope} ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(engine_${name} ${scope} ${ARG_DEPENDS})
+  target_compile_definitions(engine_${name} ${scope} STRIKELINE_ASSET_DIR="${PROJECT_SOURCE_DIR}/assets")
 endfunction()
 
 # Every folder below tests/engine and tests/game with .cpp files becomes one GoogleTest binary.

@@ -101,10 +101,13 @@ private:
     friend class Engine;
     friend class Scene;
     friend class Transform;
+    friend class SceneManager;
 
     GameObject(std::string name, Scene& scene);
 
     void Attach(std::unique_ptr<Component> component);
+    // Hands this subtree's ownership to another scene (it was parented under an object there).
+    void MoveToScene(Scene& scene);
     // Brings activeInHierarchy_ up to date below this node and fires enable/disable hooks.
     void RefreshActive(bool parentActive);
 

@@ -26,6 +26,7 @@ private:
     friend class Engine;
     friend class GameObject;
     friend class Transform;
+    friend class SceneManager;
 
     GameObject& Adopt(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> Release(GameObject& object);

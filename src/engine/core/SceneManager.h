@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -34,7 +35,8 @@ public:
     // Builds the scene beside the loaded ones at the start of the next frame.
     std::shared_ptr<const SceneLoad> LoadSceneAdditiveAsync(const std::string& name);
 
-    Scene* activeScene() const;             // the scene new objects go to
+    Scene* activeScene() const;             // the scene new objects go to; null before any
+    Scene& SceneForNewObjects();            // the active scene, made on demand
     Scene* FindLoaded(const std::string& name) const;
     std::vector<Scene*> loadedScenes() const;  // the kept-objects scene last
     bool switchPending() const { return !pendingReplace_.empty(); }
@@ -48,8 +50,9 @@ private:
     friend class GameObject;
 
     Scene& Build(const std::string& name);
-    bool RunPendingReplace();    // end of frame; true when a scene was replaced
     void RunPendingAdditive();   // start of frame
+    std::string TakePendingReplace() { return std::exchange(pendingReplace_, {}); }
+    std::vector<std::unique_ptr<Scene>> TakeLoadedScenes();
 
     std::map<std::string, Builder> builders_;
     std::vector<std::unique_ptr<Scene>> loaded_;

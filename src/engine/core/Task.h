@@ -35,7 +35,7 @@ public:
         auto await_transform(WaitRealSeconds wait) { return WaitAwaiter{WaitKind::RealTime, wait.seconds}; }
         auto await_transform(NextFrame) { return WaitAwaiter{WaitKind::Frame, 0.0}; }
         auto await_transform(NextFixedStep) { return WaitAwaiter{WaitKind::FixedStep, 0.0}; }
-        auto await_transform(Task&& child) { return ChildAwaiter{std::move(child)}; }
+        auto await_transform(Task&& child) { return ChildAwaiter(child.Release()); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -67,11 +67,19 @@ private:
         void await_resume() const noexcept {}
     };
 
+    // Owns the awaited child's frame for as long as the parent waits on it.
     struct ChildAwaiter {
-        Task child;
-        bool await_ready() const noexcept { return !child.handle_ || child.handle_.done(); }
+        explicit ChildAwaiter(Handle handle) : child(handle) {}
+        ChildAwaiter(ChildAwaiter&& other) noexcept : child(std::exchange(other.child, {})) {}
+        ChildAwaiter& operator=(ChildAwaiter&&) = delete;
+        ~ChildAwaiter() {
+            if (child) child.destroy();
+        }
+        bool await_ready() const noexcept { return !child || child.done(); }
         std::coroutine_handle<> await_suspend(Handle parent);
         void await_resume() const noexcept {}
+
+        Handle child;
     };
 
     struct FinalAwaiter {

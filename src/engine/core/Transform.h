@@ -63,6 +63,7 @@ public:
     unsigned revision() const { return revision_; }
 
 private:
+    friend class Engine;
     friend class GameObject;
     void Touch() { ++revision_; }
 

@@ -1,0 +1,223 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <cassert>
+#include <unordered_set>
+
+namespace engine {
+namespace {
+Engine* current = nullptr;
+// Accumulated game time is a double of sums; this keeps 50 steps in 50 x 0.02 s.
+constexpr double kStepTolerance = 1e-9;
+}  // namespace
+
+Engine::Engine() {
+    assert(!current && "one engine at a time");
+    current = this;
+}
+
+Engine::~Engine() {
+    for (auto& scene : scenes_.TakeLoadedScenes()) UnloadScene(*scene);
+    UnloadScene(scenes_.keptScene());
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(current && "no engine exists");
+    return *current;
+}
+
+bool Engine::Exists() { return current != nullptr; }
+
+void Engine::AddSystem(EngineSystem& system) {
+    if (std::find(systems_.begin(), systems_.end(), &system) == systems_.end()) systems_.push_back(&system);
+}
+
+void Engine::RemoveSystem(EngineSystem& system) { std::erase(systems_, &system); }
+
+void Engine::Register(Component& component) { components_.push_back(&component); }
+
+void Engine::RunCreation(Component& component) {
+    if (deferDepth_ > 0) {
+        pendingCreation_.push_back(&component);
+        return;
+    }
+    if (component.created_) return;
+    component.created_ = true;
+    component.OnCreate();
+    if (component.enabled_ && component.gameObject_->activeInHierarchy()) component.OnEnable();
+}
+
+void Engine::EndDeferredCreation() {
+    if (--deferDepth_ > 0) return;
+    auto pending = std::move(pendingCreation_);
+    pendingCreation_.clear();
+    for (Component* component : pending)
+        if (!component->created_ && component->gameObject_->activeInHierarchy()) RunCreation(*component);
+}
+
+void Engine::RunFrame(double realDelta) {
+    ++clock_.frameCount;
+    ForEachSystem([](EngineSystem& system) { system.OnFrameBegin(); });
+    scenes_.RunPendingAdditive();
+
+    clock_.unscaledDelta = static_cast<float>(realDelta);
+    clock_.realTime += realDelta;
+    clock_.delta = std::min(static_cast<float>(realDelta), clock_.maxDelta) * clock_.timeScale;
+    clock_.gameTime += clock_.delta;
+
+    clock_.fixedAccumulator += clock_.delta;
+    while (clock_.fixedAccumulator + kStepTolerance >= Time::kFixedStep) {
+        clock_.fixedAccumulator -= Time::kFixedStep;
+        StepFixed();
+    }
+
+    ForEachSystem([](EngineSystem& system) { system.OnUIEvents(); });
+    RunFirstFrameHooks();
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (components_[i]->started_ && components_[i]->isActiveAndEnabled()) components_[i]->OnFrame();
+    tasks_.ResumeFrameWaiters(clock_.frameCount, clock_.gameTime, clock_.realTime);
+    ForEachSystem([this](EngineSystem& system) { system.OnAnimate(clock_.delta); });
+    const std::size_t lateCount = components_.size();
+    for (std::size_t i = 0; i < lateCount; ++i)
+        if (components_[i]->started_ && components_[i]->isActiveAndEnabled()) components_[i]->OnLateFrame();
+    ForEachSystem([](EngineSystem& system) { system.OnRender(); });
+
+    DestroyDue();
+    const std::string replacement = scenes_.TakePendingReplace();
+    if (!replacement.empty()) {
+        for (auto& scene : scenes_.TakeLoadedScenes()) UnloadScene(*scene);
+        scenes_.Build(replacement);
+        ForEachSystem([](EngineSystem& system) { system.OnSceneChange(); });
+    }
+    ForEachSystem([](EngineSystem& system) { system.OnFrameEnd(); });
+}
+
+void Engine::StepFixed() {
+    // A component gets its first-frame hook before its first fixed step too.
+    RunFirstFrameHooks();
+    clock_.inFixedStep = true;
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (components_[i]->started_ && components_[i]->isActiveAndEnabled()) components_[i]->OnFixedStep();
+    ForEachSystem([](EngineSystem& system) { system.OnFixedStep(Time::kFixedStep); });
+    ++clock_.fixedStepCount;
+    tasks_.ResumeFixedStepWaiters(clock_.fixedStepCount);
+    clock_.inFixedStep = false;
+}
+
+void Engine::RunFirstFrameHooks() {
+    // Components created by a first-frame hook get theirs in the same pass.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& component = *components_[i];
+        if (!component.started_ && component.isActiveAndEnabled()) {
+            component.started_ = true;
+            component.OnFirstFrame();
+        }
+    }
+}
+
+void Engine::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (components_[i]->isActiveAndEnabled()) components_[i]->OnApplicationQuit();
+    for (auto& scene : scenes_.TakeLoadedScenes()) UnloadScene(*scene);
+    UnloadScene(scenes_.keptScene());
+    ForEachSystem([](EngineSystem& system) { system.OnQuit(); });
+}
+
+void Engine::SetPaused(bool paused) {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (components_[i]->isActiveAndEnabled()) components_[i]->OnApplicationPause(paused);
+    ForEachSystem([paused](EngineSystem& system) { system.OnPause(paused); });
+}
+
+void Engine::Destroy(GameObject* object, float delay) {
+    if (object) pendingDestroy_.push_back({WeakRef<Object>(object), object, nullptr, clock_.gameTime + delay});
+}
+
+void Engine::Destroy(Component* component, float delay) {
+    if (component) pendingDestroy_.push_back({WeakRef<Object>(component), nullptr, component, clock_.gameTime + delay});
+}
+
+void Engine::DestroyDue() {
+    // Destruction hooks may queue more; those that are due go in the same frame.
+    for (bool any = true; any;) {
+        any = false;
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (PendingDestroy& entry : pendingDestroy_)
+            (entry.dueAt <= clock_.gameTime ? due : later).push_back(std::move(entry));
+        pendingDestroy_ = std::move(later);
+        for (PendingDestroy& entry : due) {
+            if (!entry.target) continue;  // already gone with its parent or scene
+            any = true;
+            if (entry.object) DestroyNow(*entry.object);
+            else DestroyNow(*entry.component);
+        }
+    }
+}
+
+namespace {
+void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (int i = 0; i < object.transform().childCount(); ++i) CollectSubtree(object.transform().GetChild(i)->gameObject(), out);
+}
+}  // namespace
+
+void Engine::DestroyNow(GameObject& object) {
+    if (object.destroyed_) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* node : subtree) node->destroyed_ = true;
+    for (GameObject* node : subtree)
+        for (auto& component : node->components_)
+            if (component->created_ && component->enabled_ && node->activeInHierarchy_) {
+                component->StopAllTasks();
+                component->OnDisable();
+            }
+    std::unordered_set<const Component*> removed;
+    for (GameObject* node : subtree)
+        for (auto& component : node->components_) {
+            component->destroyed_ = true;
+            if (component->created_) component->OnDestroy();
+            tasks_.StopAllOf(component.get());
+            removed.insert(component.get());
+        }
+    std::erase_if(components_, [&](const Component* component) { return removed.count(component) != 0; });
+
+    Transform& transform = object.transform();
+    if (Transform* parent = transform.parent()) std::erase(parent->children_, &transform);
+    else object.scene().RemoveRoot(object);
+    // Children are owned by the scene beside their parent; free the deepest first.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) (*it)->scene().Release(**it).reset();
+}
+
+void Engine::DestroyNow(Component& component) {
+    if (component.destroyed_) return;
+    GameObject& owner = *component.gameObject_;
+    if (component.created_ && component.enabled_ && owner.activeInHierarchy_) {
+        component.StopAllTasks();
+        component.OnDisable();
+    }
+    component.destroyed_ = true;
+    if (component.created_) component.OnDestroy();
+    tasks_.StopAllOf(&component);
+    std::erase(components_, &component);
+    std::erase_if(owner.components_, [&](const auto& owned) { return owned.get() == &component; });
+}
+
+void Engine::UnloadScene(Scene& scene) {
+    const std::vector<GameObject*> roots = scene.roots();
+    for (GameObject* root : roots) DestroyNow(*root);
+}
+
+}  // namespace engine
