@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 Engine* current = nullptr;
-// Accumulated game time is a double of sums; this keeps 50 steps in 50 x 0.02 s.
-constexpr double kStepTolerance = 1e-9;
+// Sums of frame deltas drift by rounding; this keeps 50 steps in 50 x 0.02 s.
+constexpr double kStepTolerance = kTimeTolerance;
 }  // namespace
 
 Engine::Engine() {
@@ -67,10 +67,11 @@ void Engine::RunFrame(double realDelta) {
 
     clock_.unscaledDelta = static_cast<float>(realDelta);
     clock_.realTime += realDelta;
-    clock_.delta = std::min(static_cast<float>(realDelta), clock_.maxDelta) * clock_.timeScale;
-    clock_.gameTime += clock_.delta;
+    const double gameDelta = std::min(realDelta, static_cast<double>(clock_.maxDelta)) * clock_.timeScale;
+    clock_.delta = static_cast<float>(gameDelta);
+    clock_.gameTime += gameDelta;
 
-    clock_.fixedAccumulator += clock_.delta;
+    clock_.fixedAccumulator += gameDelta;
     while (clock_.fixedAccumulator + kStepTolerance >= Time::kFixedStep) {
         clock_.fixedAccumulator -= Time::kFixedStep;
         StepFixed();
@@ -90,12 +91,18 @@ void Engine::RunFrame(double realDelta) {
 
     DestroyDue();
     const std::string replacement = scenes_.TakePendingReplace();
-    if (!replacement.empty()) {
-        for (auto& scene : scenes_.TakeLoadedScenes()) UnloadScene(*scene);
-        scenes_.Build(replacement);
-        ForEachSystem([](EngineSystem& system) { system.OnSceneChange(); });
-    }
+    if (!replacement.empty()) LoadSceneNow(replacement);
     ForEachSystem([](EngineSystem& system) { system.OnFrameEnd(); });
+}
+
+void Engine::LoadSceneNow(const std::string& name) {
+    if (!scenes_.IsRegistered(name)) {
+        Log::Error("No scene named \"" + name + "\" to load");
+        return;
+    }
+    for (auto& scene : scenes_.TakeLoadedScenes()) UnloadScene(*scene);
+    scenes_.Build(name);
+    ForEachSystem([](EngineSystem& system) { system.OnSceneChange(); });
 }
 
 void Engine::StepFixed() {

@@ -31,6 +31,10 @@ public:
     void AddSystem(EngineSystem& system);
     void RemoveSystem(EngineSystem& system);
 
+    // Builds a scene in place of all loaded ones right away; for the start of a run,
+    // outside any frame. During frames use scenes().LoadScene.
+    void LoadSceneNow(const std::string& name);
+
     // One whole frame with the given real delta in seconds.
     void RunFrame(double realDelta);
 

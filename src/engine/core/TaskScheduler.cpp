@@ -1,6 +1,7 @@
 #include "engine/core/TaskScheduler.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 
 #include <vector>
 
@@ -77,8 +78,8 @@ bool TaskScheduler::Due(const TaskState& state, std::uint64_t frameCount, double
     if (state.running || state.stopped || frameCount <= state.suspendedAt) return false;
     switch (state.wait) {
         case WaitKind::Frame: return true;
-        case WaitKind::GameTime: return gameTime >= state.wakeAt;
-        case WaitKind::RealTime: return realTime >= state.wakeAt;
+        case WaitKind::GameTime: return gameTime + kTimeTolerance >= state.wakeAt;
+        case WaitKind::RealTime: return realTime + kTimeTolerance >= state.wakeAt;
         default: return false;
     }
 }

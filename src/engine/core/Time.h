@@ -4,6 +4,9 @@
 
 namespace engine {
 
+// Times are sums of frame deltas; comparisons allow for their rounding.
+inline constexpr double kTimeTolerance = 1e-9;
+
 // Frame time as the game sees it. Game time is real time clamped to the maximum delta and
 // multiplied by the shared time scale; fixed steps follow game time.
 class Time {

@@ -1,0 +1,172 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc() && ptr == end;
+}
+
+bool ParsePref(const std::string& text, PrefWrite& out, std::string& error) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string::npos || equals == 0 || text.size() < equals + 3 || text[equals + 2] != ':') {
+        error = "--pref expects KEY=i:NUMBER, KEY=f:NUMBER or KEY=s:TEXT, got \"" + text + "\"";
+        return false;
+    }
+    out.key = text.substr(0, equals);
+    out.type = text[equals + 1];
+    out.value = text.substr(equals + 3);
+    int intValue = 0;
+    float floatValue = 0.0f;
+    switch (out.type) {
+        case 'i':
+            if (ParseNumber(out.value, intValue)) return true;
+            error = "--pref " + out.key + ": \"" + out.value + "\" is not a whole number";
+            return false;
+        case 'f':
+            if (ParseNumber(out.value, floatValue) && std::isfinite(floatValue)) return true;
+            error = "--pref " + out.key + ": \"" + out.value + "\" is not a number";
+            return false;
+        case 's': return true;
+        default:
+            error = "--pref " + out.key + ": type must be i, f or s, got '" + std::string(1, out.type) + "'";
+            return false;
+    }
+}
+
+bool ParseWindowSize(const std::string& text, AppOptions& options) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int width = 0;
+    int height = 0;
+    if (!ParseNumber(text.substr(0, x), width) || !ParseNumber(text.substr(x + 1), height)) return false;
+    if (width < 320 || height < 200 || width > 16384 || height > 16384) return false;
+    options.windowWidth = width;
+    options.windowHeight = height;
+    return true;
+}
+
+using ValueOption = std::function<bool(const std::string& value, AppOptions&, std::string& error)>;
+
+const std::map<std::string, ValueOption>& ValueOptions() {
+    static const std::map<std::string, ValueOption> options = {
+        {"--frames", [](const std::string& v, AppOptions& o, std::string& e) {
+             long long frames = 0;
+             if (ParseNumber(v, frames) && frames > 0) return o.frames = frames, true;
+             e = "--frames expects a positive whole number, got \"" + v + "\"";
+             return false;
+         }},
+        {"--scene", [](const std::string& v, AppOptions& o, std::string& e) {
+             if (!v.empty()) return o.scene = v, true;
+             e = "--scene expects a scene name";
+             return false;
+         }},
+        {"--pref", [](const std::string& v, AppOptions& o, std::string& e) {
+             PrefWrite write;
+             if (!ParsePref(v, write, e)) return false;
+             o.prefs.push_back(write);
+             return true;
+         }},
+        {"--profile", [](const std::string& v, AppOptions& o, std::string& e) {
+             if (!v.empty()) return o.profilePath = v, true;
+             e = "--profile expects a file path";
+             return false;
+         }},
+        {"--seed", [](const std::string& v, AppOptions& o, std::string& e) {
+             unsigned long long seed = 0;
+             if (ParseNumber(v, seed)) return o.seed = seed, true;
+             e = "--seed expects a non-negative whole number, got \"" + v + "\"";
+             return false;
+         }},
+        {"--fixed-dt", [](const std::string& v, AppOptions& o, std::string& e) {
+             double seconds = 0.0;
+             if (ParseNumber(v, seconds) && seconds > 0.0 && seconds <= 1.0) return o.fixedDelta = seconds, true;
+             e = "--fixed-dt expects seconds between 0 and 1, got \"" + v + "\"";
+             return false;
+         }},
+        {"--script", [](const std::string& v, AppOptions& o, std::string& e) {
+             if (!v.empty()) return o.scriptPath = v, true;
+             e = "--script expects a file path or -";
+             return false;
+         }},
+        {"--screenshot", [](const std::string& v, AppOptions& o, std::string& e) {
+             if (!v.empty()) return o.screenshotPath = v, true;
+             e = "--screenshot expects a file path";
+             return false;
+         }},
+        {"--window", [](const std::string& v, AppOptions& o, std::string& e) {
+             if (ParseWindowSize(v, o)) return true;
+             e = "--window expects WIDTHxHEIGHT (at least 320x200), got \"" + v + "\"";
+             return false;
+         }},
+    };
+    return options;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+    ParseResult result;
+    AppOptions& options = result.options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string name = arguments[i];
+        std::optional<std::string> inlineValue;
+        if (const std::size_t equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
+            inlineValue = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        }
+        if (name == "--headless" || name == "--fullscreen" || name == "--help" || name == "-h" || name == "--version") {
+            if (inlineValue) {
+                result.error = name + " takes no value";
+                return result;
+            }
+            if (name == "--headless") options.headless = true;
+            else if (name == "--fullscreen") options.fullscreen = true;
+            else if (name == "--version") options.showVersion = true;
+            else options.showHelp = true;
+            continue;
+        }
+        const auto option = ValueOptions().find(name);
+        if (option == ValueOptions().end()) {
+            result.error = "unknown option \"" + arguments[i] + "\"";
+            return result;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= arguments.size()) {
+                result.error = name + " needs a value";
+                return result;
+            }
+            inlineValue = arguments[++i];
+        }
+        if (!option->second(*inlineValue, options, result.error)) return result;
+    }
+    return result;
+}
+
+std::string UsageText() {
+    return "Usage: strikeline [options]\n"
+           "  --headless             no window, audio or GL; fixed-delta frames\n"
+           "  --frames N             stop after N frames\n"
+           "  --fixed-dt S           real seconds per headless frame (default 1/120)\n"
+           "  --scene NAME           start in this scene instead of \"Splash\"\n"
+           "  --pref KEY=i:5|f:0.5|s:text\n"
+           "                         write a preference before the first frame (repeatable)\n"
+           "  --profile PATH         preference store file\n"
+           "  --seed N               seed of the random source\n"
+           "  --script FILE          run an automation script; '-' reads standard input\n"
+           "  --screenshot PATH      save the last rendered frame as PNG on exit\n"
+           "  --window WxH           window size (default 1280x720)\n"
+           "  --fullscreen           start in fullscreen (F11 toggles)\n"
+           "  --version              print the version\n"
+           "  --help                 print this help\n";
+}
+
+}  // namespace app
