@@ -1,0 +1,68 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+using app::ParseCommandLine;
+
+TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
+    const auto result = ParseCommandLine({"--headless", "--frames", "240", "--scene=Gameplay", "--pref",
+                                          "TypeGame=s:Training", "--pref=IDEnemyTraining=i:3", "--pref",
+                                          "SoundSlider=f:0.5", "--profile", "/tmp/p.sqlite", "--seed", "9",
+                                          "--fixed-dt", "0.02", "--window", "1920x1080", "--fullscreen",
+                                          "--screenshot", "shot.png", "--script", "-"});
+    ASSERT_EQ(result.error, "");
+    const app::AppOptions& o = result.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 240);
+    EXPECT_EQ(o.scene, "Gameplay");
+    ASSERT_EQ(o.prefs.size(), 3u);
+    EXPECT_EQ(o.prefs[0].key, "TypeGame");
+    EXPECT_EQ(o.prefs[0].type, 's');
+    EXPECT_EQ(o.prefs[0].value, "Training");
+    EXPECT_EQ(o.prefs[1].key, "IDEnemyTraining");
+    EXPECT_EQ(o.prefs[1].value, "3");
+    EXPECT_EQ(o.prefs[2].type, 'f');
+    EXPECT_EQ(o.profilePath, "/tmp/p.sqlite");
+    EXPECT_EQ(o.seed, 9u);
+    EXPECT_DOUBLE_EQ(o.fixedDelta, 0.02);
+    EXPECT_EQ(o.windowWidth, 1920);
+    EXPECT_EQ(o.windowHeight, 1080);
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_EQ(o.screenshotPath, "shot.png");
+    EXPECT_EQ(o.scriptPath, "-");
+}
+
+TEST(CommandLine, StringPrefKeepsEverythingAfterTheType) {
+    const auto result = ParseCommandLine({"--pref", "NamePlayer=s:a=b:c "});
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.options.prefs[0].value, "a=b:c ");
+}
+
+TEST(CommandLine, NamesWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "0"}, "--frames expects a positive whole number, got \"0\""},
+        {{"--frames", "12x"}, "--frames expects a positive whole number, got \"12x\""},
+        {{"--seed", "-1"}, "--seed expects a non-negative whole number"},
+        {{"--fixed-dt", "0"}, "--fixed-dt expects seconds between 0 and 1"},
+        {{"--pref", "Money"}, "--pref expects KEY=i:NUMBER"},
+        {{"--pref", "Money=i:lots"}, "--pref Money: \"lots\" is not a whole number"},
+        {{"--pref", "Money=i:99999999999"}, "is not a whole number"},
+        {{"--pref", "Vol=f:nan"}, "--pref Vol: \"nan\" is not a number"},
+        {{"--pref", "Money=x:1"}, "type must be i, f or s"},
+        {{"--window", "100x100"}, "--window expects WIDTHxHEIGHT"},
+        {{"--window", "wide"}, "--window expects WIDTHxHEIGHT"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--scene="}, "--scene expects a scene name"},
+    };
+    for (const Case& c : cases) {
+        const auto result = ParseCommandLine(c.arguments);
+        EXPECT_NE(result.error.find(c.message), std::string::npos)
+            << "arguments: " << c.arguments[0] << "\nerror: " << result.error;
+    }
+}
