@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/EngineSystem.h"
+
+namespace engine {
+
+// Owns the mixer, and the device in windowed runs. Without a device (headless runs and
+// tests) it moves the playing sounds on by each frame's real time, so sounds still end
+// when they would have been heard to end.
+class AudioSystem : public EngineSystem {
+public:
+    AudioSystem();
+    ~AudioSystem() override;
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    static AudioSystem& Current();  // the live system; only while one exists
+    static bool Exists();
+
+    Mixer& mixer() { return mixer_; }
+
+    bool OpenDevice();  // false, and silent frame-timed playback, when there is no device
+    bool deviceOpen() const { return device_.isOpen(); }
+
+    void OnFrameEnd() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+private:
+    Mixer mixer_;
+    AudioDevice device_{mixer_};  // after the mixer: closes before it goes
+    double unplayedFrames_ = 0.0;  // fraction of a frame carried to the next game frame
+};
+
+}  // namespace engine
