@@ -1,0 +1,115 @@
+#include "Signal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace engine;
+
+namespace {
+constexpr int kSecond = kAudioSampleRate;
+}
+
+// A 1 kHz sine of amplitude 0.5 has an RMS of 0.5 / sqrt 2 in each channel; what is heard
+// scales with the source volume times the listener volume, and a mute silences it.
+TEST(MixerLevels, LevelFollowsSourceVolumeListenerVolumeAndMute) {
+    const struct {
+        float listener;
+        VoiceSettings settings;
+        float expectedGain;
+    } cases[] = {
+        {1.0f, {.volume = 1.0f}, 1.0f},
+        {0.5f, {.volume = 1.0f}, 0.5f},
+        {1.0f, {.volume = 0.25f}, 0.25f},
+        {0.5f, {.volume = 0.5f}, 0.25f},
+        {0.0f, {.volume = 1.0f}, 0.0f},
+        {1.0f, {.volume = 1.0f, .mute = true}, 0.0f},
+        {2.0f, {.volume = 1.0f}, 1.0f},   // clamped to full
+        {1.0f, {.volume = -3.0f}, 0.0f},  // clamped to silence
+        {std::numeric_limits<float>::quiet_NaN(), {.volume = 1.0f}, 0.0f},
+        {1.0f, {.volume = std::numeric_limits<float>::infinity()}, 0.0f},
+    };
+    const float fullRms = 0.5f / std::sqrt(2.0f);
+    for (const auto& c : cases) {
+        Mixer mixer;
+        mixer.SetListenerVolume(c.listener);
+        mixer.Play(audiotest::Sine(0.5f, 1000.0f, kSecond), c.settings);
+        const std::vector<float> out = audiotest::Render(mixer, kSecond / 10);
+        const float left = audiotest::Rms(out, 0, SIZE_MAX, 2);
+        const float right = audiotest::Rms(out, 1, SIZE_MAX, 2);
+        EXPECT_NEAR(left, fullRms * c.expectedGain, 1e-3f) << c.listener << " " << c.settings.volume;
+        EXPECT_FLOAT_EQ(left, right);
+    }
+}
+
+TEST(MixerLevels, SoundsAddUpAndTheSumIsLimitedToFullScale) {
+    Mixer mixer;
+    mixer.Play(audiotest::Constant(0.25f, kSecond), {});
+    mixer.Play(audiotest::Constant(0.5f, kSecond), {});
+    EXPECT_FLOAT_EQ(audiotest::Peak(audiotest::Render(mixer, 64)), 0.75f);
+    mixer.Play(audiotest::Constant(0.75f, kSecond), {});
+    const std::vector<float> loud = audiotest::Render(mixer, 64);
+    EXPECT_FLOAT_EQ(audiotest::Peak(loud), 1.0f);
+    EXPECT_FLOAT_EQ(loud.front(), 1.0f);
+}
+
+TEST(MixerLevels, AChangeReachesAPlayingSound) {
+    Mixer mixer;
+    const Mixer::VoiceId voice = mixer.Play(audiotest::Constant(0.5f, kSecond), {});
+    EXPECT_FLOAT_EQ(audiotest::Render(mixer, 16)[0], 0.5f);
+    mixer.Change(voice, {.volume = 0.5f});
+    EXPECT_FLOAT_EQ(audiotest::Render(mixer, 16)[0], 0.25f);
+    mixer.Change(voice, {.volume = 0.5f, .mute = true});
+    EXPECT_FLOAT_EQ(audiotest::Peak(audiotest::Render(mixer, 16)), 0.0f);
+    EXPECT_TRUE(mixer.IsPlaying(voice));  // muted, not stopped
+    mixer.Stop(voice);
+    EXPECT_FALSE(mixer.IsPlaying(voice));
+    EXPECT_FLOAT_EQ(audiotest::Peak(audiotest::Render(mixer, 16)), 0.0f);
+}
+
+TEST(MixerPlayback, AOneShotEndsOnItsLastFrameAndSilenceFollows) {
+    Mixer mixer;
+    const Mixer::VoiceId voice = mixer.Play(audiotest::Constant(0.5f, 1000), {});
+    std::vector<float> out = audiotest::Render(mixer, 999);
+    EXPECT_TRUE(mixer.IsPlaying(voice));
+    out = audiotest::Render(mixer, 10);
+    EXPECT_FALSE(mixer.IsPlaying(voice));
+    EXPECT_FLOAT_EQ(out[0], 0.5f);       // frame 999, the last one
+    EXPECT_FLOAT_EQ(out[2], 0.0f);       // nothing after it
+    EXPECT_EQ(mixer.playingCount(), 0);
+}
+
+TEST(MixerPlayback, ALoopWrapsWithoutAGapAndNeverEnds) {
+    Mixer mixer;
+    std::vector<float> ramp(1000);
+    for (int i = 0; i < 1000; ++i) ramp[i] = static_cast<float>(i) / 1000.0f;
+    const Mixer::VoiceId voice = mixer.Play(std::make_shared<AudioClip>("ramp", ramp), {.loop = true});
+    const std::vector<float> out = audiotest::Render(mixer, 3500);
+    EXPECT_TRUE(mixer.IsPlaying(voice));
+    for (int frame : {0, 999, 1000, 1001, 2999, 3000, 3499})
+        EXPECT_FLOAT_EQ(out[frame * 2], ramp[frame % 1000]) << frame;
+    mixer.Skip(kSecond * 60);
+    EXPECT_TRUE(mixer.IsPlaying(voice));
+    // A loop turned off mid-way plays to the end of the clip and stops.
+    mixer.Change(voice, {.loop = false});
+    mixer.Skip(1000);
+    EXPECT_FALSE(mixer.IsPlaying(voice));
+}
+
+TEST(MixerPlayback, SkippingMovesSoundsOnLikeRendering) {
+    Mixer mixer;
+    const Mixer::VoiceId voice = mixer.Play(audiotest::Constant(0.5f, 1000), {});
+    mixer.Skip(600);
+    EXPECT_TRUE(mixer.IsPlaying(voice));
+    mixer.Skip(400);
+    EXPECT_FALSE(mixer.IsPlaying(voice));
+}
+
+TEST(MixerPlayback, NothingToPlayGivesNoVoice) {
+    Mixer mixer;
+    EXPECT_EQ(mixer.Play(nullptr, {}), 0u);
+    EXPECT_EQ(mixer.Play(std::make_shared<AudioClip>("empty", std::vector<float>{}), {.loop = true}), 0u);
+    EXPECT_EQ(mixer.playingCount(), 0);
+    EXPECT_FALSE(mixer.IsPlaying(0));
+}
