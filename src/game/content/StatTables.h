@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// The ten integer tables behind every character's stats: start ladders, level-up growth
+// pairs and equipment upgrade pairs. The profile and the menu read the same values.
+struct StatTables {
+    // Start ladders, five entries each: entries 0 to 3 are the grades a character starts
+    // with, entries 0 to 2 bound inventory item values and 2 to 4 rune values.
+    std::vector<int> listStartHP;
+    std::vector<int> listStartAttack;
+    std::vector<int> listStartDefense;
+    std::vector<int> listStartSkill;
+    // Growth pairs [min, max]: what a level adds to HP and to each other stat.
+    std::vector<int> listExtraCharacterHP;
+    std::vector<int> listExtraCharacterNotHP;
+    // Upgrade pairs [min, max]: what one item upgrade adds.
+    std::vector<int> listExtraInventoryHP;
+    std::vector<int> listExtraInventoryNotHP;
+    std::vector<int> listExtraRuneHP;
+    std::vector<int> listExtraRuneNotHP;
+
+    using Table = std::vector<int> StatTables::*;
+
+    // Entry `index` of `table`. Reading past the end of a short table throws
+    // std::out_of_range with a message naming the table.
+    int Entry(Table table, std::size_t index) const;
+    static std::string_view Name(Table table);
+};
+
+// The game's tables.
+const StatTables& GameStatTables();
+
+// Empty when every table holds the entries the game reads and every pair is ordered;
+// otherwise one line per fault, each naming its table.
+std::string ValidateStatTables(const StatTables& tables);
+
+}  // namespace game

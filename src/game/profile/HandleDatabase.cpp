@@ -1,0 +1,33 @@
+#include "game/profile/HandleDatabase.h"
+
+#include "engine/core/Random.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/profile/PrefKeys.h"
+
+namespace game {
+
+HandleDatabase::~HandleDatabase() {
+    // The menu's and the match's objects overlap across a scene change; only the one that
+    // is the instance gives it up.
+    if (Instance == this) Instance = nullptr;
+}
+
+void HandleDatabase::OnCreate() { Instance = this; }
+
+void HandleDatabase::OnFirstFrame() {
+    CreateDatabaseEnemyCampaign();
+    if (Store().GetString(keys::FirstCreateDatabaseLeague).empty()) {
+        CreateDatabaseEnemyLeague();
+        Store().SetString(keys::FirstCreateDatabaseLeague, values::OK);
+    }
+}
+
+engine::PreferenceStore& HandleDatabase::Store() { return engine::PreferenceStore::Current(); }
+
+int HandleDatabase::DrawFromPair(StatTables::Table pair, bool upperIncluded) const {
+    const int min = statTables.Entry(pair, 0);
+    const int max = statTables.Entry(pair, 1);
+    return engine::Random::Shared().Range(min, upperIncluded ? max + 1 : max);
+}
+
+}  // namespace game
