@@ -185,7 +185,7 @@ public:
 
 private:
     // One generated enemy: who it is, how strong, and what it carries.
-    struct EnemySpec {
+    struct GeneratedEnemy {
         int idCharacter = 0;
         int level = 0;
         int itemLevel = 0;
@@ -213,7 +213,7 @@ private:
     std::optional<int> RollItemValue(EquipmentKind kind, int idItem, int rank) const;
     void SetOwned(EquipmentKind kind, int idCharacter, int idItem, std::string_view value, int rank);
 
-    void WriteEnemy(std::string_view name, int idEnemy, const EnemySpec& enemy);
+    void WriteEnemy(std::string_view name, int idEnemy, const GeneratedEnemy& enemy);
 };
 
 }  // namespace game

@@ -47,7 +47,7 @@ void HandleDatabase::CreateDatabaseEnemyChapter(int idChapter) {
     for (int idStage = 0; idStage < kStagesPerChapter; ++idStage) {
         const auto [inventoryItems, runeItems] = kStageItems[static_cast<std::size_t>(idStage)];
         WriteEnemy(keys::CampaignRosterName(idChapter, idStage), idStage,
-                   EnemySpec{.idCharacter = CharacterOf(idStage + idChapter + 3),
+                   GeneratedEnemy{.idCharacter = CharacterOf(idStage + idChapter + 3),
                              .level = idStage + idChapter,
                              .itemLevel = idChapter + 4,
                              .inventoryItems = inventoryItems,
@@ -64,7 +64,7 @@ void HandleDatabase::CreateDatabaseEnemyLeague(int offset) {
         const auto [inventoryItems, runeItems] = kRoundItems[static_cast<std::size_t>(idRound)];
         const int level = 2 * idRound + 1;
         WriteEnemy(keys::LeagueRosterName(idRound), idRound,
-                   EnemySpec{.idCharacter = CharacterOf(idRound + offset),
+                   GeneratedEnemy{.idCharacter = CharacterOf(idRound + offset),
                              .level = level,
                              .itemLevel = level,
                              .inventoryItems = inventoryItems,
@@ -72,7 +72,7 @@ void HandleDatabase::CreateDatabaseEnemyLeague(int offset) {
     }
 }
 
-void HandleDatabase::WriteEnemy(std::string_view name, int idEnemy, const EnemySpec& enemy) {
+void HandleDatabase::WriteEnemy(std::string_view name, int idEnemy, const GeneratedEnemy& enemy) {
     SetIDCharacterEnemy(name, idEnemy, enemy.idCharacter);
     SetLevelEnemy(name, idEnemy, enemy.level);
     for (int idItem = 0; idItem < 4; ++idItem) {
