@@ -1,0 +1,28 @@
+#include "engine/anim/Easing.h"
+
+#include <algorithm>
+
+namespace engine {
+
+float Ease(Easing easing, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    switch (easing) {
+        case Easing::Linear: return t;
+        case Easing::EaseIn: return t * t;
+        case Easing::EaseOut: return 1.0f - (1.0f - t) * (1.0f - t);
+        case Easing::EaseInOut: return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
+        case Easing::Hold: return t < 1.0f ? 0.0f : 1.0f;
+    }
+    return t;
+}
+
+std::optional<Easing> ParseEasing(std::string_view name) {
+    if (name == "linear") return Easing::Linear;
+    if (name == "ease-in") return Easing::EaseIn;
+    if (name == "ease-out") return Easing::EaseOut;
+    if (name == "ease-in-out") return Easing::EaseInOut;
+    if (name == "hold") return Easing::Hold;
+    return std::nullopt;
+}
+
+}  // namespace engine
