@@ -15,12 +15,11 @@ public:
     // The picture as it stands; empty when nothing has been drawn yet or without GL.
     Image ReadPixels() const;
 
-    // Draw target for the renderer: binds this texture's framebuffer (made on first use).
-    void BindAsTarget() const;
+    // The GL framebuffer drawing into this texture, made on first use; for the renderer.
+    unsigned Framebuffer() const;
 
 private:
     mutable unsigned framebuffer_ = 0;
-    mutable unsigned depthBuffer_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/render/RenderTexture.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+
+namespace engine {
+
+enum class Projection { Perspective, Orthographic };
+
+// A normalised rectangle of the target: (0, 0) is the top-left corner, (1, 1) the
+// bottom-right.
+struct ViewportRect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 1.0f;
+    float height = 1.0f;
+};
+
+struct Ray {
+    glm::vec3 origin{0.0f};
+    glm::vec3 direction{0.0f, 0.0f, 1.0f};
+};
+
+// Looks along its object's forward (+z) with +y up and draws into its viewport of the
+// screen or of `target`. Cameras draw in order of `depth`, lowest first; each one clears
+// its viewport to `clearColour` first.
+class Camera : public Component {
+public:
+    Projection projection = Projection::Perspective;
+    float fieldOfView = 60.0f;      // vertical, degrees
+    float orthographicSize = 5.0f;  // half the view's height in world units
+    float nearClip = 0.3f;
+    float farClip = 1000.0f;
+    glm::vec4 clearColour{0.19f, 0.30f, 0.47f, 1.0f};  // alpha reaches render textures
+    ViewportRect viewport;
+    float depth = 0.0f;
+    std::shared_ptr<RenderTexture> target;  // null draws to the screen
+
+    // The first active camera tagged "MainCamera".
+    static Camera* Main();
+
+    // Pixel size of what the camera draws into: its viewport of the target or screen.
+    glm::ivec2 pixelSize() const;
+    float aspect() const;
+
+    glm::mat4 ViewMatrix() const;
+    glm::mat4 ProjectionMatrix() const;
+    glm::mat4 ProjectionMatrix(float aspect) const;
+    glm::mat4 ProjectionMatrix(float aspect, float farDistance) const;
+
+    // Pixels of the camera's viewport, origin top-left, y down; z is the distance in front.
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    // x, y from 0 to 1 across the viewport (top-left origin); z is the distance in front.
+    glm::vec3 ViewportToWorldPoint(const glm::vec3& viewportPoint) const;
+    glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+    Ray ScreenPointToRay(const glm::vec2& pixel) const;
+};
+
+}  // namespace engine

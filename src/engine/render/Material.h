@@ -1,0 +1,52 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <map>
+#include <string>
+
+namespace engine {
+
+// A procedural pattern mixed between the base colour and `patternColour`.
+enum class TexturePattern { None, Checker, Gradient, Noise };
+// Where the pattern is laid out: the mesh's texture coordinates, or world x/z (floors)
+// and world y (gradients), so neighbouring objects line up.
+enum class PatternSpace { Uv, World };
+enum class BlendMode { Opaque, Alpha, Additive };
+
+// How a surface looks. Renderers hold materials by shared pointer: one material may be
+// shared by many renderers, and changing it changes all of them. Colours are display
+// colours; emission is added light, and may go above 1 to feed bloom.
+class Material {
+public:
+    // Scales the surface's brightness: 1 normal, 0 black (stages dim for special moves).
+    static constexpr const char* kHighlightColorPower = "_HighlightColorPower";
+
+    glm::vec4 baseColour{1.0f};  // alpha is used with Alpha blending
+    glm::vec3 emission{0.0f};
+    float emissionIntensity = 1.0f;
+    glm::vec3 rimColour{1.0f};
+    float rimStrength = 0.0f;    // 0 turns the rim light off
+    float rimPower = 3.0f;       // larger is a thinner rim
+    float smoothness = 0.35f;    // 0 matte to 1 glossy
+    float specular = 0.3f;       // strength of the highlight
+    bool lit = true;             // unlit surfaces show base colour and emission only
+    bool doubleSided = false;
+    bool fog = true;             // backdrops that are the fog themselves opt out
+    BlendMode blend = BlendMode::Opaque;
+
+    TexturePattern pattern = TexturePattern::None;
+    PatternSpace patternSpace = PatternSpace::Uv;
+    glm::vec4 patternColour{0.0f, 0.0f, 0.0f, 1.0f};
+    float patternScale = 4.0f;   // checker squares or noise cells a unit (or across the uv span)
+
+    // Named float properties, looked up by name by the game.
+    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+    float GetFloat(const std::string& name, float whenMissing = 0.0f) const;
+    bool HasFloat(const std::string& name) const { return floats_.count(name) != 0; }
+
+private:
+    std::map<std::string, float> floats_;
+};
+
+}  // namespace engine

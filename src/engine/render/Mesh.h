@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <vector>
+
+namespace engine {
+
+struct MeshVertex {
+    glm::vec3 position{0.0f};
+    glm::vec3 normal{0.0f, 1.0f, 0.0f};
+    glm::vec2 uv{0.0f};
+    glm::vec4 colour{1.0f};   // display colour, multiplies the material's base colour
+    std::uint32_t bone = 0;   // skinned meshes: index into the renderer's bones
+};
+
+struct Bounds {
+    glm::vec3 min{0.0f};
+    glm::vec3 max{0.0f};
+    glm::vec3 centre() const { return (min + max) * 0.5f; }
+    glm::vec3 size() const { return max - min; }
+};
+
+// Triangles in the object's own space, three indices a triangle, wound so that
+// cross(b - a, c - a) points out of the surface. Primitives are centred on the origin;
+// meshes built in code append placed and coloured primitives or their own vertices.
+class Mesh {
+public:
+    Mesh() = default;
+    Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices);
+
+    static Mesh Box(const glm::vec3& size = glm::vec3(1.0f));
+    static Mesh Sphere(float radius = 0.5f, int segments = 32, int rings = 16);
+    // Along y: `height` is the whole length including both caps.
+    static Mesh Capsule(float radius = 0.5f, float height = 2.0f, int segments = 24);
+    static Mesh Cylinder(float radius = 0.5f, float height = 2.0f, int segments = 32);
+    // Base at y = 0, tip at y = height.
+    static Mesh Cone(float radius = 0.5f, float height = 1.0f, int segments = 32);
+    // In the xz plane facing +y, split into `divisions` × `divisions` squares.
+    static Mesh Plane(const glm::vec2& size = glm::vec2(10.0f), int divisions = 1);
+
+    const std::vector<MeshVertex>& vertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& indices() const { return indices_; }
+    void SetGeometry(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices);
+
+    // Adds `part` moved by `placement`, tinted by `colour` and bound to `bone`.
+    void Append(const Mesh& part, const glm::mat4& placement = glm::mat4(1.0f),
+                const glm::vec4& colour = glm::vec4(1.0f), std::uint32_t bone = 0);
+    // Smooth normals from the triangles, for meshes built from bare positions.
+    void RecalculateNormals();
+
+    Bounds bounds() const;
+    // Bumped on every change, so GPU copies know when to refresh.
+    unsigned revision() const { return revision_; }
+
+private:
+    std::vector<MeshVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    unsigned revision_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+#include <memory>
+
+namespace engine {
+
+// Draws a mesh with a material at its object's transform while the object is active and
+// the component enabled.
+class MeshRenderer : public Component {
+public:
+    MeshRenderer() = default;
+    MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material)
+        : mesh(std::move(mesh)), material(std::move(material)) {}
+
+    std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Material> material;
+    bool castShadows = true;
+    bool receiveShadows = true;
+};
+
+}  // namespace engine

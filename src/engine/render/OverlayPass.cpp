@@ -1,0 +1,106 @@
+#include "engine/render/OverlayPass.h"
+
+#include "engine/render/GpuContext.h"
+#include "engine/render/Texture.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+namespace engine {
+namespace {
+
+const std::string kVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+    vUv = aUv;
+    vColour = aColour;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const std::string kFragment = R"(
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uTexture;
+uniform int uFlip;
+out vec4 oColour;
+void main() {
+    vec2 uv = uFlip == 1 ? vec2(vUv.x, 1.0 - vUv.y) : vUv;
+    oColour = vColour * texture(uTexture, uv);
+}
+)";
+
+}  // namespace
+
+OverlayPass::OverlayPass() : shader_("overlay", kVertex, kFragment) {
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex2D));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex2D, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex2D, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex2D, colour)));
+    glBindVertexArray(0);
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+OverlayPass::~OverlayPass() {
+    if (!GpuContext::Current()) return;
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+    glDeleteTextures(1, &whiteTexture_);
+}
+
+void OverlayPass::Draw(const Overlay2D& overlay) {
+    if (overlay.batches().empty()) return;
+    const glm::ivec2 size = overlay.size();
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    // The picture underneath stays opaque; only colour is blended.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    shader_.Use();
+    shader_.Set("uScreen", glm::vec2(size));
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlay.vertices().size() * sizeof(Vertex2D)),
+                 overlay.vertices().data(), GL_STREAM_DRAW);
+    for (const Overlay2D::Batch& batch : overlay.batches()) {
+        const unsigned texture = batch.texture ? batch.texture->glHandle() : 0;
+        // A texture that has nothing on the GPU yet (an unrendered target) draws as nothing.
+        if (batch.texture && !texture) continue;
+        shader_.SetTexture("uTexture", 0, texture ? texture : whiteTexture_);
+        shader_.Set("uFlip", batch.texture && batch.texture->originAtBottom() ? 1 : 0);
+        if (batch.scissor) {
+            glEnable(GL_SCISSOR_TEST);
+            const ScissorRect& clip = *batch.scissor;
+            glScissor(clip.x, size.y - (clip.y + clip.height), std::max(clip.width, 0), std::max(clip.height, 0));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/Overlay2D.h"
+#include "engine/render/Shader.h"
+
+namespace engine {
+
+// Draws an Overlay2D's triangles over the finished picture.
+class OverlayPass {
+public:
+    OverlayPass();
+    ~OverlayPass();
+    OverlayPass(const OverlayPass&) = delete;
+    OverlayPass& operator=(const OverlayPass&) = delete;
+
+    // Into the bound framebuffer, whose size is the overlay's size.
+    void Draw(const Overlay2D& overlay);
+
+private:
+    Shader shader_;
+    unsigned vertexArray_ = 0;
+    unsigned vertexBuffer_ = 0;
+    unsigned whiteTexture_ = 0;
+};
+
+}  // namespace engine

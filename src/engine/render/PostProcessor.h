@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/render/FrameTarget.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/Shader.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// What a camera drew, for the screen effects.
+struct PostInputs {
+    unsigned colour = 0;  // linear light, alpha = coverage
+    unsigned depth = 0;
+    unsigned motion = 0;  // screen motion since last frame, in texture units
+    glm::ivec2 size{1, 1};
+    glm::mat4 projection{1.0f};
+    float exposure = 1.0f;
+};
+
+// Turns a camera's linear picture into the displayed one: the effects the volume has
+// switched on (ambient occlusion, depth of field, motion blur, bloom, chromatic
+// aberration, vignette), then tone mapping and sRGB encoding, written into a viewport of
+// the destination framebuffer.
+class PostProcessor {
+public:
+    PostProcessor();
+    ~PostProcessor();
+    PostProcessor(const PostProcessor&) = delete;
+    PostProcessor& operator=(const PostProcessor&) = delete;
+
+    // `volume` null applies no effects. `keepAlpha` carries coverage into the result
+    // (render textures); the screen gets opaque pixels.
+    void Apply(const PostInputs& input, const PostProcessVolume* volume, unsigned destination,
+               const glm::ivec4& viewport, bool keepAlpha);
+
+private:
+    struct Targets {
+        glm::ivec2 size{0, 0};
+        std::unique_ptr<FrameTarget> occlusion;
+        std::unique_ptr<FrameTarget> occlusionBlurred;
+        std::unique_ptr<FrameTarget> focusBlur;
+        std::unique_ptr<FrameTarget> focused;
+        std::unique_ptr<FrameTarget> motionBlurred;
+        std::vector<std::unique_ptr<FrameTarget>> bloom;  // half size, then halving
+    };
+    void PrepareTargets(glm::ivec2 size);
+    void DrawFullScreen() const;
+    unsigned AmbientOcclusion(const PostInputs& input, const PostProcessVolume::AmbientOcclusion& settings);
+    unsigned DepthOfField(const PostInputs& input, unsigned colour, const PostProcessVolume::DepthOfField& settings);
+    unsigned MotionBlur(const PostInputs& input, unsigned colour, const PostProcessVolume::MotionBlur& settings);
+    unsigned Bloom(const PostInputs& input, unsigned colour, const PostProcessVolume::Bloom& settings);
+
+    Shader occlusion_;
+    Shader blur_;
+    Shader focusBlur_;
+    Shader focusCombine_;
+    Shader motionBlur_;
+    Shader bloomPrefilter_;
+    Shader downsample_;
+    Shader upsample_;
+    Shader composite_;
+    unsigned emptyVertexArray_ = 0;
+    unsigned whiteTexture_ = 0;
+    Targets targets_;
+};
+
+}  // namespace engine

@@ -1,0 +1,314 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ColourSpace.h"
+#include "engine/render/Environment.h"
+#include "engine/render/FrameTarget.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshPass.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OverlayPass.h"
+#include "engine/render/ParticlePass.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/PostProcessor.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ShadowMap.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Window.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/matrix.hpp>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+constexpr int kShadowResolution = 2048;
+
+Renderer*& CurrentRenderer() {
+    static Renderer* current = nullptr;
+    return current;
+}
+
+// Where each drawn thing was last frame, for motion blur.
+struct PreviousPose {
+    WeakRef<Object> owner;
+    bool seen = false;  // drawn last frame, so the values below are real
+    glm::mat4 model{1.0f};
+    std::vector<glm::mat4> skin;
+    glm::mat4 viewProjection{1.0f};
+};
+
+// The eight corners of what a camera sees up to `distance`.
+std::vector<glm::vec3> ViewCorners(const Camera& camera, float distance) {
+    const float farClip = std::clamp(distance, camera.nearClip + 0.01f, camera.farClip);
+    const glm::mat4 inverse = glm::inverse(camera.ProjectionMatrix(camera.aspect(), farClip) * camera.ViewMatrix());
+    std::vector<glm::vec3> corners;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec4 ndc{i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f, 1.0f};
+        const glm::vec4 world = inverse * ndc;
+        corners.push_back(glm::vec3(world) / world.w);
+    }
+    return corners;
+}
+
+Bounds WorldBounds(const Mesh& mesh, const glm::mat4& model) {
+    const Bounds local = mesh.bounds();
+    Bounds world{glm::vec3(model[3]), glm::vec3(model[3])};
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 corner{i & 1 ? local.max.x : local.min.x, i & 2 ? local.max.y : local.min.y,
+                               i & 4 ? local.max.z : local.min.z};
+        const glm::vec3 p = glm::vec3(model * glm::vec4(corner, 1.0f));
+        world.min = glm::min(world.min, p);
+        world.max = glm::max(world.max, p);
+    }
+    return world;
+}
+
+}  // namespace
+
+// GPU state, made once the context exists.
+struct Renderer::Resources {
+    struct SceneTarget {
+        std::unique_ptr<FrameTarget> multisampled;  // null without anti-aliasing
+        std::unique_ptr<FrameTarget> plain;
+        bool used = false;
+    };
+
+    MeshPass meshes;
+    ParticlePass particles;
+    PostProcessor post;
+    OverlayPass overlayPass;
+    ShadowMap shadowMap{kShadowResolution};
+    std::unique_ptr<FrameTarget> frame;  // the finished picture, window sized
+    std::map<std::tuple<int, int, int>, SceneTarget> sceneTargets;
+    std::unordered_map<const Object*, PreviousPose> previous;
+    Overlay2D overlay;
+    int maxSamples = 0;
+
+    SceneTarget& TargetFor(glm::ivec2 size, int samples) {
+        SceneTarget& target = sceneTargets[{size.x, size.y, samples}];
+        if (!target.plain) {
+            const std::vector<unsigned> formats{GL_RGBA16F, GL_RG16F};
+            target.plain = std::make_unique<FrameTarget>(size, formats, true);
+            if (samples > 0) target.multisampled = std::make_unique<FrameTarget>(size, formats, true, samples);
+        }
+        target.used = true;
+        return target;
+    }
+
+    void DropUnusedTargets() {
+        for (auto it = sceneTargets.begin(); it != sceneTargets.end();) {
+            if (!it->second.used) it = sceneTargets.erase(it);
+            else (it++)->second.used = false;
+        }
+    }
+
+    // A new object may reuse the address of one that is gone; the weak reference tells.
+    PreviousPose& PreviousOf(Object& owner) {
+        PreviousPose& pose = previous[&owner];
+        if (pose.owner.get() != &owner) {
+            pose = PreviousPose{};
+            pose.owner = WeakRef<Object>(&owner);
+        }
+        return pose;
+    }
+};
+
+Renderer::Renderer(Window& window) : window_(window) {
+    resources_ = std::make_unique<Resources>();
+    glGetIntegerv(GL_MAX_SAMPLES, &resources_->maxSamples);
+    CurrentRenderer() = this;
+}
+
+Renderer::~Renderer() {
+    if (CurrentRenderer() == this) CurrentRenderer() = nullptr;
+}
+
+Renderer* Renderer::Current() { return CurrentRenderer(); }
+
+int Renderer::AddOverlayPainter(OverlayPainter painter) {
+    const int id = nextPainterId_++;
+    painters_.push_back({id, std::move(painter)});
+    return id;
+}
+
+void Renderer::RemoveOverlayPainter(int id) {
+    std::erase_if(painters_, [id](const Painter& painter) { return painter.id == id; });
+}
+
+Image Renderer::CaptureFrame() const {
+    if (!resources_->frame) return {};
+    const glm::ivec2 size = resources_->frame->size();
+    return ReadFramebuffer(resources_->frame->framebuffer(), size.x, size.y);
+}
+
+void Renderer::OnRender() {
+    Resources& gpu = *resources_;
+    const glm::ivec2 size = window_.drawableSize();
+    Screen::SetSize(size);
+    if (!gpu.frame || gpu.frame->size() != size)
+        gpu.frame = std::make_unique<FrameTarget>(size, std::vector<unsigned>{GL_RGBA8}, false);
+
+    // What the scenes hold this frame.
+    std::vector<Camera*> cameras = FindAllComponents<Camera>();
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::vector<SurfaceDraw> surfaces;
+    Bounds casters{glm::vec3(0.0f), glm::vec3(0.0f)};
+    bool anyCaster = false;
+    auto addSurface = [&](Component& owner, const std::shared_ptr<Mesh>& mesh,
+                          const std::shared_ptr<Material>& material, bool cast, bool receive,
+                          std::vector<glm::mat4> skin) {
+        if (!mesh || !material || mesh->indices().empty()) return;
+        SurfaceDraw surface;
+        surface.mesh = mesh;
+        surface.material = material;
+        surface.model = owner.transform().localToWorld();
+        surface.skin = std::move(skin);
+        surface.castShadows = cast;
+        surface.receiveShadows = receive;
+        const PreviousPose& before = gpu.PreviousOf(owner);
+        const bool known = before.seen && before.skin.size() == surface.skin.size();
+        surface.previousModel = known ? before.model : surface.model;
+        surface.previousSkin = known ? before.skin : surface.skin;
+        if (cast && material->blend == BlendMode::Opaque) {
+            const Bounds box = WorldBounds(*mesh, surface.skin.empty() ? surface.model : surface.skin.front());
+            casters = anyCaster ? Bounds{glm::min(casters.min, box.min), glm::max(casters.max, box.max)} : box;
+            anyCaster = true;
+        }
+        surfaces.push_back(std::move(surface));
+    };
+    for (MeshRenderer* renderer : FindAllComponents<MeshRenderer>())
+        addSurface(*renderer, renderer->mesh, renderer->material, renderer->castShadows, renderer->receiveShadows, {});
+    for (SkinnedMeshRenderer* renderer : FindAllComponents<SkinnedMeshRenderer>())
+        addSurface(*renderer, renderer->mesh, renderer->material, renderer->castShadows, renderer->receiveShadows,
+                   renderer->SkinMatrices());
+    std::vector<ParticleSystem*> systems;
+    for (ParticleSystem* system : FindAllComponents<ParticleSystem>())
+        if (system->particleCount() > 0) systems.push_back(system);
+
+    // Light and air.
+    const Environment defaults;
+    const Environment* environment = FindFirstComponent<Environment>();
+    if (!environment) environment = &defaults;
+    SceneLighting lighting;
+    lighting.ambientSky = LinearFromSrgb(environment->ambientSky) * environment->ambientIntensity;
+    lighting.ambientGround = LinearFromSrgb(environment->ambientGround) * environment->ambientIntensity;
+    lighting.fog = environment->fog;
+    lighting.fogColour = LinearFromSrgb(environment->fogColour);
+    lighting.fogStart = environment->fogStart;
+    lighting.fogEnd = environment->fogEnd;
+    lighting.exposure = environment->exposure;
+    const Light* light = FindFirstComponent<Light>();
+    if (light) {
+        lighting.towardsLight = -light->transform().forward();
+        lighting.lightColour = LinearFromSrgb(light->colour) * light->intensity;
+    }
+
+    // The shadow map covers what the first camera on screen sees.
+    const Camera* shadowCamera = nullptr;
+    for (const Camera* camera : cameras)
+        if (!camera->target && !shadowCamera) shadowCamera = camera;
+    if (light && light->shadows == LightShadows::Hard && QualitySettings::Shadows() == ShadowQuality::HardOnly &&
+        anyCaster && shadowCamera) {
+        gpu.shadowMap.Fit(light->transform().forward(), ViewCorners(*shadowCamera, light->shadowDistance), casters);
+        gpu.shadowMap.Begin();
+        gpu.meshes.DrawShadowCasters(surfaces, gpu.shadowMap.lightViewProjection());
+        lighting.shadows = true;
+        lighting.lightViewProjection = gpu.shadowMap.lightViewProjection();
+        lighting.shadowTexture = gpu.shadowMap.texture();
+        lighting.shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
+        lighting.shadowTexelWorld = gpu.shadowMap.texelWorld();
+        lighting.shadowDepthBias = gpu.shadowMap.texelWorld() * 0.5f / gpu.shadowMap.depthRange();
+    }
+
+    gpu.frame->Bind();
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    PostProcessVolume* volume = FindFirstComponent<PostProcessVolume>();
+    const int samples = std::min(QualitySettings::AntiAliasing(), gpu.maxSamples);
+    for (Camera* camera : cameras) {
+        const glm::ivec2 pixels = camera->pixelSize();
+        CameraView view;
+        view.view = camera->ViewMatrix();
+        view.projection = camera->ProjectionMatrix(static_cast<float>(pixels.x) / static_cast<float>(pixels.y));
+        view.viewProjection = view.projection * view.view;
+        PreviousPose& before = gpu.PreviousOf(*camera);
+        view.previousViewProjection = before.seen ? before.viewProjection : view.viewProjection;
+        before.viewProjection = view.viewProjection;
+        before.seen = true;
+        view.position = camera->transform().position();
+        view.forward = camera->transform().forward();
+        view.orthographic = camera->projection == Projection::Orthographic;
+        view.size = pixels;
+
+        Resources::SceneTarget& target = gpu.TargetFor(pixels, samples);
+        const FrameTarget& drawInto = target.multisampled ? *target.multisampled : *target.plain;
+        drawInto.Bind();
+        const glm::vec4 clear = LinearFromSrgb(camera->clearColour);
+        const float still[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        const float farthest = 1.0f;
+        glDepthMask(GL_TRUE);
+        glClearBufferfv(GL_COLOR, 0, &clear.r);
+        glClearBufferfv(GL_COLOR, 1, still);
+        glClearBufferfv(GL_DEPTH, 0, &farthest);
+        gpu.meshes.DrawLit(surfaces, view, lighting);
+        gpu.particles.Draw(systems, view, camera->transform().right(), camera->transform().up());
+        if (target.multisampled) target.multisampled->ResolveInto(*target.plain);
+
+        PostInputs input;
+        input.colour = target.plain->colour(0);
+        input.motion = target.plain->colour(1);
+        input.depth = target.plain->depthTexture();
+        input.size = pixels;
+        input.projection = view.projection;
+        input.exposure = lighting.exposure;
+        // Viewports are given from the top-left; GL counts rows from the bottom.
+        const glm::ivec2 full = camera->target ? glm::ivec2(camera->target->width(), camera->target->height()) : size;
+        const glm::ivec4 viewport{static_cast<int>(camera->viewport.x * static_cast<float>(full.x) + 0.5f),
+                                  static_cast<int>((1.0f - camera->viewport.y - camera->viewport.height) *
+                                                       static_cast<float>(full.y) + 0.5f),
+                                  pixels.x, pixels.y};
+        if (camera->target) gpu.post.Apply(input, nullptr, camera->target->Framebuffer(), viewport, true);
+        else gpu.post.Apply(input, volume, gpu.frame->framebuffer(), viewport, false);
+    }
+
+    // Pose of everything drawn, for next frame's motion.
+    for (MeshRenderer* renderer : FindAllComponents<MeshRenderer>()) {
+        PreviousPose& pose = gpu.PreviousOf(*renderer);
+        pose.model = renderer->transform().localToWorld();
+        pose.seen = true;
+    }
+    for (SkinnedMeshRenderer* renderer : FindAllComponents<SkinnedMeshRenderer>()) {
+        PreviousPose& pose = gpu.PreviousOf(*renderer);
+        pose.model = renderer->transform().localToWorld();
+        pose.skin = renderer->SkinMatrices();
+        pose.seen = true;
+    }
+
+    gpu.overlay.Clear(size);
+    for (const Painter& painter : std::vector<Painter>(painters_)) painter.paint(gpu.overlay);
+    gpu.frame->Bind();
+    gpu.overlayPass.Draw(gpu.overlay);
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.frame->framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+
+    gpu.DropUnusedTargets();
+    gpu.meshes.meshes().DropUnused();
+    std::erase_if(gpu.previous, [](const auto& entry) { return !entry.second.owner; });
+}
+
+}  // namespace engine

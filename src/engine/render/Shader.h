@@ -1,0 +1,44 @@
+#pragma once
+
+#include <glm/mat3x3.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+// A linked GL program. Sources are GLSL bodies; the version line is added here. A shader
+// that fails to build throws std::runtime_error with the driver's log, since drawing
+// without it would only show garbage.
+class Shader {
+public:
+    Shader(std::string name, const std::string& vertexBody, const std::string& fragmentBody);
+    ~Shader();
+    Shader(const Shader&) = delete;
+    Shader& operator=(const Shader&) = delete;
+
+    void Use() const;
+    void Set(const char* name, int value);
+    void Set(const char* name, float value);
+    void Set(const char* name, const glm::vec2& value);
+    void Set(const char* name, const glm::vec3& value);
+    void Set(const char* name, const glm::vec4& value);
+    void Set(const char* name, const glm::mat3& value);
+    void Set(const char* name, const glm::mat4& value);
+    // Binds `texture` to `unit` and points the sampler uniform at it.
+    void SetTexture(const char* name, int unit, unsigned texture);
+    // Attaches a uniform block of the program to a buffer binding point.
+    void BindBlock(const char* blockName, unsigned bindingPoint);
+
+private:
+    int Location(const char* name);
+
+    std::string name_;
+    unsigned program_ = 0;
+    std::unordered_map<std::string, int> locations_;
+};
+
+}  // namespace engine

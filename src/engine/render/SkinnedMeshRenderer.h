@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+#include <glm/mat4x4.hpp>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Transform;
+
+// A mesh whose vertices follow a skeleton: each vertex moves rigidly with the bone its
+// `bone` index names. Vertices are given in this object's space in the bind pose, and the
+// bones' poses at SetBones are taken as that bind pose. The bones are ordinary objects
+// (often beside this one under the fighter), so hiding this renderer hides the body while
+// the skeleton keeps animating.
+class SkinnedMeshRenderer : public Component {
+public:
+    static constexpr int kMaxBones = 48;
+
+    std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Material> material;
+    bool castShadows = true;
+    bool receiveShadows = true;
+
+    // At most kMaxBones; more are refused and logged.
+    void SetBones(const std::vector<Transform*>& bones);
+    int boneCount() const { return static_cast<int>(bones_.size()); }
+
+    // Per bone: bind-pose object space to world space now. A bone that has been destroyed
+    // stays where this object is.
+    std::vector<glm::mat4> SkinMatrices() const;
+
+private:
+    std::vector<WeakRef<GameObject>> bones_;
+    std::vector<glm::mat4> inverseBind_;  // world to bone space at bind, times this object's bind pose
+};
+
+}  // namespace engine
