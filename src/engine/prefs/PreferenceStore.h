@@ -21,7 +21,7 @@ struct PrefEntry {
 
 // The persistent flat map from keys to an int, a float or a string. Reads come from
 // memory; the writes of a frame reach the file in one transaction at the end of the frame,
-// and at once on a scene change, a pause and quit.
+// and at once on a scene change, a pause and quit. Nothing ever deletes a key.
 class PreferenceStore : public EngineSystem {
 public:
     // Opens (or creates) the store at `path`. A file that is not a valid store is moved
@@ -32,7 +32,8 @@ public:
     // $STRIKELINE_PROFILE, else $XDG_DATA_HOME/strikeline/profile.sqlite, else ~/.local/share/...
     static std::string DefaultPath();
 
-    // The store the game reads and writes; set by whoever owns it.
+    // The store the game reads and writes; set by whoever owns it. Until one is set (or
+    // after SetCurrent(nullptr)) it is a process-wide in-memory store that saves nothing.
     static PreferenceStore& Current();
     static void SetCurrent(PreferenceStore* store);
 
@@ -48,9 +49,12 @@ public:
 
     std::vector<PrefEntry> Entries() const;  // sorted by key
 
-    // Writes the pending changes in one transaction. Returns false when the file refused.
+    // Writes the pending changes in one transaction. When the file refuses (disk full, the
+    // file removed, locked), the changes stay pending, the first failure is reported on the
+    // debug log, and the next Commit tries again; returns false until they are saved.
+    // A memory-only store has nothing to write and returns true.
     bool Commit();
-    std::size_t pendingCount() const;
+    std::size_t pendingCount() const;  // keys written since the last successful commit
     bool persistent() const;          // false when running on memory only
     const std::string& path() const;  // empty for in-memory stores
 
