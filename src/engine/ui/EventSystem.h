@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/ui/PointerReceiver.h"
+
+#include <glm/vec2.hpp>
+#include <initializer_list>
+#include <map>
+
+namespace engine {
+
+class GameObject;
+class Input;
+class Selectable;
+class UILayout;
+
+// Routes every pointer on its own (the mouse, and each finger) to the controls under it:
+// enter and exit, down and up, a click on release over the object it went down on,
+// drags once it has moved far enough. It also holds the selected control, which keys
+// and pads work on.
+class EventSystem {
+public:
+    static constexpr float kDragThreshold = 10.0f;  // screen pixels
+
+    // Pointers of this frame against the layout as it stands.
+    void Process(const Input& input, const UILayout& layout);
+
+    Selectable* selected() const { return selected_.get(); }
+    void SetSelected(Selectable* selectable);
+
+    // The nearest object, from `object` up through its parents, with an enabled receiver
+    // of one of the kinds; null when there is none.
+    static GameObject* FindTarget(GameObject* object, std::initializer_list<PointerEventKind> kinds);
+
+private:
+    struct PointerState {
+        WeakRef<GameObject> hover;
+        WeakRef<GameObject> press;  // takes down and up
+        WeakRef<GameObject> click;  // clicks if the pointer comes up over it
+        WeakRef<GameObject> drag;
+        bool dragging = false;
+        glm::vec2 pressPosition{0.0f};
+    };
+
+    void Hover(PointerState& state, GameObject* target, const PointerEvent& event);
+    void Press(PointerState& state, GameObject* hit, PointerEvent event);
+    void Move(PointerState& state, PointerEvent event);
+    void Release(PointerState& state, GameObject* hit, PointerEvent event);
+    void Cancel(PointerState& state, int pointerId);
+    static void Send(GameObject* target, PointerEvent event, PointerEventKind kind);
+
+    std::map<int, PointerState> pointers_;
+    WeakRef<Selectable> selected_;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Visual.h"
+
+namespace engine {
+
+enum class FillMethod { None, Horizontal, Radial };
+
+// A coloured sprite over the node's rectangle, whole or filled to a fraction: from the
+// left (or right) edge, or as a sector clockwise (or anticlockwise) from the top.
+class Image : public Visual {
+public:
+    Sprite sprite;
+    FillMethod fillMethod = FillMethod::None;
+    bool fillReversed = false;
+
+    float fillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount);  // kept within 0 to 1
+
+    void Paint(UIPainter& painter, const UINode& node) const override;
+
+private:
+    float fillAmount_ = 1.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/ui/PointerReceiver.h"
+#include "engine/ui/UIEvent.h"
+
+namespace engine {
+
+// Pointer events of an object handed to listeners: a held on-screen button, a control
+// dragged in a layout editor. It takes only the kinds that have listeners, so the
+// others pass on to its parents (a list below still scrolls). When the object also holds
+// a control that is not interactable, it takes nothing.
+class PointerTrigger : public Component, public PointerReceiver {
+public:
+    UIEvent<const PointerEvent&> onPointerDown;
+    UIEvent<const PointerEvent&> onPointerUp;
+    UIEvent<const PointerEvent&> onBeginDrag;
+    UIEvent<const PointerEvent&> onDrag;
+    UIEvent<const PointerEvent&> onEndDrag;
+
+    bool Receives(PointerEventKind kind) const override;
+    void OnPointerEvent(const PointerEvent& event) override;
+
+private:
+    const UIEvent<const PointerEvent&>* EventFor(PointerEventKind kind) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/Overlay2D.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Sprite.h"
+
+#include <vector>
+
+namespace engine {
+
+// Triangles of one UI element in screen pixels (y up), three vertices each, with texture
+// coordinates and colours. Fills cut it afterwards, so any shape can be filled.
+class UIMesh {
+public:
+    // The sprite's shape over `rect`. `pixelsPerUnit` turns the sprite's canvas-unit sizes
+    // into pixels. Curved edges get a one-pixel soft rim.
+    void AddSprite(const Sprite& sprite, const Rect& rect, glm::vec4 colour, float pixelsPerUnit);
+    // A textured rectangle; uvMin goes to the top-left corner.
+    void AddQuad(const Rect& rect, glm::vec4 colour, glm::vec2 uvMin = {0.0f, 0.0f}, glm::vec2 uvMax = {1.0f, 1.0f});
+
+    // Keeps the part of the mesh left of `amount` of the rectangle's width (right of it
+    // when `fromRight`).
+    void ClipHorizontal(const Rect& rect, float amount, bool fromRight);
+    // Keeps the sector of `amount` of a full turn about the rectangle's centre, starting
+    // at the top and going clockwise (anticlockwise when asked).
+    void ClipRadial(const Rect& rect, float amount, bool anticlockwise);
+
+    // Every vertex moved by `shift` and given `colour` (text outlines and shadows).
+    void MoveAndRecolour(glm::vec2 shift, glm::vec4 colour);
+
+    const std::vector<Vertex2D>& vertices() const { return vertices_; }
+    bool empty() const { return vertices_.empty(); }
+
+private:
+    std::vector<Vertex2D> vertices_;
+};
+
+}  // namespace engine
