@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/content/StatTables.h"
 #include "game/scenes/GameScenes.h"
 
 #include <chrono>
@@ -43,6 +44,11 @@ int main(int argc, char** argv) {
     if (options.showVersion) {
         std::cout << "strikeline " << STRIKELINE_VERSION << "\n";
         return 0;
+    }
+
+    if (const std::string problem = game::ValidateStatTables(game::GameStatTables()); !problem.empty()) {
+        std::cerr << "strikeline: the game's content is broken: " << problem << "\n";
+        return 1;
     }
 
     engine::Engine engine;
