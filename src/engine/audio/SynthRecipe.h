@@ -27,8 +27,8 @@ struct SynthLayer {
     float frequency = 440.0f;   // Hz at the start; noise ignores it
     float frequencyEnd = 0.0f;  // Hz at the end, swept exponentially; 0 keeps `frequency`
     float gain = 1.0f;
-    Envelope envelope;
-    SynthFilter filter;
+    Envelope envelope{};
+    SynthFilter filter{};
     float drive = 0.0f;         // soft clipping for grit; 0 is clean
 };
 
@@ -53,8 +53,8 @@ struct SynthRecipe {
     std::uint64_t seed = 1;
     float gain = 1.0f;
     std::vector<SynthLayer> layers;
-    SynthEcho echo;
-    SynthReverb reverb;
+    SynthEcho echo{};
+    SynthReverb reverb{};
     float tail = 0.0f;  // seconds after the last layer ends, for echoes and reverb to ring
 };
 
