@@ -51,6 +51,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The store outlives the engine, so writes made while the scenes unload are kept.
+    std::unique_ptr<engine::PreferenceStore> store =
+        engine::PreferenceStore::Open(options.profilePath.value_or(engine::PreferenceStore::DefaultPath()));
+    engine::PreferenceStore::SetCurrent(store.get());
+    ApplyPrefWrites(options.prefs, *store);
+
     engine::Engine engine;
     game::RegisterScenes(engine.scenes());
     if (!engine.scenes().IsRegistered(options.scene)) {
@@ -59,11 +65,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::unique_ptr<engine::PreferenceStore> store =
-        engine::PreferenceStore::Open(options.profilePath.value_or(engine::PreferenceStore::DefaultPath()));
-    engine::PreferenceStore::SetCurrent(store.get());
     engine.AddSystem(*store);
-    ApplyPrefWrites(options.prefs, *store);
 
     const auto seed = options.seed.value_or(
         static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -71,7 +73,5 @@ int main(int argc, char** argv) {
     if (options.headless) engine::Log::SetQuiet(true);
 
     engine.LoadSceneNow(options.scene);
-    const int exitCode = options.headless ? app::RunHeadless(engine, options) : app::RunWindowed(engine, options);
-    engine::PreferenceStore::SetCurrent(nullptr);
-    return exitCode;
+    return options.headless ? app::RunHeadless(engine, options) : app::RunWindowed(engine, options);
 }
