@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/EngineServices.h"
 #include "app/Runs.h"
 
 #include "engine/core/Engine.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     engine::PreferenceStore::SetCurrent(store.get());
     ApplyPrefWrites(options.prefs, *store);
 
+    app::EngineServices services;
     engine::Engine engine;
     game::RegisterScenes(engine.scenes());
     if (!engine.scenes().IsRegistered(options.scene)) {
@@ -65,7 +67,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    engine.AddSystem(*store);
+    services.AddTo(engine, *store);
 
     const auto seed = options.seed.value_or(
         static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
