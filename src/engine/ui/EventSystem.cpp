@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UILayout.h"
 
@@ -94,8 +95,10 @@ void EventSystem::Hover(PointerState& state, GameObject* target, const PointerEv
 void EventSystem::Press(PointerState& state, GameObject* hit, PointerEvent event) {
     event.pressPosition = event.position;
     state.pressPosition = event.position;
-    Selectable* pressed = SelectableAbove(hit);
-    SetSelected(pressed && pressed->interactable() ? pressed : nullptr);
+    // A press moves the focus: into the text field it lands on, or out of whatever had it.
+    // Other controls are not kept selected by a press, so they do not stay highlighted.
+    auto* field = dynamic_cast<InputField*>(SelectableAbove(hit));
+    SetSelected(field && field->interactable() ? field : nullptr);
     state.press = FindTarget(hit, {PointerEventKind::Down, PointerEventKind::Up});
     state.click = FindTarget(hit, {PointerEventKind::Click});
     state.drag = FindTarget(hit, {PointerEventKind::BeginDrag, PointerEventKind::Drag, PointerEventKind::EndDrag});

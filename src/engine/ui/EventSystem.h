@@ -17,7 +17,7 @@ class UILayout;
 // Routes every pointer on its own (the mouse, and each finger) to the controls under it:
 // enter and exit, down and up, a click on release over the object it went down on,
 // drags once it has moved far enough. It also holds the selected control, which keys
-// and pads work on.
+// and pads work on; a press selects the text field under it, or nothing.
 class EventSystem {
 public:
     static constexpr float kDragThreshold = 10.0f;  // screen pixels

@@ -51,15 +51,22 @@ void AddQuadStrip(std::vector<Vertex2D>& out, const Vertex2D& a0, const Vertex2D
     out.insert(out.end(), {a0, a1, b1, a0, b1, b0});
 }
 
-void AddFan(std::vector<Vertex2D>& out, const std::vector<glm::vec2>& outline, const SpriteShader& shader,
-            bool softRim) {
+void AddRectangle(std::vector<Vertex2D>& out, const Rect& rect, const SpriteShader& shader) {
+    const Vertex2D bottomLeft = shader.At(rect.min);
+    const Vertex2D bottomRight = shader.At({rect.max.x, rect.min.y});
+    const Vertex2D topRight = shader.At(rect.max);
+    const Vertex2D topLeft = shader.At({rect.min.x, rect.max.y});
+    out.insert(out.end(), {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
+}
+
+// A convex outline filled from its centre, with a soft rim outside it.
+void AddFan(std::vector<Vertex2D>& out, const std::vector<glm::vec2>& outline, const SpriteShader& shader) {
     glm::vec2 centre(0.0f);
     for (const glm::vec2& point : outline) centre += point;
     centre /= static_cast<float>(outline.size());
     const Vertex2D middle = shader.At(centre);
     const std::size_t n = outline.size();
     for (std::size_t i = 0; i < n; ++i) out.insert(out.end(), {middle, shader.At(outline[i]), shader.At(outline[(i + 1) % n])});
-    if (!softRim) return;
     const std::vector<glm::vec2> normals = CornerNormals(outline);
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t j = (i + 1) % n;
@@ -178,18 +185,16 @@ void UIMesh::AddSprite(const Sprite& sprite, const Rect& rect, glm::vec4 colour,
     const glm::vec2 centre = rect.center();
     switch (sprite.shape) {
     case SpriteShape::Rectangle:
-        AddFan(vertices_, {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}}, shader, false);
+        AddRectangle(vertices_, rect, shader);
         break;
     case SpriteShape::RoundedRectangle: {
         const float radius = std::min({sprite.cornerRadius * pixelsPerUnit, size.x * 0.5f, size.y * 0.5f});
-        if (radius < 0.5f)
-            AddFan(vertices_, {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}}, shader, false);
-        else
-            AddFan(vertices_, RoundedRectangle(rect, radius), shader, true);
+        if (radius < 0.5f) AddRectangle(vertices_, rect, shader);
+        else AddFan(vertices_, RoundedRectangle(rect, radius), shader);
         break;
     }
     case SpriteShape::Circle:
-        AddFan(vertices_, Ellipse(centre, size * 0.5f), shader, true);
+        AddFan(vertices_, Ellipse(centre, size * 0.5f), shader);
         break;
     case SpriteShape::Ring: {
         const glm::vec2 outerRadii = size * 0.5f;

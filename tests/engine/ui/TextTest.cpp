@@ -1,0 +1,106 @@
+#include "UIFixture.h"
+
+#include "engine/render/Overlay2D.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UILayout.h"
+#include "engine/ui/UIPainter.h"
+
+using namespace engine;
+
+namespace {
+
+Font& UIFont() {
+    Font* font = Font::Get(false);
+    if (!font) ADD_FAILURE() << "the UI font is missing from " << Font::kFolder << " (fonts-dejavu-core)";
+    return *font;
+}
+
+std::vector<std::string> LineTexts(const TextLayout& layout, const std::string& text) {
+    std::vector<std::string> lines;
+    for (const auto& line : layout.lines()) lines.push_back(text.substr(line.byteBegin, line.byteEnd - line.byteBegin));
+    return lines;
+}
+
+}  // namespace
+
+TEST(TextLayout, BreaksAtSpacesToFitAndInsideWordsThatCannot) {
+    Font& font = UIFont();
+    const float wide = TextLayout(font, "alpha beta", 20, 0.0f).width();
+    const struct {
+        std::string text;
+        float wrapWidth;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"alpha beta gamma", 0.0f, {"alpha beta gamma"}},
+        {"alpha beta gamma", wide + 1.0f, {"alpha beta ", "gamma"}},
+        {"alpha\nbeta", 0.0f, {"alpha", "beta"}},
+        {"alpha\n", 0.0f, {"alpha", ""}},
+        {"abcdefghij", TextLayout(font, "abcde", 20, 0.0f).width() + 0.5f, {"abcde", "fghij"}},
+    };
+    for (const auto& c : cases) {
+        const TextLayout layout(font, c.text, 20, c.wrapWidth);
+        EXPECT_EQ(LineTexts(layout, c.text), c.lines) << c.text;
+        EXPECT_LE(layout.width(), c.wrapWidth > 0.0f ? c.wrapWidth : 1e9f) << c.text;
+        EXPECT_FLOAT_EQ(layout.height(), layout.lineHeight() * static_cast<float>(c.lines.size()));
+    }
+    // Trailing spaces do not widen a line.
+    EXPECT_FLOAT_EQ(TextLayout(font, "alpha beta   ", 20, 0.0f).width(), wide);
+}
+
+TEST(TextLayout, CaretMovesByCharacters) {
+    const std::string text = "a\xC3\xA9z";  // the middle letter has two bytes
+    const TextLayout layout(UIFont(), text, 30, 0.0f);
+    EXPECT_EQ(layout.CaretX(0), 0.0f);
+    EXPECT_GT(layout.CaretX(1), layout.CaretX(0));
+    EXPECT_GT(layout.CaretX(3), layout.CaretX(1));
+    EXPECT_GT(layout.CaretX(text.size()), layout.CaretX(3));
+    EXPECT_FLOAT_EQ(layout.CaretX(text.size()), layout.lines()[0].penEnd);
+}
+
+using TextPaint = UIFixture;
+
+TEST_F(TextPaint, AlignmentPlacesTheGlyphsAndOutlinesDrawUnderneath) {
+    ASSERT_NE(Font::Get(false), nullptr);
+    GameObject& label = Node("Label", nullptr, {500.0f, 500.0f}, {400.0f, 100.0f});
+    Text& text = label.AddComponent<Text>();
+    text.SetText("Hi");
+    text.fontSize = 40.0f;
+    auto paint = [] {
+        Overlay2D overlay;
+        overlay.Clear({1920, 1080});
+        UIPainter(overlay).PaintLayout(UILayout::Build());
+        return overlay.vertices();
+    };
+    // "Hi" at 40 is under 100 pixels wide; the box spans x 300 to 700.
+    const struct {
+        HorizontalAlign align;
+        glm::vec2 left, right;  // ranges for the glyphs' left and right edges
+    } cases[] = {
+        {HorizontalAlign::Left, {300.0f, 310.0f}, {300.0f, 400.0f}},
+        {HorizontalAlign::Center, {440.0f, 500.0f}, {500.0f, 560.0f}},
+        {HorizontalAlign::Right, {600.0f, 700.0f}, {690.0f, 700.0f}},
+    };
+    for (const auto& c : cases) {
+        text.horizontalAlign = c.align;
+        const auto vertices = paint();
+        ASSERT_EQ(vertices.size(), 12u);  // two glyph quads
+        float left = 1e9f, right = -1e9f;
+        for (const Vertex2D& vertex : vertices) {
+            left = std::min(left, vertex.position.x);
+            right = std::max(right, vertex.position.x);
+        }
+        const std::string what = "alignment " + std::to_string(static_cast<int>(c.align));
+        EXPECT_GE(left, c.left.x) << what;
+        EXPECT_LE(left, c.left.y) << what;
+        EXPECT_GE(right, c.right.x) << what;
+        EXPECT_LE(right, c.right.y) << what;
+    }
+    text.effect = TextEffect::Outline;
+    text.effectColor = {0, 0, 0, 1};
+    const auto outlined = paint();
+    ASSERT_EQ(outlined.size(), 9u * 12u);  // eight offset copies, then the text
+    EXPECT_EQ(outlined.front().colour, glm::vec4(0, 0, 0, 1));
+    EXPECT_EQ(outlined.back().colour, glm::vec4(1, 1, 1, 1));
+}
