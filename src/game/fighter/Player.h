@@ -1,0 +1,244 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Task.h"
+
+#include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+namespace engine {
+class Animator;
+class BoxCollider;
+class GameObject;
+class ParticleSystem;
+class Rigidbody;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class AI;
+class GameManager;
+
+// The fighter. Buttons, keys and the AI only set the public request and hold flags below;
+// the fighter's own per-frame, per-physics-step and late-frame work turns them into
+// animation parameters, body velocities, damage and effects.
+//
+// Geometry: fighters move along world z, y up. `mainDirection` is +1 for the fighter whose
+// z is at most the opponent's (it faces +z) and -1 for the other.
+//
+// The class is split by concern: Player.cpp (the frame skeleton and freeze rules),
+// PlayerSetup.cpp (what happens before the first frame).
+class Player : public engine::Component {
+public:
+    enum class Character : std::int32_t { Character1 = 0, Character2, Character3, Character4, Character5, Character6 };
+    enum class Type : std::int32_t { Player = 0, Enemy = 1 };
+    enum class TypeCombo : std::int32_t { Combo1 = 0, Combo2 = 1 };
+    enum class StatusDetectBoxCollider : std::int32_t { Start = 0, End = 1 };
+
+    // ---- Identity and stats ----
+    Character character = Character::Character1;  // template
+    int idCharacter = 0;
+    Type type = Type::Player;
+    int hp = 100;
+    int maxHp = 100;
+    int attack = 25;
+    int defense = 20;
+    int skill = 25;
+    int cp = 0;
+    int score = 0;
+    int damageAttack = 0;
+    int damageSkill = 0;
+    float percentDefense = 0.0f;  // share of an incoming hit that is taken
+    int realDamage = 0;
+    int realDamageSkill = 0;
+    int tempHP = 0;          // the hp the HP bar last showed
+    int idEnergyEffect = 0;  // template: index into the match's charging-effect lists
+    bool isAI = false;
+
+    // ---- Links ----
+    engine::Transform* myTransform = nullptr;
+    engine::Rigidbody* rig = nullptr;
+    engine::Animator* animator = nullptr;
+    engine::BoxCollider* bodyBox = nullptr;    // template
+    engine::BoxCollider* attackBox = nullptr;  // template: trigger, a direct child of the root
+    engine::Transform* enemyTransform = nullptr;
+    Player* enemyScript = nullptr;
+    engine::Transform* positionLookAtEnemy = nullptr;
+    engine::Transform* positionFlyFastTarget = nullptr;
+    engine::Transform* positionHitEffect = nullptr;  // template: child 0 hit sparks, child 1 wall hit
+    engine::ParticleSystem* hitEffect = nullptr;
+    engine::ParticleSystem* wallHitEffect = nullptr;
+    engine::ParticleSystem* smokeTrail = nullptr;
+    engine::ParticleSystem* smokeEffect = nullptr;
+    engine::ParticleSystem* flashEffect = nullptr;
+    engine::ParticleSystem* circleEffect = nullptr;
+    engine::ParticleSystem* magicFlash = nullptr;    // made on first use
+    engine::ParticleSystem* energyEffect = nullptr;  // made on first use
+    engine::GameObject* attack1Button = nullptr;
+    engine::GameObject* attack2Button = nullptr;
+    glm::vec3 firstLocalEulerAngleAnimationCameraSkill1{0.0f};
+    glm::vec3 firstLocalPositionAnimationCameraSkill1{0.0f};
+    glm::vec3 firstScaleCircleEffect{1.0f};
+    glm::vec3 firstScaleEnergyEffect{1.0f};
+
+    // ---- Movement ----
+    float speedMoveForward = 10.0f;
+    float speedMoveBack = 4.0f;
+    float speedJumpUp = 10.0f;
+    float speedJumpFB = 10.0f;
+    int mainDirection = 1;
+    int tempMainDirection = 0;
+    int direction = 1;  // +1 toward the opponent, -1 away, 0 standing
+    bool isMove = false;
+    bool isMoveForward = false;
+    bool isMoveBack = false;
+    bool isJumpUp = false;
+    bool isJumpForward = false;  // toward +z
+    bool isJumpBack = false;     // toward -z
+    bool onceTimeJump = false;
+    bool onceTimeVelocityZero = false;
+    bool isCanDisableJump = false;
+    bool isTouchBody = false;
+    float distanceWallLeft = 0.0f;
+    float distanceWallRight = 0.0f;
+    bool isCounterForce = false;
+    bool isForceStopMove = false;  // template
+    engine::TaskHandle c;          // the running velocity stop
+    glm::vec3 dataSavingVelocity{0.0f};
+
+    // ---- Requests and held controls ----
+    bool isPressD = false;
+    bool onceTimePressUpD = false;
+    bool isPressA = false;
+    bool onceTimePressUpA = false;
+    bool isPressW = false;
+    bool isPressE = false;
+    bool onceTimePressUpE = false;
+    bool isHandleButtonAttack1 = false;
+    bool isHandleButtonAttack2 = false;
+    bool isSubSkill = false;
+    bool isMainSkill = false;
+    bool isFlyFastSkill = false;
+    bool isHandleTeleport = false;
+    bool isCombo1Ground = false;
+    bool isCombo1Air = false;
+    bool isCombo2Ground = false;
+    bool isCombo2Air = false;
+    bool isFlyFastForComboGround = false;
+
+    // ---- Mirrors of the animation state ----
+    bool isAnimationAttack = false;
+    bool isAnimationDamaged = false;
+    bool isAnimationDamaged1 = false;
+    bool isAnimationDamaged2 = false;
+    bool isAnimationDamaged3 = false;
+    bool isAnimationDamaged6 = false;
+    bool isAnimationDamaged7 = false;
+    bool isAnimationDamaged8 = false;
+    bool isAnimationSkill = false;
+    bool isAttack1 = false, isAttack2 = false, isAttack3 = false, isAttack4 = false;
+    bool isAttack7 = false, isAttack8 = false, isAttack9 = false, isAttack10 = false, isAttack11 = false;
+    bool isAttack12 = false, isAttack13 = false, isAttack14 = false, isAttack15 = false;
+    // Sound guards of the attack states, one per state above.
+    bool onceTimeAttact1 = false, onceTimeAttact2 = false, onceTimeAttact3 = false, onceTimeAttact4 = false;
+    bool onceTimeAttact7 = false, onceTimeAttact8 = false, onceTimeAttact9 = false, onceTimeAttact10 = false;
+    bool onceTimeAttact11 = false, onceTimeAttact12 = false, onceTimeAttact13 = false, onceTimeAttact14 = false;
+    bool onceTimeAttact15 = false;
+    bool isHeavyAttack1 = false, isHeavyAttack2 = false, isHeavyAttack3 = false, isHeavyAttack4 = false;
+    bool isHeavyAttack5 = false;
+    bool onceTimeIdle = false;
+
+    // ---- Combo state ----
+    TypeCombo typeCombo = TypeCombo::Combo1;
+    int countComboGround = 0;
+    int countComboAir = 0;
+    bool isCanUseButtonAttack = false;
+    bool isStartCombo1 = false;
+    bool isStartCombo2 = false;
+    bool isDoneComboGround1 = false;
+    bool isDoneComboAir1 = false;
+    bool isDoneComboGround2 = false;
+    bool isDoneComboAir2 = false;
+    int countAttack7 = 0;  // frames spent in that air attack
+    int countAttack8 = 0;
+    int countAttack9 = 0;
+    int countAttack11 = 0;
+    int countAttack12 = 0;
+    bool onceTimeForAI = false;
+    bool isDetectBoxCollier = false;
+    StatusDetectBoxCollider statusDetectBoxCollider = StatusDetectBoxCollider::Start;
+    bool isTriggerAttackBox = false;
+
+    // ---- Energy and special moves ----
+    float energyTeleport = 0.0f;  // gauges, 0 to 100
+    float energyFlyFast = 0.0f;
+    float energySubSkill = 0.0f;
+    float energyMainSkill = 0.0f;
+    // Last drawn gauge values; -1 so the first refresh always draws.
+    float tempEnergyTeleport = -1.0f;
+    float tempEnergyFlyFast = -1.0f;
+    float tempEnergySubSkill = -1.0f;
+    float tempEnergyMainSkill = -1.0f;
+    bool onceTimeButton1 = false;
+    bool onceTimeButton2 = false;
+    bool onceTimeButton3 = false;
+    bool onceTimeButton4 = false;
+    bool isPlayingEnergy = false;
+    engine::TaskHandle energySoundTask;
+    bool onceTimeEnergy1 = false;
+    bool onceTimeEnergy2 = false;
+    bool onceTimeFlyFast = false;
+    bool isFlyFast = false;
+    bool isPlayingFlyFastSkill = false;
+    bool isAddForceForFlyFast = false;
+    bool isLookAt = false;
+    bool onceTimeLookAt = false;
+    bool isDoneFirstLookAt = false;
+    float timeLookAt = 0.0f;
+    float maxTimeLookAt = 0.0f;
+    glm::quat first{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::quat target{1.0f, 0.0f, 0.0f, 0.0f};
+    bool onceTimeStopMagicFlash = false;
+    bool isTeleport = false;
+    bool isPlayingTeleport = false;
+    bool isTimeStop = false;
+    bool onceTimeSubSkillAir = false;
+    bool onceTimeMainSkillAir = false;
+    bool isStopFollowCamera = false;
+
+    // ---- Damage and the end of a round ----
+    int idDamage1 = 0;  // 0..2, next ground hit reaction
+    int idDamage2 = 0;  // 0..1, last air hit reaction
+    engine::TaskHandle c2;  // the running damage sequence
+    engine::TaskHandle hpBarTask;
+    bool isCountCombo = false;
+    int countCombo = 0;  // hits landed in the current run
+    bool isDeath = false;
+    bool onceTimeDeath = true;
+    bool isDisableAll = false;  // freezes this fighter's own per-frame work
+
+    // Before the first frame (PlayerSetup.cpp).
+    void OnFirstFrame() override;
+    // The per-frame skeleton (Player.cpp).
+    void OnFrame() override;
+
+    // Derived from the stats: damageAttack, damageSkill, percentDefense, and hp at full.
+    void SetDerivedStats();
+    // cp, and this side's HUD: CP text, full HP bar, portrait and name.
+    void ShowOnHud() const;
+    // The AI component beside this fighter, if the template has one.
+    AI* FindAI() const;
+
+private:
+    void ResolveOwnLinks();
+    void LinkOpponent(const GameManager& match);
+    void SetAILevelAndStats(const GameManager& match);
+    void ResolveEffects();
+
+    void KnockOutUpkeep();
+    void MirrorDamageAndSkillStates();
+};
+
+}  // namespace game
