@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -32,7 +32,7 @@ void DumpObject(std::ostream& out, const GameObject& object) {
     }
     if (const Text* text = object.GetComponent<Text>()) out << " text=" << Quoted(text->text());
     if (const InputField* field = object.GetComponent<InputField>()) out << " input=" << Quoted(field->text());
-    if (const Image* image = object.GetComponent<Image>(); image && image->fillMethod != FillMethod::None)
+    if (const UIImage* image = object.GetComponent<UIImage>(); image && image->fillMethod != FillMethod::None)
         out << " fill=" << Number(image->fillAmount());
     if (const Slider* slider = object.GetComponent<Slider>()) out << " value=" << Number(slider->value());
     if (const Toggle* toggle = object.GetComponent<Toggle>()) out << (toggle->isOn() ? " on" : " off");

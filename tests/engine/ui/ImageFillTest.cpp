@@ -43,7 +43,7 @@ using ImageFill = UIFixture;
 
 // A 100x100 square centred at screen (500, 500), which is window (500, 580).
 TEST_F(ImageFill, FillsCutTheShapeByAmountAndDirection) {
-    Image& image = *Panel("Square", nullptr, {500.0f, 500.0f}, {100.0f, 100.0f}).GetComponent<Image>();
+    UIImage& image = *Panel("Square", nullptr, {500.0f, 500.0f}, {100.0f, 100.0f}).GetComponent<UIImage>();
     const struct {
         FillMethod method;
         bool reversed;
@@ -80,7 +80,7 @@ TEST_F(ImageFill, FillsCutTheShapeByAmountAndDirection) {
 
 TEST_F(ImageFill, AFillCropsTheTextureInsteadOfSquashingIt) {
     Texture texture(4, 4, TextureFormat::RGBA8);
-    Image& image = *Panel("Portrait", nullptr, {500.0f, 500.0f}, {200.0f, 100.0f}).GetComponent<Image>();
+    UIImage& image = *Panel("Portrait", nullptr, {500.0f, 500.0f}, {200.0f, 100.0f}).GetComponent<UIImage>();
     image.sprite.texture = &texture;
     image.fillMethod = FillMethod::Horizontal;
     image.SetFillAmount(0.25f);
@@ -88,7 +88,7 @@ TEST_F(ImageFill, AFillCropsTheTextureInsteadOfSquashingIt) {
 }
 
 TEST_F(ImageFill, ShapesShadeAndCurve) {
-    Image& image = *Panel("Badge", nullptr, {500.0f, 500.0f}, {100.0f, 100.0f}).GetComponent<Image>();
+    UIImage& image = *Panel("Badge", nullptr, {500.0f, 500.0f}, {100.0f, 100.0f}).GetComponent<UIImage>();
     image.sprite.gradient = ShapeGradient{{1, 0, 0, 1}, {0, 0, 1, 1}, true};
     Overlay2D overlay;
     overlay.Clear({1920, 1080});

@@ -90,7 +90,7 @@ TEST_F(Layout, MovingToAScreenPointGoesThroughTheAnchoredPosition) {
 // The overlay gets canvases by sort order and each tree parent first, in window pixels
 // with y down.
 TEST_F(Layout, PaintingFollowsTheHierarchyAndSortOrder) {
-    auto colour = [](GameObject& object, glm::vec4 c) { object.GetComponent<Image>()->color = c; };
+    auto colour = [](GameObject& object, glm::vec4 c) { object.GetComponent<UIImage>()->color = c; };
     GameObject& parent = Panel("Parent", nullptr, {50.0f, 50.0f}, {100.0f, 100.0f});
     GameObject& child = Panel("Child", &parent, {0.0f, 0.0f}, {20.0f, 20.0f});
     GameObject* front = GameObject::Create("Front");

@@ -48,7 +48,7 @@ TEST_F(Menu, ArrowsMoveTheSelectionAndEnterConfirmsIt) {
         Key(step.key);
         EXPECT_EQ(Selected(), step.selected) << KeyName(step.key);
     }
-    EXPECT_EQ(buttons["Play"]->gameObject().GetComponent<Image>()->tint, buttons["Play"]->tints.highlighted);
+    EXPECT_EQ(buttons["Play"]->gameObject().GetComponent<UIImage>()->tint, buttons["Play"]->tints.highlighted);
     Key(Key::Enter);
     EXPECT_EQ(clicked, "Play ");
 

@@ -102,13 +102,13 @@ TEST_F(Overlap, ADisabledControlTakesNothingAndStillCovers) {
     EXPECT_EQ(clicksA, 0);
     EXPECT_EQ(clicksB, 0);
     EXPECT_EQ(downs, 0);
-    EXPECT_EQ(b->gameObject().GetComponent<Image>()->tint, b->tints.disabled);
+    EXPECT_EQ(b->gameObject().GetComponent<UIImage>()->tint, b->tints.disabled);
 
     b->SetInteractable(true);
     Tap(1, {690.0f, 500.0f});
     EXPECT_EQ(clicksB, 1);
     EXPECT_EQ(downs, 1);
-    EXPECT_EQ(b->gameObject().GetComponent<Image>()->tint, b->tints.normal);
+    EXPECT_EQ(b->gameObject().GetComponent<UIImage>()->tint, b->tints.normal);
 }
 
 // The fight's move button is held by one finger while another taps an attack.

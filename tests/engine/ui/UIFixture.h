@@ -5,7 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
@@ -50,7 +50,7 @@ protected:
     // The same with an image, so pointers stop on it.
     engine::GameObject& Panel(const std::string& name, engine::GameObject* parent, glm::vec2 position, glm::vec2 size) {
         engine::GameObject& object = Node(name, parent, position, size);
-        object.AddComponent<engine::Image>();
+        object.AddComponent<engine::UIImage>();
         return object;
     }
 

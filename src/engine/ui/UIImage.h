@@ -9,7 +9,7 @@ enum class FillMethod { None, Horizontal, Radial };
 
 // A coloured sprite over the node's rectangle, whole or filled to a fraction: from the
 // left (or right) edge, or as a sector clockwise (or anticlockwise) from the top.
-class Image : public Visual {
+class UIImage : public Visual {
 public:
     Sprite sprite;
     FillMethod fillMethod = FillMethod::None;

@@ -1,4 +1,4 @@
-#include "engine/ui/Image.h"
+#include "engine/ui/UIImage.h"
 
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UIMesh.h"
@@ -9,9 +9,9 @@
 
 namespace engine {
 
-void Image::SetFillAmount(float amount) { fillAmount_ = glm::clamp(amount, 0.0f, 1.0f); }
+void UIImage::SetFillAmount(float amount) { fillAmount_ = glm::clamp(amount, 0.0f, 1.0f); }
 
-void Image::Paint(UIPainter& painter, const UINode& node) const {
+void UIImage::Paint(UIPainter& painter, const UINode& node) const {
     UIMesh mesh;
     mesh.AddSprite(sprite, node.screenRect, shownColor(), std::abs(node.frame.scale.y));
     if (fillMethod == FillMethod::Horizontal) mesh.ClipHorizontal(node.screenRect, fillAmount_, fillReversed);

@@ -1,0 +1,77 @@
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+// A node from its bottom-left corner and size, in canvas units.
+GameObject& Node(const std::string& name, Transform& parent, glm::vec2 min, glm::vec2 size) {
+    GameObject* object = GameObject::Create(name, &parent);
+    auto& rect = object->AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = glm::vec2(0.0f);
+    rect.anchoredPosition = min;
+    rect.sizeDelta = size;
+    return *object;
+}
+
+bool Near(glm::u8vec4 pixel, glm::ivec3 rgb) {
+    return std::abs(pixel.r - rgb.r) < 40 && std::abs(pixel.g - rgb.g) < 40 && std::abs(pixel.b - rgb.b) < 40;
+}
+
+}  // namespace
+
+// The canvas as the renderer draws it into a real window: y up on the canvas is y down
+// in the picture, a list clips what lies outside it, and a text leaves glyphs.
+TEST(UIWindow, CanvasesAreDrawnOverTheFrame) {
+    WindowSettings settings;
+    settings.size = {320, 240};
+    settings.visible = false;
+    settings.vsync = false;
+    std::string error;
+    std::unique_ptr<Window> window = Window::Open(settings, error);
+    if (!window) GTEST_SKIP() << "no display for a window: " << error;
+    Renderer renderer(*window);
+    Engine engine;
+    UISystem ui;
+    engine.AddSystem(ui);
+    engine.AddSystem(renderer);
+    engine.scenes().Register("Test", [](Scene&) {});
+    engine.LoadSceneNow("Test");
+
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<Canvas>().referenceResolution = {320.0f, 240.0f};
+    Node("Red", root->transform(), {0, 0}, {160, 120}).AddComponent<UIImage>().color = {1, 0, 0, 1};
+    GameObject& list = Node("List", root->transform(), {160, 0}, {160, 240});
+    list.AddComponent<ScrollList>();
+    // Reaches out to the left of the list, where it is cut off.
+    Node("Wide", list.transform(), {-100, 0}, {300, 100}).AddComponent<UIImage>().color = {0, 1, 0, 1};
+    Text& text = Node("Label", root->transform(), {0, 140}, {160, 100}).AddComponent<Text>();
+    text.SetText("WW");
+    text.fontSize = 60.0f;
+
+    engine.RunFrame(1.0 / 60.0);
+    const engine::Image frame = renderer.CaptureFrame();
+    ASSERT_EQ(frame.width, 320);
+    ASSERT_EQ(frame.height, 240);
+    EXPECT_TRUE(Near(frame.At(40, 200), {255, 0, 0})) << "the red box sits at the bottom left";
+    EXPECT_FALSE(Near(frame.At(40, 110), {255, 0, 0})) << "just above it";
+    EXPECT_TRUE(Near(frame.At(200, 200), {0, 255, 0})) << "inside the list";
+    EXPECT_FALSE(Near(frame.At(140, 200), {0, 255, 0})) << "left of the list: clipped";
+    int lit = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 160; ++x) lit += Near(frame.At(x, y), {255, 255, 255}) ? 1 : 0;
+    EXPECT_GT(lit, 200) << "white glyph pixels in the label's box";
+    engine.Shutdown();
+}
