@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/content/StatTables.h"
 #include "game/scenes/GameScenes.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     }
 
     services.AddTo(engine, *store);
+    engine::PhysicsWorld physics(engine);
 
     const auto seed = options.seed.value_or(
         static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
