@@ -101,6 +101,14 @@ void InputField::OnEnable() {
     Show();
 }
 
+void InputField::OnDisable() {
+    Selectable::OnDisable();
+    // Hidden or destroyed mid-edit: stop taking text, quietly, as the field is going away.
+    if (!editing_) return;
+    editing_ = false;
+    if (Input::Exists()) Input::Current().StopTextInput();
+}
+
 void InputField::Show() {
     if (Text* shown = textComponent.get()) shown->SetText(text_);
     if (GameObject* hint = placeholder.get(); hint && hint->activeSelf() != text_.empty()) hint->SetActive(text_.empty());

@@ -45,6 +45,7 @@ public:
     void OnConfirm() override { BeginEdit(); }
     void OnDeselect() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnLateFrame() override;
 
 private:

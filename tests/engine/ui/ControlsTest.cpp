@@ -84,7 +84,7 @@ protected:
     NameField() {
         GameObject& box = Panel("NameInput", nullptr, {500.0f, 500.0f}, {400.0f, 60.0f});
         field = &box.AddComponent<InputField>();
-        field->textComponent = &Node("Text", &box, {0, 0}, {380, 50}).AddComponent<Text>();
+        field->textComponent = &Node("Text", &box, {200, 30}, {380, 50}).AddComponent<Text>();  // centred in the box
         field->onSubmit.AddListener([this](const std::string& text) { submitted.push_back(text); });
         field->onEndEdit.AddListener([this](const std::string& text) { ended.push_back(text); });
     }
@@ -184,4 +184,33 @@ TEST_F(NameField, AnEditEndsOnEscapeOrAPressElsewhereWithoutSubmitting) {
     field->SetInteractable(false);
     StartEditing();
     EXPECT_FALSE(field->isEditing());
+
+    // Hidden while editing: it stops taking text.
+    field->SetInteractable(true);
+    StartEditing();
+    field->gameObject().SetActive(false);
+    EXPECT_FALSE(field->isEditing());
+    EXPECT_FALSE(input.textInputActive());
+}
+
+TEST_F(NameField, TheCaretFollowsTheTextWhileEditing) {
+    Text& shown = *field->textComponent;
+    shown.horizontalAlign = HorizontalAlign::Left;  // the text box spans x 310..690
+    GameObject& caret = Panel("Caret", &shown.gameObject(), {0, 0}, {3, 40});
+    field->caretRect = caret.GetComponent<RectTransform>();
+    Frame();
+    EXPECT_FALSE(caret.activeSelf());
+
+    StartEditing();
+    ASSERT_TRUE(caret.activeSelf());
+    const float empty = caret.GetComponent<RectTransform>()->screenPosition().x;
+    EXPECT_NEAR(empty, 310.0f, 1.0f);
+    Type("abc");
+    const float typed = caret.GetComponent<RectTransform>()->screenPosition().x;
+    EXPECT_GT(typed, empty + 30.0f);
+    Key(Key::Home);
+    EXPECT_NEAR(caret.GetComponent<RectTransform>()->screenPosition().x, empty, 1.0f);
+
+    Key(Key::Escape);
+    EXPECT_FALSE(caret.activeSelf());
 }
