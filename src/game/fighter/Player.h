@@ -29,7 +29,8 @@ class GameManager;
 // z is at most the opponent's (it faces +z) and -1 for the other.
 //
 // The class is split by concern: Player.cpp (the frame skeleton and freeze rules),
-// PlayerSetup.cpp (what happens before the first frame).
+// PlayerSetup.cpp (what happens before the first frame), PlayerButtons.cpp (the on-screen
+// controls).
 class Player : public engine::Component {
 public:
     enum class Character : std::int32_t { Character1 = 0, Character2, Character3, Character4, Character5, Character6 };
@@ -219,6 +220,21 @@ public:
     bool onceTimeDeath = true;
     bool isDisableAll = false;  // freezes this fighter's own per-frame work
 
+    // The person's on-screen controls (PlayerButtons.cpp): they only set requests.
+    void OnPointerDownMoveBack();
+    void OnPointerUpMoveBack();
+    void OnPointerDownMoveForward();
+    void OnPointerUpMoveForward();
+    void OnPointerDownEnergy();
+    void OnPointerUpEnergy();
+    void ButtonJump();
+    void ButtonAttack1();
+    void ButtonAttack2();
+    void ButtonFlyFast();
+    void ButtonTeleport();
+    void ButtonSubSkill();
+    void ButtonMainSkill();
+
     // Before the first frame (PlayerSetup.cpp).
     void OnFirstFrame() override;
     // The per-frame skeleton (Player.cpp).
@@ -227,14 +243,14 @@ public:
     // Derived from the stats: damageAttack, damageSkill, percentDefense, and hp at full.
     void SetDerivedStats();
     // cp, and this side's HUD: CP text, full HP bar, portrait and name.
-    void ShowOnHud() const;
+    void ShowOnHud();
     // The AI component beside this fighter, if the template has one.
     AI* FindAI() const;
 
 private:
     void ResolveOwnLinks();
     void LinkOpponent(const GameManager& match);
-    void SetAILevelAndStats(const GameManager& match);
+    void SetAILevelAndStats();
     void ResolveEffects();
 
     void KnockOutUpkeep();

@@ -1,0 +1,187 @@
+#include "game/fighter/Player.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ai/AI.h"
+#include "game/match/GameManager.h"
+#include "game/profile/HandleDatabase.h"
+#include "game/profile/PrefKeys.h"
+
+#include <glm/common.hpp>
+#include <optional>
+#include <string>
+
+namespace game {
+namespace {
+
+constexpr float kHpBarWidth = 1215.0f;
+constexpr float kHpBarHeight = 60.0f;
+
+// A named child the fighter templates must carry; a missing one is a content fault, logged
+// once per lookup so a broken template is easy to find.
+engine::Transform* NamedChild(const engine::Transform& parent, std::string_view name) {
+    engine::Transform* child = parent.Find(name);
+    if (!child)
+        engine::Log::Error("fighter \"" + parent.gameObject().name() + "\" has no child \"" + std::string(name) + "\"");
+    return child;
+}
+
+engine::ParticleSystem* EffectAt(const engine::Transform* parent, int index) {
+    if (!parent || index >= parent->childCount()) return nullptr;
+    return parent->GetChild(index)->gameObject().GetComponent<engine::ParticleSystem>();
+}
+
+// The AI level a campaign stage index or a league round gives; other indices keep the
+// template's level.
+std::optional<AI::Level> CampaignLevel(int stage) {
+    if (stage >= 0 && stage <= 3) return AI::Level::Easy;
+    if (stage == 4 || stage == 5) return AI::Level::Normal;
+    if (stage == 6 || stage == 7) return AI::Level::Hard;
+    if (stage == 8 || stage == 9) return AI::Level::VeryHard;
+    return std::nullopt;
+}
+
+std::optional<AI::Level> LeagueLevel(int round) {
+    if (round == 0) return AI::Level::Easy;
+    if (round == 1) return AI::Level::Normal;
+    if (round == 2 || round == 3) return AI::Level::Hard;
+    if (round == 4 || round == 5) return AI::Level::VeryHard;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Player::OnFirstFrame() {
+    GameManager& match = *GameManager::Instance;
+    ResolveOwnLinks();
+    LinkOpponent(match);
+
+    if (engine::Transform* skillCamera = NamedChild(transform(), "AnimationCameraSkill1")) {
+        firstLocalEulerAngleAnimationCameraSkill1 = skillCamera->localEulerAngles();
+        firstLocalPositionAnimationCameraSkill1 = skillCamera->localPosition();
+    }
+    if (animator) animator->SetSpeed(1.0f);
+
+    attack1Button = match.attack1Button;
+    attack2Button = match.attack2Button;
+
+    idCharacter = static_cast<int>(character);
+    AI* ai = FindAI();
+    if (ai) ai->SetEnabled(type == Type::Enemy);
+
+    SetAILevelAndStats();
+    ShowOnHud();
+    SetDerivedStats();
+    isAI = ai && ai->enabled();
+    ResolveEffects();
+}
+
+void Player::ResolveOwnLinks() {
+    myTransform = &transform();
+    rig = gameObject().GetComponent<engine::Rigidbody>();
+    animator = gameObject().GetComponent<engine::Animator>();
+}
+
+void Player::LinkOpponent(const GameManager& match) {
+    const bool isPerson = match.player == this;
+    enemyScript = isPerson ? match.enemy : match.player;
+    type = isPerson ? Type::Player : Type::Enemy;
+    if (!enemyScript) return;
+    enemyTransform = &enemyScript->transform();
+    positionLookAtEnemy = NamedChild(*enemyTransform, "PositionLookAt");
+    positionFlyFastTarget = NamedChild(*enemyTransform, "FlyFastTarget");
+}
+
+void Player::SetAILevelAndStats() {
+    const engine::PreferenceStore& store = engine::PreferenceStore::Current();
+    const std::string typeGame = store.GetString(keys::TypeGame);
+    const HandleDatabase* database = HandleDatabase::Instance;
+    AI* ai = FindAI();
+
+    if (type == Type::Player) {
+        if ((typeGame == "Campaign" || typeGame == "League") && database) {
+            const int current = store.GetInt(keys::CurrentCharacter);
+            maxHp = database->ReturnHP(current) + database->ReturnExtraHP(current);
+            attack = database->ReturnAttack(current) + database->ReturnExtraAttack(current);
+            defense = database->ReturnDefense(current) + database->ReturnExtraDefense(current);
+            skill = database->ReturnSkill(current) + database->ReturnExtraSkill(current);
+        }
+    } else {
+        std::string roster;
+        int idEnemy = 0;
+        std::optional<AI::Level> level;
+        if (typeGame == "Campaign") {
+            idEnemy = store.GetInt(keys::CurrentStage);
+            roster = "Chapter" + std::to_string(store.GetInt(keys::CurrentChapter)) + "Stage" + std::to_string(idEnemy);
+            level = CampaignLevel(idEnemy);
+        } else if (typeGame == "League") {
+            idEnemy = store.GetInt(keys::CurrentRound);
+            roster = "League" + std::to_string(idEnemy);
+            level = LeagueLevel(idEnemy);
+        } else if (typeGame == "Training") {
+            level = static_cast<AI::Level>(glm::clamp(store.GetInt(keys::LevelAI), 0, 4));
+        }
+        if (!roster.empty() && database) {
+            maxHp = database->ReturnHPEnemy(roster, idEnemy) + database->ReturnExtraHPEnemy(roster, idEnemy);
+            attack = database->ReturnAttackEnemy(roster, idEnemy) + database->ReturnExtraAttackEnemy(roster, idEnemy);
+            defense = database->ReturnDefenseEnemy(roster, idEnemy) + database->ReturnExtraDefenseEnemy(roster, idEnemy);
+            skill = database->ReturnSkillEnemy(roster, idEnemy) + database->ReturnExtraSkillEnemy(roster, idEnemy);
+        }
+        if (ai && level) ai->level = *level;
+    }
+
+    if (typeGame == "Training") {
+        maxHp = 200;
+        attack = 25;
+        defense = 25;
+        skill = 25;
+    }
+}
+
+void Player::ShowOnHud() {
+    const GameManager& match = *GameManager::Instance;
+    const bool isPerson = type == Type::Player;
+    cp = maxHp + attack + defense + skill;
+    if (engine::Text* cpText = isPerson ? match.cpTextPlayer : match.cpTextEnemy)
+        cpText->SetText(std::to_string(cp) + " CP");
+    if (engine::RectTransform* hpBar = isPerson ? match.hpBarPlayer : match.hpBarEnemy)
+        hpBar->sizeDelta = {kHpBarWidth, kHpBarHeight};
+    engine::RawImage* avatar = isPerson ? match.avatarPlayer : match.avatarEnemy;
+    if (avatar && idCharacter < static_cast<int>(match.listRenderTextureAvatar.size()))
+        avatar->texture = match.listRenderTextureAvatar[idCharacter].get();
+    if (engine::Text* nameText = isPerson ? match.nameTextPlayer : match.nameTextEnemy)
+        nameText->SetText("CHARACTER #" + std::to_string(idCharacter + 1));
+}
+
+void Player::SetDerivedStats() {
+    damageAttack = attack / 8;
+    const float share = glm::clamp(static_cast<float>(defense) / 300.0f, 0.0f, 1.0f);
+    percentDefense = (100.0f - glm::mix(15.0f, 85.0f, share)) / 100.0f;
+    damageSkill = skill / 7;
+    hp = maxHp;
+    tempHP = maxHp;
+}
+
+void Player::ResolveEffects() {
+    hitEffect = EffectAt(positionHitEffect, 0);
+    wallHitEffect = EffectAt(positionHitEffect, 1);
+    smokeTrail = EffectAt(NamedChild(transform(), "PositionSmokeTrail"), 0);
+    smokeEffect = EffectAt(NamedChild(transform(), "PositionSmokeEffect"), 0);
+    flashEffect = EffectAt(NamedChild(transform(), "PositionFlashEffect"), 0);
+    if (engine::Transform* circle = NamedChild(transform(), "CircleEffect")) {
+        circleEffect = circle->gameObject().GetComponent<engine::ParticleSystem>();
+        firstScaleCircleEffect = circle->localScale();
+    }
+}
+
+AI* Player::FindAI() const { return gameObject().GetComponent<AI>(); }
+
+}  // namespace game

@@ -1,0 +1,211 @@
+#include "game/match/GameManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerTrigger.h"
+#include "game/fighter/Player.h"
+#include "game/fighter/ProjectileMover.h"
+#include "game/profile/HandleDatabase.h"
+#include "game/profile/PrefKeys.h"
+
+#include <optional>
+#include <string>
+
+namespace game {
+namespace {
+
+using FighterOperation = void (Player::*)();
+
+// A template index read from a mode key; one outside the roster is a broken key, so the
+// first character stands in and the log says which key held what.
+int CharacterIndex(int value, std::string_view source, std::size_t rosterSize) {
+    if (value >= 0 && static_cast<std::size_t>(value) < rosterSize) return value;
+    engine::Log::Error(std::string(source) + " names character " + std::to_string(value) + ", which does not exist; " +
+                       "character 1 fights instead");
+    return 0;
+}
+
+void OnTap(engine::GameObject* control, Player* fighter, FighterOperation operation) {
+    engine::Button* button = control ? control->GetComponent<engine::Button>() : nullptr;
+    if (!button) {
+        engine::Log::Error("an on-screen control to tap has no button");
+        return;
+    }
+    button->onClick.AddListener([fighter, operation] { (fighter->*operation)(); });
+}
+
+void OnHold(engine::GameObject* control, Player* fighter, FighterOperation down, FighterOperation up) {
+    if (!control) {
+        engine::Log::Error("an on-screen control to hold is missing");
+        return;
+    }
+    auto* trigger = control->GetComponent<engine::PointerTrigger>();
+    if (!trigger) trigger = &control->AddComponent<engine::PointerTrigger>();
+    trigger->onPointerDown.AddListener([fighter, down](const engine::PointerEvent&) { (fighter->*down)(); });
+    if (up) trigger->onPointerUp.AddListener([fighter, up](const engine::PointerEvent&) { (fighter->*up)(); });
+}
+
+void ShowPips(engine::Transform* pips, int score) {
+    if (!pips || score < 0 || score > 2) return;
+    for (int k = 0; k < pips->childCount() && k < 2; ++k) {
+        engine::Transform* slot = pips->GetChild(k);
+        if (slot->childCount() > 0) slot->GetChild(0)->gameObject().SetActive(score > k);
+    }
+}
+
+}  // namespace
+
+void GameManager::OnCreate() {
+    engine::Time::SetTimeScale(timeScale);
+    engine::Time::SetTargetFrameRate(targetFrameRate);
+    Instance = this;
+
+    CreateFighters();
+    if (player) WireButtons();
+    StartTask(TranstationStartScene(2.0f));
+    for (Player* fighter : {player1, player2})
+        if (fighter) fighter->isDisableAll = true;
+    LoadStage(NextStageIndex());
+}
+
+void GameManager::CreateFighters() {
+    const engine::PreferenceStore& store = engine::PreferenceStore::Current();
+    auto create = [this](int character, const glm::vec3& position, const glm::quat& rotation) -> Player* {
+        engine::GameObject* object = listCharaterGO[character].Instantiate(position, rotation);
+        Player* fighter = object->GetComponent<Player>();
+        if (!fighter) engine::Log::Error("fighter template \"" + listCharaterGO[character].name() + "\" has no Player");
+        return fighter;
+    };
+    if (listCharaterGO.empty() || !positionPlayer) {
+        engine::Log::Error("the gameplay scene has no fighter templates or no spawn point");
+        return;
+    }
+    const glm::vec3 spawn = positionPlayer->position();
+    const glm::vec3 facing = positionPlayer->eulerAngles();
+
+    const int own = CharacterIndex(store.GetInt(keys::CurrentCharacter), "CurrentCharacter", listCharaterGO.size());
+    player1 = create(own, spawn, positionPlayer->rotation());
+
+    const std::string typeGame = store.GetString(keys::TypeGame);
+    std::optional<int> opponent;
+    if (typeGame == "Campaign" && HandleDatabase::Instance) {
+        const int stage = store.GetInt(keys::CurrentStage);
+        const std::string roster =
+            "Chapter" + std::to_string(store.GetInt(keys::CurrentChapter)) + "Stage" + std::to_string(stage);
+        opponent = HandleDatabase::Instance->ReturnIDCharacterEnemy(roster, stage);
+    } else if (typeGame == "League" && HandleDatabase::Instance) {
+        const int round = store.GetInt(keys::CurrentRound);
+        opponent = HandleDatabase::Instance->ReturnIDCharacterEnemy("League" + std::to_string(round), round);
+    } else if (typeGame == "Training") {
+        opponent = store.GetInt(keys::IDEnemyTraining);
+    } else {
+        engine::Log::Error("\"TypeGame\" is \"" + typeGame + "\", which is no match mode: the round has no opponent");
+    }
+
+    if (opponent) {
+        // The opponent is the person's fighter mirrored across the stage's centre plane.
+        const int index = CharacterIndex(*opponent, "the opponent's record", listCharaterGO.size());
+        player2 = create(index, {spawn.x, spawn.y, -spawn.z}, positionPlayer->rotation());
+        if (player2) {
+            engine::Transform& node = player2->transform();
+            node.SetEulerAngles({facing.x, -facing.y, facing.z});
+            const glm::vec3 scale = node.localScale();
+            node.SetLocalScale({scale.x, scale.y, -scale.z});
+        }
+    }
+
+    // The template's side decides who is the person's; as shipped that is player1.
+    if (player1 && player1->type != Player::Type::Player) {
+        player = player2;
+        enemy = player1;
+    } else {
+        player = player1;
+        enemy = player2;
+    }
+}
+
+void GameManager::WireButtons() {
+    OnTap(teleportButton, player, &Player::ButtonTeleport);
+    OnTap(flyFastButton, player, &Player::ButtonFlyFast);
+    OnTap(attack1Button, player, &Player::ButtonAttack1);
+    OnTap(attack2Button, player, &Player::ButtonAttack2);
+    OnTap(subSkillButton, player, &Player::ButtonSubSkill);
+    OnTap(mainSkillButton, player, &Player::ButtonMainSkill);
+    OnHold(jumpButton, player, &Player::ButtonJump, nullptr);
+    OnHold(moveBackButton, player, &Player::OnPointerDownMoveBack, &Player::OnPointerUpMoveBack);
+    OnHold(moveForwardButton, player, &Player::OnPointerDownMoveForward, &Player::OnPointerUpMoveForward);
+    OnHold(energyButton, player, &Player::OnPointerDownEnergy, &Player::OnPointerUpEnergy);
+}
+
+int GameManager::NextStageIndex() {
+    engine::PreferenceStore& store = engine::PreferenceStore::Current();
+    const int stored = store.GetInt(keys::CurrentMap);
+    if (store.GetString(keys::TypeGame) == "Training") return stored;
+    const int next = stored >= 0 && stored < 4 ? stored + 1 : 0;
+    store.SetInt(keys::CurrentMap, next);
+    return next;
+}
+
+void GameManager::LoadStage(int id) {
+    engine::Engine::Current().scenes().LoadSceneAdditiveAsync("Stage" + std::to_string(id + 1));
+}
+
+void GameManager::OnFirstFrame() {
+    StartTask(RenderAvatars());
+    SetHighlightColorPowerForScene(1.0f);
+    const engine::PreferenceStore& store = engine::PreferenceStore::Current();
+    if (player) player->score = store.GetInt(keys::Score1);
+    if (enemy) enemy->score = store.GetInt(keys::Score2);
+    ShowScorePips();
+}
+
+// The portrait cameras draw for a moment; their textures keep the last picture.
+engine::Task GameManager::RenderAvatars() {
+    co_await engine::WaitSeconds{0.2};
+    if (listAvatarGO) listAvatarGO->SetActive(false);
+}
+
+void GameManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::ShowScorePips() const {
+    if (player) ShowPips(listScorePlayer, player->score);
+    if (enemy) ShowPips(listScoreEnemy, enemy->score);
+}
+
+void GameManager::SetHighlightColorPowerForScene(float value) {
+    if (mainMaterial) mainMaterial->SetFloat(engine::Material::kHighlightColorPower, value);
+}
+
+void GameManager::StopAllSkillGO() {
+    for (const auto& skill : listSkillGO) {
+        engine::GameObject* object = skill.get();
+        if (!object) continue;
+        if (auto* mover = object->GetComponent<ProjectileMover>()) mover->isStop = true;
+        if (auto* collider = object->GetComponent<engine::SphereCollider>()) collider->SetEnabled(false);
+    }
+}
+
+void GameManager::PlayAllSkillGO() {
+    for (const auto& skill : listSkillGO) {
+        engine::GameObject* object = skill.get();
+        if (!object) continue;
+        if (auto* mover = object->GetComponent<ProjectileMover>()) mover->isStop = false;
+        if (auto* collider = object->GetComponent<engine::SphereCollider>()) collider->SetEnabled(true);
+    }
+}
+
+void GameManager::DisableBoxCollierAllSkillGO() {
+    for (const auto& skill : listSkillGO)
+        if (engine::GameObject* object = skill.get())
+            if (auto* collider = object->GetComponent<engine::SphereCollider>()) collider->SetEnabled(false);
+}
+
+}  // namespace game

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Task.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Animator;
+class GameObject;
+class UIImage;
+class Material;
+class RawImage;
+class RectTransform;
+class RenderTexture;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class CameraFollow;
+class Player;
+
+// The controller of one round: each load of "Gameplay" creates both fighters from the mode
+// keys, wires the person's on-screen controls, loads the next stage on top, fades in, holds
+// the fighters until the opening banner has played, books the knock-out and then reloads
+// for the next round or ends the match. The fighters reach the HUD, the camera and the
+// scene-wide services through Instance.
+//
+// Split by concern: GameManager.cpp (creation, first frame, services), GameManagerLoop.cpp
+// (the every-frame match loop and the pause), GameManagerTransitions.cpp (the fades).
+class GameManager : public engine::Component {
+public:
+    static inline GameManager* Instance = nullptr;
+
+    // ---- Own state ----
+    float timeScale = 1.25f;  // the match's time scale, restored after every slow motion
+    int targetFrameRate = 120;
+    bool isOpening = true;
+    bool isEndGame = false;  // set every frame by a knocked-out fighter
+    bool onceTimeEndGame1 = true;
+    bool onceTimeEndGame2 = true;
+    float timeEndGame = 0.0f;  // game seconds since the knock-out
+    bool isWin = false;
+    int expReceive = 0;
+    int goldReceive = 0;
+    int currentLevel = 0;
+    int nextLevel = 0;
+    int extraHp = 0;
+    int extraAttack = 0;
+    int extraDefense = 0;
+    int extraSkill = 0;
+
+    // ---- Fighters ----
+    Player* player1 = nullptr;  // made from "CurrentCharacter"
+    Player* player2 = nullptr;  // the opponent
+    Player* player = nullptr;   // the person's fighter
+    Player* enemy = nullptr;    // the computer's fighter
+
+    // ---- Scene data ----
+    std::vector<engine::Prefab> listCharaterGO;  // fighter template by character index
+    engine::Transform* positionPlayer = nullptr;  // the person's spawn; the opponent's is its mirror
+    CameraFollow* cameraFollow = nullptr;
+    engine::Transform* wallLeft = nullptr;
+    engine::Transform* wallRight = nullptr;
+    engine::Prefab hitEffect;
+    engine::Prefab smokeTrail;
+    engine::Prefab smokeEffect;
+    engine::Prefab flashEffect;
+    std::vector<engine::Prefab> listSubSkill1;   // by character index
+    std::vector<engine::Prefab> listMainSkill1;  // by character index
+    std::vector<engine::Prefab> listMagicFlash;    // by the fighter's energy-effect index
+    std::vector<engine::Prefab> listEnergyEffect;  // by the fighter's energy-effect index
+    std::vector<engine::WeakRef<engine::GameObject>> listSkillGO;  // live skill projectiles
+    std::vector<engine::GameObject*> listHitSubSkillGO;   // reusable impact objects
+    std::vector<engine::GameObject*> listHitMainSkillGO;
+    engine::GameObject* listAvatarGO = nullptr;  // the portrait rig
+    std::vector<std::shared_ptr<engine::RenderTexture>> listRenderTextureAvatar;  // by character index
+
+    engine::GameObject* teleportButton = nullptr;
+    engine::GameObject* energyButton = nullptr;
+    engine::GameObject* flyFastButton = nullptr;
+    engine::GameObject* moveBackButton = nullptr;
+    engine::GameObject* moveForwardButton = nullptr;
+    engine::GameObject* jumpButton = nullptr;
+    engine::GameObject* attack1Button = nullptr;
+    engine::GameObject* attack2Button = nullptr;
+    engine::GameObject* subSkillButton = nullptr;
+    engine::GameObject* mainSkillButton = nullptr;
+
+    std::shared_ptr<engine::Material> mainMaterial;  // its "_HighlightColorPower" dims the stage
+
+    engine::Text* cpTextPlayer = nullptr;
+    engine::RectTransform* hpBarPlayer = nullptr;  // its parent's child 0 is the lost-HP bar
+    engine::RawImage* avatarPlayer = nullptr;
+    engine::Text* nameTextPlayer = nullptr;
+    engine::GameObject* countComboPlayer = nullptr;  // child 1 holds the count text
+    engine::Text* cpTextEnemy = nullptr;
+    engine::RectTransform* hpBarEnemy = nullptr;
+    engine::RawImage* avatarEnemy = nullptr;
+    engine::Text* nameTextEnemy = nullptr;
+    engine::GameObject* countComboEnemy = nullptr;
+
+    // Round-win pips: child k holds a mark (its first child) shown once the side has won
+    // more than k rounds.
+    engine::Transform* listScorePlayer = nullptr;
+    engine::Transform* listScoreEnemy = nullptr;
+
+    engine::UIImage* bgTranstation = nullptr;  // the black fade layer
+    engine::Animator* statusOpening = nullptr;
+    engine::Animator* statusEnding = nullptr;  // the knock-out banner, shown by the fighters
+    engine::GameObject* parentCanvas = nullptr;  // the match HUD
+    engine::GameObject* cinematicEffect = nullptr;  // letterbox: an animator and two bars
+    engine::GameObject* popupPauseGame = nullptr;
+    engine::Transform* popupEndGame = nullptr;  // the result panel
+    engine::GameObject* winBanner = nullptr;   // on the result panel
+    engine::GameObject* loseBanner = nullptr;
+
+    // ---- Hooks ----
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+    // ---- Services ----
+    // Loads "Stage1" to "Stage5" (id 0 to 4) on top of this scene.
+    void LoadStage(int id);
+    // The stage index of this round: training keeps "CurrentMap", the other modes advance it.
+    static int NextStageIndex();
+    // Fade in from black, and fade out to black then load `nameScene`; both on game time.
+    engine::Task TranstationStartScene(float time);
+    engine::Task TranstationEndScene(float time, std::string nameScene);
+    void SetHighlightColorPowerForScene(float value);
+    // Pause and release the live skill projectiles; disarm them (colliders off).
+    void StopAllSkillGO();
+    void PlayAllSkillGO();
+    void DisableBoxCollierAllSkillGO();
+    // Shows each side's round-win marks: 0 none, 1 the first, 2 both.
+    void ShowScorePips() const;
+
+    // The pause control.
+    void PanelSetting();
+
+    // The match is over: the result panel with its win or lose banner.
+    void FillResultPanel();
+
+private:
+    void CreateFighters();
+    void WireButtons();
+    engine::Task RenderAvatars();
+    void EndOpening();
+    void BookKnockOut();
+    void EndRound();
+};
+
+}  // namespace game

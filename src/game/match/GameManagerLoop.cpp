@@ -1,0 +1,111 @@
+#include "game/match/GameManager.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/RectTransform.h"
+#include "game/fighter/Player.h"
+#include "game/profile/PrefKeys.h"
+#include "game/sound/SoundManager.h"
+
+namespace game {
+namespace {
+
+constexpr float kRoundEndWait = 2.0f;  // game seconds from the knock-out to the next step
+
+void AddToInt(std::string_view key, int amount) {
+    engine::PreferenceStore& store = engine::PreferenceStore::Current();
+    store.SetInt(key, store.GetInt(key) + amount);
+}
+
+void PlaceBar(engine::Transform& letterbox, int index, glm::vec2 position) {
+    if (index >= letterbox.childCount()) return;
+    if (auto* rect = letterbox.GetChild(index)->gameObject().GetComponent<engine::RectTransform>())
+        rect->anchoredPosition = position;
+}
+
+}  // namespace
+
+void GameManager::OnFrame() {
+    if (isOpening && statusOpening && statusOpening->normalisedTime() > 0.99f) EndOpening();
+
+    if (!isEndGame) {
+        if (cinematicEffect && cinematicEffect->activeSelf()) {
+            auto* letterbox = cinematicEffect->GetComponent<engine::Animator>();
+            if (letterbox && letterbox->enabled() && letterbox->currentStateName() == "CinematicEnding" &&
+                letterbox->normalisedTime() > 0.99f) {
+                letterbox->SetEnabled(false);
+                cinematicEffect->SetActive(false);
+            }
+        }
+        return;
+    }
+
+    if (onceTimeEndGame2) {
+        BookKnockOut();
+        onceTimeEndGame2 = false;
+    }
+
+    timeEndGame += engine::Time::Delta();
+    if (timeEndGame < kRoundEndWait) return;
+
+    if (onceTimeEndGame1) {
+        EndRound();
+        onceTimeEndGame1 = false;
+    }
+}
+
+void GameManager::EndOpening() {
+    isOpening = false;
+    for (Player* fighter : {player, enemy})
+        if (fighter) fighter->isDisableAll = false;
+    statusOpening->SetEnabled(false);
+    statusOpening->gameObject().SetActive(false);
+    if (parentCanvas) parentCanvas->SetActive(true);
+    if (cinematicEffect)
+        if (auto* letterbox = cinematicEffect->GetComponent<engine::Animator>()) letterbox->Play("CinematicEnding", 0.0f);
+}
+
+void GameManager::BookKnockOut() {
+    AddToInt(keys::CountRateGame, 1);
+    if (parentCanvas) parentCanvas->SetActive(false);
+    if (cinematicEffect) {
+        // The bars come back and stay: the letterbox animation may not move them now.
+        if (auto* letterbox = cinematicEffect->GetComponent<engine::Animator>()) letterbox->SetEnabled(false);
+        cinematicEffect->SetActive(true);
+        PlaceBar(cinematicEffect->transform(), 0, {0.0f, -22.5f});
+        PlaceBar(cinematicEffect->transform(), 1, {0.0f, 22.5f});
+    }
+    if (player && player->isDeath) AddToInt(keys::Score2, 1);
+    if (enemy && enemy->isDeath) AddToInt(keys::Score1, 1);
+}
+
+void GameManager::EndRound() {
+    const engine::PreferenceStore& store = engine::PreferenceStore::Current();
+    const int score1 = store.GetInt(keys::Score1);
+    const int score2 = store.GetInt(keys::Score2);
+    if (player) player->score = score1;
+    if (enemy) enemy->score = score2;
+    ShowScorePips();
+    if (score1 < 2 && score2 < 2)
+        StartTask(TranstationEndScene(2.0f, "Gameplay"));
+    else
+        FillResultPanel();
+}
+
+void GameManager::FillResultPanel() {
+    isWin = enemy && player && enemy->score < player->score;
+    if (!popupEndGame) return;
+    popupEndGame->gameObject().SetActive(true);
+    if (winBanner) winBanner->SetActive(isWin);
+    if (loseBanner) loseBanner->SetActive(!isWin);
+}
+
+void GameManager::PanelSetting() {
+    if (popupPauseGame) popupPauseGame->SetActive(true);
+    engine::Time::SetTimeScale(0.0f);
+    if (SoundManager::Instance) SoundManager::Instance->PlayClickRight();
+}
+
+}  // namespace game
