@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+
 using namespace engine;
 
 TEST(ScriptWords, SplitAtSpacesWithQuotedWordsAndComments) {
@@ -75,4 +78,20 @@ TEST(ScriptParse, ArgumentsLandInTheirFields) {
     EXPECT_DOUBLE_EQ(script.commands[1].number, 0.5);
     EXPECT_DOUBLE_EQ(script.commands[2].number, Script::kDefaultTimeout);
     EXPECT_EQ(script.commands[3].key, Key::LeftArrow);
+}
+
+TEST(ScriptLoad, ReadsAFileAndNamesOneThatCannotBeRead) {
+    const std::string path = ::testing::TempDir() + "strikeline_script_load.txt";
+    {
+        std::ofstream file(path);
+        file << "wait frames 2\nkey tap H\n";
+    }
+    Script script;
+    std::string error;
+    ASSERT_TRUE(Script::Load(path, script, error)) << error;
+    EXPECT_EQ(script.commands.size(), 2u);
+    std::remove(path.c_str());
+
+    EXPECT_FALSE(Script::Load(path, script, error));
+    EXPECT_EQ(error, "cannot read the script " + path);
 }
