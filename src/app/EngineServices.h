@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/UISystem.h"
 
 namespace app {
 
@@ -12,11 +13,13 @@ namespace app {
 // engine and destroyed after it, so components that unload with the scenes still find them.
 struct EngineServices {
     engine::Input input;
+    engine::UISystem ui;
     engine::Animation animation;
     engine::AudioSystem audio;
 
     void AddTo(engine::Engine& engine, engine::PreferenceStore& store) {
         engine.AddSystem(input);
+        engine.AddSystem(ui);
         engine.AddSystem(animation);
         engine.AddSystem(audio);
         engine.AddSystem(store);  // last: commits what the frame wrote

@@ -4,12 +4,18 @@
 
 namespace engine {
 class Engine;
+class ScriptRunner;
 }
 
 namespace app {
 
-// The two ways a run drives the frame loop. Both return the process exit code.
-int RunHeadless(engine::Engine& engine, const AppOptions& options);
-int RunWindowed(engine::Engine& engine, const AppOptions& options);
+// The two ways a run drives the frame loop. Both return the process exit code; with a
+// script, that of the script.
+int RunHeadless(engine::Engine& engine, const AppOptions& options, engine::ScriptRunner* script);
+int RunWindowed(engine::Engine& engine, const AppOptions& options, engine::ScriptRunner* script);
+
+// The exit code of a finished run: a script that failed, or did not get to its end
+// before --frames ran out, fails the run.
+int ScriptExitCode(const engine::ScriptRunner* script, int runExitCode);
 
 }  // namespace app

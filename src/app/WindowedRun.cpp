@@ -1,5 +1,7 @@
 #include "app/Runs.h"
 
+#include "engine/automation/ScriptRunner.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -35,7 +37,7 @@ bool SaveScreenshot(const engine::Renderer& renderer, const std::string& path) {
 
 }  // namespace
 
-int RunWindowed(engine::Engine& engine, const AppOptions& options) {
+int RunWindowed(engine::Engine& engine, const AppOptions& options, engine::ScriptRunner* script) {
     engine::WindowSettings settings;
     settings.size = {options.windowWidth, options.windowHeight};
     settings.fullscreen = options.fullscreen;
@@ -58,7 +60,15 @@ int RunWindowed(engine::Engine& engine, const AppOptions& options) {
     window->SetEventListener([](const SDL_Event& event) {
         if (engine::Input::Exists()) engine::Input::Current().Feed(event);
     });
-    if (engine::Input::Exists()) engine::Input::Current().SetWindowSize(window->size().x, window->size().y);
+    if (engine::Input::Exists()) {
+        engine::Input::Current().SetWindowSize(window->size().x, window->size().y);
+        engine::Input::Current().OpenGamepads();
+    }
+    if (engine::AudioSystem::Exists()) engine::AudioSystem::Current().OpenDevice();
+    if (script)
+        script->SetScreenshotHandler([&renderer](const std::string& path, std::string& failure) {
+            return renderer->CaptureFrame().SavePng(path, failure);
+        });
 
     int exitCode = 0;
     bool paused = false;
@@ -92,7 +102,7 @@ int RunWindowed(engine::Engine& engine, const AppOptions& options) {
     if (options.screenshotPath && !SaveScreenshot(*renderer, *options.screenshotPath)) exitCode = 1;
     engine.Shutdown();
     engine.RemoveSystem(*renderer);
-    return exitCode;
+    return ScriptExitCode(script, exitCode);
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 #include "app/EngineServices.h"
 #include "app/Runs.h"
 
+#include "engine/automation/ScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -11,6 +12,7 @@
 #include "game/scenes/GameScenes.h"
 
 #include <chrono>
+#include <optional>
 #include <iostream>
 
 namespace {
@@ -53,6 +55,17 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    std::optional<engine::ScriptRunner> script;
+    if (options.scriptPath) {
+        engine::Script loaded;
+        std::string error;
+        if (!engine::Script::Load(*options.scriptPath, loaded, error)) {
+            std::cerr << "strikeline: " << error << "\n";
+            return 2;
+        }
+        script.emplace(std::move(loaded), std::cout);
+    }
+
     // The store outlives the engine, so writes made while the scenes unload are kept.
     std::unique_ptr<engine::PreferenceStore> store =
         engine::PreferenceStore::Open(options.profilePath.value_or(engine::PreferenceStore::DefaultPath()));
@@ -70,6 +83,7 @@ int main(int argc, char** argv) {
 
     services.AddTo(engine, *store);
     engine::PhysicsWorld physics(engine);
+    if (script) engine.AddSystem(*script);
 
     const auto seed = options.seed.value_or(
         static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -77,5 +91,6 @@ int main(int argc, char** argv) {
     if (options.headless) engine::Log::SetQuiet(true);
 
     engine.LoadSceneNow(options.scene);
-    return options.headless ? app::RunHeadless(engine, options) : app::RunWindowed(engine, options);
+    engine::ScriptRunner* runner = script ? &*script : nullptr;
+    return options.headless ? app::RunHeadless(engine, options, runner) : app::RunWindowed(engine, options, runner);
 }
