@@ -36,8 +36,10 @@ engine::GameObject* CreateSoundGameplayManager() {
     const SoundLibrary& sounds = SoundLibrary::Shared();
     engine::GameObject* object = engine::GameObject::Create("SoundGameplayManager");
     auto& player = object->AddComponent<SoundGameplayManager>();
-    for (const engine::AudioClipRef& clip : sounds.whooshes) player.listWhooshSound.push_back(SelfEndingSoundTemplate(clip));
-    for (const engine::AudioClipRef& clip : sounds.punches) player.listPunchSound.push_back(SelfEndingSoundTemplate(clip));
+    for (const engine::AudioClipRef& clip : sounds.whooshes)
+        player.listWhooshSound.push_back(SelfEndingSoundTemplate(clip));
+    for (const engine::AudioClipRef& clip : sounds.punches)
+        player.listPunchSound.push_back(SelfEndingSoundTemplate(clip));
     player.startJumpSound = SelfEndingSoundTemplate(sounds.takeOff);
     player.endJumpSound = SelfEndingSoundTemplate(sounds.landing);
     player.teleportSound = SelfEndingSoundTemplate(sounds.teleport);
