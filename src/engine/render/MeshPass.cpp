@@ -200,7 +200,8 @@ void main() {
         float shininess = exp2(1.0 + 10.0 * uSmoothness);
         float highlight = uSpecular * pow(max(dot(n, halfway), 0.0), shininess) * (shininess + 2.0) / 8.0;
         vec3 sky = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        float rim = pow(1.0 - max(dot(n, toEye), 0.0), uRimPower) * uRimStrength;
+        // Clamped: facing the eye head-on, 1 - dot rounds below 0 and pow would give NaN.
+        float rim = pow(clamp(1.0 - dot(n, toEye), 0.0, 1.0), uRimPower) * uRimStrength;
         colour = albedo.rgb * (uLightColour * diffuse * shadow + sky)
                + uLightColour * highlight * max(facing, 0.0) * shadow
                + uRimColour * rim;

@@ -116,6 +116,12 @@ glm::ivec2 Window::drawableSize() const {
     return glm::max(size, glm::ivec2(1));
 }
 
+glm::ivec2 Window::size() const {
+    glm::ivec2 size{0, 0};
+    SDL_GetWindowSize(window_, &size.x, &size.y);
+    return glm::max(size, glm::ivec2(1));
+}
+
 void Window::SetFullscreen(bool fullscreen) {
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = fullscreen;
     UpdateScreenSize();

@@ -39,7 +39,10 @@ public:
     bool inBackground() const { return !focused_ || minimised_; }
 
     void SwapBuffers();
+    // In pixels, what the GL draws into.
     glm::ivec2 drawableSize() const;
+    // In window units, what mouse positions are given in (coarser on high-density screens).
+    glm::ivec2 size() const;
     bool fullscreen() const { return fullscreen_; }
     void SetFullscreen(bool fullscreen);
     void SetSize(glm::ivec2 size);

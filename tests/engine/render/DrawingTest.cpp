@@ -1,0 +1,234 @@
+#include "RenderFixture.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+using namespace engine;
+using namespace render_test;
+using render_test::Luminance;
+using Drawing = render_test::RenderFixture;
+
+namespace {
+
+// A red cube in front of a blue wall, seen straight on.
+struct CubeAndWall {
+    GameObject* cube;
+    GameObject* wall;
+};
+
+CubeAndWall BuildCubeAndWall() {
+    AddCamera({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f});
+    GameObject* wall = AddMesh("Wall", Mesh::Plane({20.0f, 20.0f}), Flat({0.1f, 0.2f, 0.9f}),
+                                        {0.0f, 0.0f, 3.0f});
+    wall->transform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});  // faces the camera
+    GameObject* cube = AddMesh("Cube", Mesh::Box(glm::vec3(1.5f)), Flat({0.9f, 0.1f, 0.1f}),
+                                        {0.0f, 0.0f, 0.0f});
+    return {cube, wall};
+}
+
+bool IsRed(glm::u8vec4 c) { return c.r > 150 && c.b < 80; }
+bool IsBlue(glm::u8vec4 c) { return c.b > 150 && c.r < 80; }
+
+}  // namespace
+
+TEST_F(Drawing, CubeInFrontOfWallCoversTheCentre) {
+    const CubeAndWall scene = BuildCubeAndWall();
+    Image image = Render();
+    ASSERT_EQ(image.width, kSize.x);
+    ASSERT_EQ(image.height, kSize.y);
+    EXPECT_TRUE(IsRed(image.At(kSize.x / 2, kSize.y / 2)));
+    EXPECT_TRUE(IsBlue(image.At(10, 10)));
+
+    // Hidden objects are not drawn; the wall shows through.
+    scene.cube->SetActive(false);
+    image = Render();
+    EXPECT_TRUE(IsBlue(image.At(kSize.x / 2, kSize.y / 2)));
+    scene.cube->SetActive(true);
+    scene.cube->GetComponent<MeshRenderer>()->SetEnabled(false);
+    image = Render();
+    EXPECT_TRUE(IsBlue(image.At(kSize.x / 2, kSize.y / 2)));
+}
+
+TEST_F(Drawing, ScreenRightIsTheCameraRight) {
+    AddCamera({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f});
+    AddMesh("RightMarker", Mesh::Box(glm::vec3(0.8f)), Flat({0.9f, 0.1f, 0.1f}), {1.5f, 0.0f, 0.0f});
+    const Image image = Render();
+    // 1.5 units right at 5 away, 60 degrees high at 4:3, lands at 0.69 of the width.
+    EXPECT_TRUE(IsRed(image.At(kSize.x * 69 / 100, kSize.y / 2))) << "+x must be drawn on the right";
+    EXPECT_FALSE(IsRed(image.At(kSize.x * 31 / 100, kSize.y / 2)));
+}
+
+TEST_F(Drawing, SharedMaterialHighlightDimsEveryUser) {
+    AddCamera({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 1.0f});
+    auto stage = Flat({0.8f, 0.8f, 0.8f});
+    AddMesh("Left", Mesh::Box(glm::vec3(1.0f)), stage, {-1.0f, 0.0f, 0.0f});
+    AddMesh("Right", Mesh::Box(glm::vec3(1.0f)), stage, {1.0f, 0.0f, 0.0f});
+    const glm::ivec2 left{kSize.x / 2 - 40, kSize.y / 2};
+    const glm::ivec2 right{kSize.x / 2 + 40, kSize.y / 2};
+    const struct {
+        float power;
+        int minimum, maximum;
+    } cases[] = {{1.0f, 150, 255}, {0.5f, 60, 200}, {0.0f, 0, 8}};
+    int previous = 256;
+    for (const auto& c : cases) {
+        stage->SetFloat(Material::kHighlightColorPower, c.power);
+        const Image image = Render();
+        for (const glm::ivec2& p : {left, right}) {
+            const int value = Luminance(image.At(p.x, p.y));
+            EXPECT_GE(value, c.minimum) << "power " << c.power;
+            EXPECT_LE(value, c.maximum) << "power " << c.power;
+            EXPECT_LT(value, previous) << "power " << c.power;
+        }
+        previous = Luminance(image.At(left.x, left.y));
+    }
+}
+
+TEST_F(Drawing, ShadowsDarkenTheGroundOnlyWhenSwitchedOn) {
+    // Looking straight down; the sun leans so the shadow falls beside the caster.
+    GameObject* eye = GameObject::Create("Camera");
+    eye->transform().SetLocalPosition({0.0f, 10.0f, 0.0f});
+    eye->transform().LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+    auto& camera = eye->AddComponent<Camera>();
+    camera.projection = Projection::Orthographic;
+    camera.orthographicSize = 4.0f;
+    AddSun({0.0f, 10.0f, -5.0f}).shadowStrength = 1.0f;
+    auto ground = std::make_shared<Material>();
+    ground->baseColour = {0.8f, 0.8f, 0.8f, 1.0f};
+    AddMesh("Ground", Mesh::Plane({20.0f, 20.0f}), ground, {0.0f, 0.0f, 0.0f});
+    AddMesh("Caster", Mesh::Box({1.0f, 0.2f, 1.0f}), ground, {2.0f, 1.5f, 0.0f});
+    Render();
+    const glm::vec3 shadowSpot = camera.WorldToScreenPoint({2.0f, 0.0f, 1.0f});
+    const glm::vec3 litSpot = camera.WorldToScreenPoint({-2.0f, 0.0f, 1.0f});
+
+    const struct {
+        ShadowQuality quality;
+        LightShadows light;
+        bool darker;
+    } cases[] = {{ShadowQuality::HardOnly, LightShadows::Hard, true},
+                 {ShadowQuality::Disable, LightShadows::Hard, false},
+                 {ShadowQuality::HardOnly, LightShadows::None, false}};
+    for (const auto& c : cases) {
+        QualitySettings::SetShadows(c.quality);
+        FindFirstComponent<Light>()->shadows = c.light;
+        const Image image = Render();
+        const int shaded = Luminance(image.At(int(shadowSpot.x), int(shadowSpot.y)));
+        const int lit = Luminance(image.At(int(litSpot.x), int(litSpot.y)));
+        if (c.darker) EXPECT_LT(shaded, lit - 40);
+        else EXPECT_NEAR(shaded, lit, 6);
+    }
+}
+
+TEST_F(Drawing, SkinnedMeshFollowsItsBones) {
+    AddCamera({0.0f, 1.0f, -6.0f}, {0.0f, 1.0f, 0.0f});
+    GameObject* root = GameObject::Create("Rig");
+    GameObject* hip = GameObject::Create("Hip", &root->transform());
+    GameObject* hand = GameObject::Create("Hand", &hip->transform());
+    hand->transform().SetLocalPosition({0.0f, 0.5f, 0.0f});  // the joint on top of the lower segment
+    Mesh body;
+    body.Append(Mesh::Box({0.4f, 1.0f, 0.4f}), glm::mat4(1.0f), glm::vec4(1.0f), 0);
+    glm::mat4 lift(1.0f);
+    lift[3] = glm::vec4(0.0f, 1.0f, 0.0f, 1.0f);
+    body.Append(Mesh::Box({0.4f, 1.0f, 0.4f}), lift, glm::vec4(1.0f), 1);
+    GameObject* skin = GameObject::Create("Body", &root->transform());
+    auto& renderer = skin->AddComponent<SkinnedMeshRenderer>();
+    renderer.mesh = std::make_shared<Mesh>(std::move(body));
+    renderer.material = Flat({0.9f, 0.1f, 0.1f});
+    renderer.SetBones({&hip->transform(), &hand->transform()});
+
+    const Camera* camera = FindFirstComponent<Camera>();
+    Render();
+    const glm::vec3 upperSpot = camera->WorldToScreenPoint({0.0f, 1.2f, 0.0f});
+    const glm::vec3 sideSpot = camera->WorldToScreenPoint({0.8f, 0.5f, 0.0f});
+    Image image = Render();
+    EXPECT_TRUE(IsRed(image.At(int(upperSpot.x), int(upperSpot.y))));
+    EXPECT_FALSE(IsRed(image.At(int(sideSpot.x), int(sideSpot.y))));
+
+    // Bending the upper bone sideways carries its segment with it; the lower one stays.
+    hand->transform().SetLocalRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(0.0f, 0.0f, 1.0f)));
+    image = Render();
+    EXPECT_FALSE(IsRed(image.At(int(upperSpot.x), int(upperSpot.y))));
+    EXPECT_TRUE(IsRed(image.At(int(sideSpot.x), int(sideSpot.y))));
+    const glm::vec3 lowerSpot = camera->WorldToScreenPoint({0.0f, 0.2f, 0.0f});
+    EXPECT_TRUE(IsRed(image.At(int(lowerSpot.x), int(lowerSpot.y))));
+
+    // Hiding the body leaves the skeleton alone.
+    skin->SetActive(false);
+    image = Render();
+    EXPECT_FALSE(IsRed(image.At(int(lowerSpot.x), int(lowerSpot.y))));
+    EXPECT_TRUE(hand->activeInHierarchy());
+}
+
+TEST_F(Drawing, ResizingKeepsShapesRound) {
+    AddCamera({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f});
+    AddMesh("Ball", Mesh::Sphere(1.0f, 48, 24), Flat({0.9f, 0.1f, 0.1f}), {0.0f, 0.0f, 0.0f});
+    const glm::ivec2 sizes[] = {{320, 240}, {480, 160}, {200, 300}};
+    for (const glm::ivec2& size : sizes) {
+        theWindow().SetSize(size);
+        const Image image = Render();
+        ASSERT_EQ(image.width, size.x);
+        ASSERT_EQ(image.height, size.y);
+        glm::ivec2 low{image.width, image.height};
+        glm::ivec2 high{-1, -1};
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                if (IsRed(image.At(x, y))) {
+                    low = glm::min(low, glm::ivec2(x, y));
+                    high = glm::max(high, glm::ivec2(x, y));
+                }
+        ASSERT_GE(high.x, low.x) << size.x << "x" << size.y;
+        const float width = float(high.x - low.x + 1);
+        const float height = float(high.y - low.y + 1);
+        EXPECT_NEAR(width / height, 1.0f, 0.06f) << size.x << "x" << size.y;
+        // A vertical field of view: the ball's share of the height does not change.
+        EXPECT_NEAR(height / float(size.y), 0.354f, 0.03f) << size.x << "x" << size.y;
+    }
+}
+
+TEST_F(Drawing, AntiAliasingSamplesChangeAtRunTime) {
+    AddCamera({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f});
+    GameObject* cube = AddMesh("Cube", Mesh::Box(glm::vec3(1.5f)), Flat({1.0f, 1.0f, 1.0f}), {0.0f, 0.0f, 0.0f});
+    cube->transform().SetLocalEulerAngles({0.0f, 0.0f, 27.0f});  // slanted edges
+    auto partlyCovered = [](const Image& image) {
+        int count = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                // Solid white reads 231; a pixel the edge crosses lies between it and black.
+                const int value = image.At(x, y).g;
+                if (value > 20 && value < 226) ++count;
+            }
+        return count;
+    };
+    std::vector<int> counts;
+    for (int samples : {0, 4, 0, 2}) {
+        QualitySettings::SetAntiAliasing(samples);
+        counts.push_back(partlyCovered(Render()));
+    }
+    EXPECT_GT(counts[1], counts[0] * 3 + 20) << "4 samples smooth the edges";
+    EXPECT_EQ(counts[2], counts[0]) << "back to none";
+    EXPECT_GT(counts[3], counts[0] + 20);
+}
+
+TEST_F(Drawing, ParticlesGlowWhileAlive) {
+    AddCamera({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f});
+    GameObject* object = GameObject::Create("Burst");
+    auto& burst = object->AddComponent<ParticleSystem>();
+    burst.rateOverTime = 0.0f;
+    burst.bursts = {{0.0f, 30}};
+    burst.shape = EmitterShape::Sphere;
+    burst.radius = 0.3f;
+    burst.startSpeed = {0.0f, 0.0f};
+    burst.startLifetime = {10.0f, 10.0f};
+    burst.startSize = {0.6f, 0.6f};
+    burst.startColour = {{1.0f, 0.5f, 0.2f, 1.0f}, {1.0f, 0.5f, 0.2f, 1.0f}};
+    burst.brightness = 4.0f;
+    const Image glowing = Render();
+    EXPECT_GT(Luminance(glowing.At(kSize.x / 2, kSize.y / 2)), 150);
+    EXPECT_LT(Luminance(glowing.At(5, 5)), 5);
+
+    burst.Stop();
+    burst.Clear();
+    EXPECT_LT(Luminance(Render().At(kSize.x / 2, kSize.y / 2)), 5);
+}
