@@ -162,7 +162,7 @@ void Engine::DestroyDue() {
         std::vector<PendingDestroy> due;
         std::vector<PendingDestroy> later;
         for (PendingDestroy& entry : pendingDestroy_)
-            (entry.dueAt <= clock_.gameTime ? due : later).push_back(std::move(entry));
+            (entry.dueAt <= clock_.gameTime + kTimeTolerance ? due : later).push_back(std::move(entry));
         pendingDestroy_ = std::move(later);
         for (PendingDestroy& entry : due) {
             if (!entry.target) continue;  // already gone with its parent or scene
