@@ -1,0 +1,27 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class GameManager;
+
+// The gameplay scene's canvas, built into the match's scene data. Each part fills the
+// GameManager fields it makes.
+namespace gameplay_hud {
+
+// The HUD shown once the opening has played: both sides' bars, portraits, names, CP, pips
+// and hit counters, the pause control and the ten on-screen controls (parentCanvas).
+void BuildHud(engine::GameObject& canvas, GameManager& match, int round);
+// Per side: portrait, HP bar with its lost-HP bar, name, CP, round pips and hit counter.
+void BuildSides(engine::GameObject& hud, GameManager& match);
+// The ten on-screen controls laid out for a phone held sideways (GameplayControls.cpp).
+void BuildControls(engine::GameObject& hud, GameManager& match);
+// Letterbox, opening and knock-out banners, pause and result panels and the fade layer
+// (GameplayOverlays.cpp). `round` counts from 1.
+void BuildOverlays(engine::GameObject& canvas, GameManager& match, int round);
+
+}  // namespace gameplay_hud
+}  // namespace game

@@ -1,0 +1,141 @@
+#include "game/scenes/GameplayHud.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "game/match/GameManager.h"
+#include "game/menu/UIPanel.h"
+#include "game/scenes/HudWidgets.h"
+
+#include <string>
+#include <tuple>
+
+namespace game::gameplay_hud {
+namespace {
+
+using engine::GameObject;
+
+engine::Animator& AnimateWith(GameObject& node, const std::string& controllerFile) {
+    return node.AddComponent<engine::Animator>(
+        engine::AnimatorController::LoadFile(std::string(STRIKELINE_ASSET_DIR) + "/match/" + controllerFile));
+}
+
+// A wide band across the middle of the screen that banners sit on.
+GameObject& Ribbon(GameObject& parent, glm::vec4 edge, float height) {
+    GameObject& ribbon = hud::Node(parent, "Ribbon", {0.5f, 0.5f}, {0.0f, 0.0f}, {2400.0f, height});
+    hud::Paint(ribbon, edge, {0.0f, 0.0f, 0.0f, 0.85f}, 0.0f).raycastTarget = false;
+    hud::BindAlpha(ribbon);
+    return ribbon;
+}
+
+engine::Text& Banner(GameObject& parent, const std::string& name, const std::string& text, float size, glm::vec4 colour,
+                     glm::vec4 outline) {
+    engine::Text& label = hud::Label(parent, name, {0.5f, 0.5f}, {0.0f, 0.0f}, {1600.0f, size * 1.3f}, text,
+                                     {.size = size, .colour = colour, .effectColour = outline, .effectDistance = size * 0.06f});
+    hud::BindAlpha(label.gameObject());
+    return label;
+}
+
+void Letterbox(GameObject& canvas, GameManager& match) {
+    GameObject& letterbox = hud::Fill(canvas, "CinematicEffect");
+    for (const auto& [name, anchorY, y] : {std::tuple{"BarTop", 1.0f, -22.5f}, std::tuple{"BarBottom", 0.0f, 22.5f}}) {
+        GameObject& bar = hud::Node(letterbox, name, {0.5f, anchorY}, {0.0f, y}, {2400.0f, 200.0f});
+        hud::Paint(bar, hud::kInk, hud::kInk, 0.0f).raycastTarget = false;
+        hud::BindAnchoredPosition(bar);
+    }
+    AnimateWith(letterbox, "letterbox.json");
+    match.cinematicEffect = &letterbox;
+}
+
+void OpeningBanner(GameObject& canvas, GameManager& match, int round) {
+    GameObject& opening = hud::Fill(canvas, "StatusOpening");
+    Ribbon(opening, {0.35f, 0.08f, 0.04f, 0.85f}, 230.0f);
+    Banner(opening, "RoundText", "ROUND " + std::to_string(round), 120.0f, hud::kGold, {0.25f, 0.08f, 0.0f, 1.0f});
+    Banner(opening, "FightText", "FIGHT!", 190.0f, {1.0f, 0.42f, 0.18f, 1.0f}, {0.2f, 0.02f, 0.0f, 1.0f});
+    match.statusOpening = &AnimateWith(opening, "opening_banner.json");
+}
+
+void KnockOutBanner(GameObject& canvas, GameManager& match) {
+    GameObject& ending = hud::Fill(canvas, "StatusEnding");
+    GameObject& flash = hud::Fill(ending, "Flash");
+    hud::Paint(flash, hud::kWhite, hud::kWhite, 0.0f).raycastTarget = false;
+    hud::BindAlpha(flash);
+    Ribbon(ending, {0.45f, 0.02f, 0.02f, 0.9f}, 280.0f);
+    Banner(ending, "KoText", "K.O.", 230.0f, {1.0f, 0.86f, 0.3f, 1.0f}, {0.45f, 0.0f, 0.0f, 1.0f});
+    match.statusEnding = &AnimateWith(ending, "knockout_banner.json");
+    ending.SetActive(false);
+}
+
+// A dimmed full screen that takes every pointer, with a panel in the middle.
+GameObject& Popup(GameObject& canvas, const std::string& name, glm::vec2 size, glm::vec4 accent) {
+    GameObject& popup = hud::Fill(canvas, name);
+    hud::Paint(popup, {0.0f, 0.0f, 0.02f, 0.7f}, {0.0f, 0.0f, 0.02f, 0.7f}, 0.0f);
+    hud::Panel(popup, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, size, accent, 28.0f, 4.0f);
+    popup.SetActive(false);
+    return popup;
+}
+
+GameObject& WideButton(GameObject& parent, const std::string& name, glm::vec2 position, const std::string& text,
+                       glm::vec4 top, glm::vec4 bottom) {
+    GameObject& button = hud::Node(parent, name, {0.5f, 0.5f}, position, {340.0f, 96.0f});
+    hud::Paint(button, {1.0f, 1.0f, 1.0f, 1.0f}, {0.7f, 0.7f, 0.75f, 1.0f}, 48.0f);
+    engine::UIImage& face = hud::Paint(hud::Fill(button, "Face", 4.0f), top, bottom, 44.0f);
+    face.raycastTarget = false;
+    hud::Label(button, "Text", {0.5f, 0.5f}, {0.0f, 2.0f}, {330.0f, 80.0f}, text, {.size = 42.0f});
+    auto& control = button.AddComponent<engine::Button>();
+    control.targetVisual = &face;
+    return button;
+}
+
+void PausePanel(GameObject& canvas, GameManager& match) {
+    GameObject& popup = Popup(canvas, "PopupPauseGame", {720.0f, 440.0f}, {0.75f, 0.8f, 0.95f, 1.0f});
+    GameObject& panel = popup.transform().Find("Panel")->gameObject();
+    hud::Label(panel, "Title", {0.5f, 1.0f}, {0.0f, -90.0f}, {700.0f, 110.0f}, "PAUSED", {.size = 96.0f, .effectDistance = 5.0f});
+    hud::Label(panel, "Hint", {0.5f, 1.0f}, {0.0f, -170.0f}, {700.0f, 50.0f}, "The fight is on hold",
+               {.size = 30.0f, .colour = {0.75f, 0.8f, 0.92f, 1.0f}, .bold = false, .effect = engine::TextEffect::None});
+    auto& closable = popup.AddComponent<UIPanel>();
+    GameObject& resume = WideButton(panel, "ResumeButton", {0.0f, -110.0f}, "RESUME", {0.35f, 0.85f, 0.45f, 1.0f},
+                                    {0.1f, 0.5f, 0.2f, 1.0f});
+    auto* button = resume.GetComponent<engine::Button>();
+    button->answersBack = true;
+    button->onClick.AddListener([&closable] { closable.ClosePanel(); });
+    match.popupPauseGame = &popup;
+}
+
+// The end of a match: for now its win or lose banner.
+void ResultPanel(GameObject& canvas, GameManager& match) {
+    GameObject& popup = Popup(canvas, "PopupEndGame", {900.0f, 520.0f}, hud::kGold);
+    GameObject& panel = popup.transform().Find("Panel")->gameObject();
+    GameObject& win = hud::Fill(panel, "WinBanner");
+    hud::Label(win, "Text", {0.5f, 0.5f}, {0.0f, 40.0f}, {880.0f, 200.0f}, "VICTORY",
+               {.size = 150.0f, .colour = hud::kGold, .effectColour = {0.3f, 0.12f, 0.0f, 1.0f}, .effectDistance = 7.0f});
+    hud::Label(win, "Sub", {0.5f, 0.5f}, {0.0f, -110.0f}, {880.0f, 60.0f}, "You won the match",
+               {.size = 38.0f, .colour = {1.0f, 0.95f, 0.8f, 1.0f}, .effectDistance = 2.0f});
+    GameObject& lose = hud::Fill(panel, "LoseBanner");
+    hud::Label(lose, "Text", {0.5f, 0.5f}, {0.0f, 40.0f}, {880.0f, 200.0f}, "DEFEAT",
+               {.size = 150.0f, .colour = {0.85f, 0.2f, 0.18f, 1.0f}, .effectColour = {0.12f, 0.0f, 0.0f, 1.0f}, .effectDistance = 7.0f});
+    hud::Label(lose, "Sub", {0.5f, 0.5f}, {0.0f, -110.0f}, {880.0f, 60.0f}, "You lost the match",
+               {.size = 38.0f, .colour = {0.9f, 0.85f, 0.85f, 1.0f}, .effectDistance = 2.0f});
+    match.popupEndGame = &popup.transform();
+    match.winBanner = &win;
+    match.loseBanner = &lose;
+}
+
+}  // namespace
+
+void BuildOverlays(GameObject& canvas, GameManager& match, int round) {
+    Letterbox(canvas, match);
+    OpeningBanner(canvas, match, round);
+    KnockOutBanner(canvas, match);
+    PausePanel(canvas, match);
+    ResultPanel(canvas, match);
+
+    GameObject& fade = hud::Fill(canvas, "Transition");
+    match.bgTranstation = &hud::Paint(fade, hud::kInk, hud::kInk, 0.0f);
+    match.bgTranstation->color = {0.0f, 0.0f, 0.0f, 1.0f};
+}
+
+}  // namespace game::gameplay_hud
