@@ -28,7 +28,9 @@ TEST_P(FixedStepsPerSecond, FollowGameTime) {
     Time::SetTimeScale(GetParam().timeScale);
     for (int frame = 0; frame < 120; ++frame) engine.RunFrame(1.0 / 120.0);
     EXPECT_EQ(counter.steps, GetParam().expectedSteps);
-    if (counter.steps > 0) EXPECT_FLOAT_EQ(counter.deltaSeen, 0.02f) << "a fixed step sees the fixed delta";
+    if (counter.steps > 0) {
+        EXPECT_FLOAT_EQ(counter.deltaSeen, 0.02f) << "a fixed step sees the fixed delta";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, FixedStepsPerSecond,
