@@ -50,12 +50,15 @@ const vec3 kKernel[12] = vec3[](
     vec3(0.06, 0.12, 0.24), vec3(0.33, -0.09, 0.16), vec3(-0.19, -0.61, 0.42), vec3(-0.58, 0.66, 0.41));
 
 void main() {
-    if (texture(uDepth, vUv).r >= 1.0) { oOcclusion = 1.0; return; }
-    vec3 p = ViewPosition(vUv);
-    vec3 right = ViewPosition(vUv + vec2(uTexel.x, 0.0));
-    vec3 left = ViewPosition(vUv - vec2(uTexel.x, 0.0));
-    vec3 up = ViewPosition(vUv + vec2(0.0, uTexel.y));
-    vec3 down = ViewPosition(vUv - vec2(0.0, uTexel.y));
+    // At a depth texel's centre: a half-size pixel sits between four, and a position
+    // rebuilt off-centre lies above or below the surface, which reads as occlusion.
+    vec2 uv = (floor(vUv / uTexel) + 0.5) * uTexel;
+    if (texture(uDepth, uv).r >= 1.0) { oOcclusion = 1.0; return; }
+    vec3 p = ViewPosition(uv);
+    vec3 right = ViewPosition(uv + vec2(uTexel.x, 0.0));
+    vec3 left = ViewPosition(uv - vec2(uTexel.x, 0.0));
+    vec3 up = ViewPosition(uv + vec2(0.0, uTexel.y));
+    vec3 down = ViewPosition(uv - vec2(0.0, uTexel.y));
     // The nearer neighbour on each axis, so edges do not bend the normal.
     vec3 dx = abs(right.z - p.z) < abs(p.z - left.z) ? right - p : p - left;
     vec3 dy = abs(up.z - p.z) < abs(p.z - down.z) ? up - p : p - down;
@@ -68,14 +71,17 @@ void main() {
         vec3 d = kKernel[i];
         d.xy = spin * d.xy;
         if (dot(d, n) < 0.0) d = -d;
-        vec3 s = p + d * uRadius;
+        // Lifted off the surface, so a flat floor does not shade itself.
+        vec3 s = p + (d + n * 0.15) * uRadius;
         vec4 clip = uProjection * vec4(s, 1.0);
         vec2 uv = clip.xy / clip.w * 0.5 + 0.5;
         float sceneZ = ViewPosition(uv).z;
         float closeness = smoothstep(0.0, 1.0, uRadius / max(abs(p.z - sceneZ), 1e-4));
-        occluded += (sceneZ < s.z - 0.02 * uRadius ? 1.0 : 0.0) * closeness;
+        occluded += (sceneZ < s.z - 0.05 * uRadius ? 1.0 : 0.0) * closeness;
     }
-    oOcclusion = 1.0 - occluded / 12.0;
+    // Squared, so open ground stays clear and creases go properly dark.
+    float open = 1.0 - occluded / 12.0;
+    oOcclusion = open * open;
 }
 )";
 
@@ -148,7 +154,15 @@ uniform sampler2D uMotion;
 uniform float uIntensity;
 uniform vec2 uTexel;
 void main() {
-    vec2 motion = texture(uMotion, vUv).rg * uIntensity;
+    // The fastest motion nearby, so a quick object smears over the still ground around
+    // it and not only across its own outline.
+    vec2 motion = texture(uMotion, vUv).rg;
+    for (int i = 0; i < 8; ++i) {
+        float a = float(i) * 0.7853982;
+        vec2 near = texture(uMotion, vUv + vec2(cos(a), sin(a)) * vec2(uTexel.y / uTexel.x, 1.0) * 0.02).rg;
+        if (dot(near, near) > dot(motion, motion)) motion = near;
+    }
+    motion *= uIntensity;
     float length2 = dot(motion, motion);
     vec4 centre = texture(uColour, vUv);
     if (length2 < dot(uTexel, uTexel) * 0.25) { oColour = centre; return; }

@@ -123,6 +123,138 @@ struct Renderer::Resources {
         }
         return pose;
     }
+
+    // Every mesh to draw this frame, with where it was last frame.
+    struct Surfaces {
+        std::vector<SurfaceDraw> draws;
+        std::vector<Object*> owners;  // the renderer component of each draw
+        Bounds casters;
+        bool anyCaster = false;
+    };
+
+    Surfaces GatherSurfaces() {
+        Surfaces found;
+        auto add = [&](Component& owner, const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
+                       bool cast, bool receive, std::vector<glm::mat4> skin) {
+            if (!mesh || !material || mesh->indices().empty()) return;
+            SurfaceDraw surface;
+            surface.mesh = mesh;
+            surface.material = material;
+            surface.model = owner.transform().localToWorld();
+            surface.skin = std::move(skin);
+            surface.castShadows = cast;
+            surface.receiveShadows = receive;
+            const PreviousPose& before = PreviousOf(owner);
+            const bool known = before.seen && before.skin.size() == surface.skin.size();
+            surface.previousModel = known ? before.model : surface.model;
+            surface.previousSkin = known ? before.skin : surface.skin;
+            if (cast && material->blend == BlendMode::Opaque) {
+                // A skinned body is taken where its first bone is: close enough to aim the light.
+                const Bounds box = WorldBounds(*mesh, surface.skin.empty() ? surface.model : surface.skin.front());
+                found.casters = found.anyCaster
+                                    ? Bounds{glm::min(found.casters.min, box.min), glm::max(found.casters.max, box.max)}
+                                    : box;
+                found.anyCaster = true;
+            }
+            found.draws.push_back(std::move(surface));
+            found.owners.push_back(&owner);
+        };
+        for (MeshRenderer* renderer : FindAllComponents<MeshRenderer>())
+            add(*renderer, renderer->mesh, renderer->material, renderer->castShadows, renderer->receiveShadows, {});
+        for (SkinnedMeshRenderer* renderer : FindAllComponents<SkinnedMeshRenderer>())
+            add(*renderer, renderer->mesh, renderer->material, renderer->castShadows, renderer->receiveShadows,
+                renderer->SkinMatrices());
+        return found;
+    }
+
+    void RememberPoses(const Surfaces& surfaces) {
+        for (std::size_t i = 0; i < surfaces.draws.size(); ++i) {
+            PreviousPose& pose = PreviousOf(*surfaces.owners[i]);
+            pose.model = surfaces.draws[i].model;
+            pose.skin = surfaces.draws[i].skin;
+            pose.seen = true;
+        }
+    }
+
+    // The sun and the ambient light and fog of the first Environment, or the defaults.
+    static SceneLighting Lighting(const Light* light) {
+        const Environment defaults;
+        const Environment* environment = FindFirstComponent<Environment>();
+        if (!environment) environment = &defaults;
+        SceneLighting lighting;
+        lighting.ambientSky = LinearFromSrgb(environment->ambientSky) * environment->ambientIntensity;
+        lighting.ambientGround = LinearFromSrgb(environment->ambientGround) * environment->ambientIntensity;
+        lighting.fog = environment->fog;
+        lighting.fogColour = LinearFromSrgb(environment->fogColour);
+        lighting.fogStart = environment->fogStart;
+        lighting.fogEnd = environment->fogEnd;
+        lighting.exposure = environment->exposure;
+        if (light) {
+            lighting.towardsLight = -light->transform().forward();
+            lighting.lightColour = LinearFromSrgb(light->colour) * light->intensity;
+        }
+        return lighting;
+    }
+
+    void DrawShadows(const Light& light, const Camera& camera, const Surfaces& surfaces, SceneLighting& lighting) {
+        shadowMap.Fit(light.transform().forward(), ViewCorners(camera, light.shadowDistance), surfaces.casters);
+        shadowMap.Begin();
+        meshes.DrawShadowCasters(surfaces.draws, shadowMap.lightViewProjection());
+        lighting.shadows = true;
+        lighting.lightViewProjection = shadowMap.lightViewProjection();
+        lighting.shadowTexture = shadowMap.texture();
+        lighting.shadowStrength = std::clamp(light.shadowStrength, 0.0f, 1.0f);
+        lighting.shadowTexelWorld = shadowMap.texelWorld();
+        lighting.shadowDepthBias = shadowMap.texelWorld() * 0.5f / shadowMap.depthRange();
+    }
+
+    // Draws what the camera sees into its scene target, then through the screen effects
+    // (screen cameras) or plain tone mapping (render textures) into its viewport.
+    void DrawCamera(Camera& camera, const std::vector<SurfaceDraw>& surfaces, const std::vector<ParticleSystem*>& systems,
+                    const SceneLighting& lighting, const PostProcessVolume* volume, int samples) {
+        const glm::ivec2 pixels = camera.pixelSize();
+        CameraView view;
+        view.view = camera.ViewMatrix();
+        view.projection = camera.ProjectionMatrix(static_cast<float>(pixels.x) / static_cast<float>(pixels.y));
+        view.viewProjection = view.projection * view.view;
+        PreviousPose& before = PreviousOf(camera);
+        view.previousViewProjection = before.seen ? before.viewProjection : view.viewProjection;
+        before.viewProjection = view.viewProjection;
+        before.seen = true;
+        view.position = camera.transform().position();
+        view.forward = camera.transform().forward();
+        view.orthographic = camera.projection == Projection::Orthographic;
+        view.size = pixels;
+
+        SceneTarget& target = TargetFor(pixels, samples);
+        (target.multisampled ? *target.multisampled : *target.plain).Bind();
+        const glm::vec4 clear = LinearFromSrgb(camera.clearColour);
+        const float still[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        const float farthest = 1.0f;
+        glDepthMask(GL_TRUE);
+        glClearBufferfv(GL_COLOR, 0, &clear.r);
+        glClearBufferfv(GL_COLOR, 1, still);
+        glClearBufferfv(GL_DEPTH, 0, &farthest);
+        meshes.DrawLit(surfaces, view, lighting);
+        particles.Draw(systems, view, camera.transform().right(), camera.transform().up());
+        if (target.multisampled) target.multisampled->ResolveInto(*target.plain);
+
+        PostInputs input;
+        input.colour = target.plain->colour(0);
+        input.motion = target.plain->colour(1);
+        input.depth = target.plain->depthTexture();
+        input.size = pixels;
+        input.projection = view.projection;
+        input.exposure = lighting.exposure;
+        // Viewports are given from the top-left; GL counts rows from the bottom.
+        const glm::ivec2 full = camera.target ? glm::ivec2(camera.target->width(), camera.target->height()) : frame->size();
+        const glm::ivec4 viewport{
+            static_cast<int>(camera.viewport.x * static_cast<float>(full.x) + 0.5f),
+            static_cast<int>((1.0f - camera.viewport.y - camera.viewport.height) * static_cast<float>(full.y) + 0.5f),
+            pixels.x, pixels.y};
+        if (camera.target) post.Apply(input, nullptr, camera.target->Framebuffer(), viewport, true);
+        else post.Apply(input, volume, frame->framebuffer(), viewport, false);
+    }
 };
 
 Renderer::Renderer(Window& window) : window_(window) {
@@ -160,142 +292,28 @@ void Renderer::OnRender() {
     if (!gpu.frame || gpu.frame->size() != size)
         gpu.frame = std::make_unique<FrameTarget>(size, std::vector<unsigned>{GL_RGBA8}, false);
 
-    // What the scenes hold this frame.
     std::vector<Camera*> cameras = FindAllComponents<Camera>();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    std::vector<SurfaceDraw> surfaces;
-    Bounds casters{glm::vec3(0.0f), glm::vec3(0.0f)};
-    bool anyCaster = false;
-    auto addSurface = [&](Component& owner, const std::shared_ptr<Mesh>& mesh,
-                          const std::shared_ptr<Material>& material, bool cast, bool receive,
-                          std::vector<glm::mat4> skin) {
-        if (!mesh || !material || mesh->indices().empty()) return;
-        SurfaceDraw surface;
-        surface.mesh = mesh;
-        surface.material = material;
-        surface.model = owner.transform().localToWorld();
-        surface.skin = std::move(skin);
-        surface.castShadows = cast;
-        surface.receiveShadows = receive;
-        const PreviousPose& before = gpu.PreviousOf(owner);
-        const bool known = before.seen && before.skin.size() == surface.skin.size();
-        surface.previousModel = known ? before.model : surface.model;
-        surface.previousSkin = known ? before.skin : surface.skin;
-        if (cast && material->blend == BlendMode::Opaque) {
-            const Bounds box = WorldBounds(*mesh, surface.skin.empty() ? surface.model : surface.skin.front());
-            casters = anyCaster ? Bounds{glm::min(casters.min, box.min), glm::max(casters.max, box.max)} : box;
-            anyCaster = true;
-        }
-        surfaces.push_back(std::move(surface));
-    };
-    for (MeshRenderer* renderer : FindAllComponents<MeshRenderer>())
-        addSurface(*renderer, renderer->mesh, renderer->material, renderer->castShadows, renderer->receiveShadows, {});
-    for (SkinnedMeshRenderer* renderer : FindAllComponents<SkinnedMeshRenderer>())
-        addSurface(*renderer, renderer->mesh, renderer->material, renderer->castShadows, renderer->receiveShadows,
-                   renderer->SkinMatrices());
+    const Resources::Surfaces surfaces = gpu.GatherSurfaces();
     std::vector<ParticleSystem*> systems;
     for (ParticleSystem* system : FindAllComponents<ParticleSystem>())
         if (system->particleCount() > 0) systems.push_back(system);
-
-    // Light and air.
-    const Environment defaults;
-    const Environment* environment = FindFirstComponent<Environment>();
-    if (!environment) environment = &defaults;
-    SceneLighting lighting;
-    lighting.ambientSky = LinearFromSrgb(environment->ambientSky) * environment->ambientIntensity;
-    lighting.ambientGround = LinearFromSrgb(environment->ambientGround) * environment->ambientIntensity;
-    lighting.fog = environment->fog;
-    lighting.fogColour = LinearFromSrgb(environment->fogColour);
-    lighting.fogStart = environment->fogStart;
-    lighting.fogEnd = environment->fogEnd;
-    lighting.exposure = environment->exposure;
     const Light* light = FindFirstComponent<Light>();
-    if (light) {
-        lighting.towardsLight = -light->transform().forward();
-        lighting.lightColour = LinearFromSrgb(light->colour) * light->intensity;
-    }
+    SceneLighting lighting = Resources::Lighting(light);
 
     // The shadow map covers what the first camera on screen sees.
-    const Camera* shadowCamera = nullptr;
-    for (const Camera* camera : cameras)
-        if (!camera->target && !shadowCamera) shadowCamera = camera;
+    const auto onScreen = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->target; });
     if (light && light->shadows == LightShadows::Hard && QualitySettings::Shadows() == ShadowQuality::HardOnly &&
-        anyCaster && shadowCamera) {
-        gpu.shadowMap.Fit(light->transform().forward(), ViewCorners(*shadowCamera, light->shadowDistance), casters);
-        gpu.shadowMap.Begin();
-        gpu.meshes.DrawShadowCasters(surfaces, gpu.shadowMap.lightViewProjection());
-        lighting.shadows = true;
-        lighting.lightViewProjection = gpu.shadowMap.lightViewProjection();
-        lighting.shadowTexture = gpu.shadowMap.texture();
-        lighting.shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
-        lighting.shadowTexelWorld = gpu.shadowMap.texelWorld();
-        lighting.shadowDepthBias = gpu.shadowMap.texelWorld() * 0.5f / gpu.shadowMap.depthRange();
-    }
+        surfaces.anyCaster && onScreen != cameras.end())
+        gpu.DrawShadows(*light, **onScreen, surfaces, lighting);
 
     gpu.frame->Bind();
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-
-    PostProcessVolume* volume = FindFirstComponent<PostProcessVolume>();
+    const PostProcessVolume* volume = FindFirstComponent<PostProcessVolume>();
     const int samples = std::min(QualitySettings::AntiAliasing(), gpu.maxSamples);
-    for (Camera* camera : cameras) {
-        const glm::ivec2 pixels = camera->pixelSize();
-        CameraView view;
-        view.view = camera->ViewMatrix();
-        view.projection = camera->ProjectionMatrix(static_cast<float>(pixels.x) / static_cast<float>(pixels.y));
-        view.viewProjection = view.projection * view.view;
-        PreviousPose& before = gpu.PreviousOf(*camera);
-        view.previousViewProjection = before.seen ? before.viewProjection : view.viewProjection;
-        before.viewProjection = view.viewProjection;
-        before.seen = true;
-        view.position = camera->transform().position();
-        view.forward = camera->transform().forward();
-        view.orthographic = camera->projection == Projection::Orthographic;
-        view.size = pixels;
-
-        Resources::SceneTarget& target = gpu.TargetFor(pixels, samples);
-        const FrameTarget& drawInto = target.multisampled ? *target.multisampled : *target.plain;
-        drawInto.Bind();
-        const glm::vec4 clear = LinearFromSrgb(camera->clearColour);
-        const float still[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-        const float farthest = 1.0f;
-        glDepthMask(GL_TRUE);
-        glClearBufferfv(GL_COLOR, 0, &clear.r);
-        glClearBufferfv(GL_COLOR, 1, still);
-        glClearBufferfv(GL_DEPTH, 0, &farthest);
-        gpu.meshes.DrawLit(surfaces, view, lighting);
-        gpu.particles.Draw(systems, view, camera->transform().right(), camera->transform().up());
-        if (target.multisampled) target.multisampled->ResolveInto(*target.plain);
-
-        PostInputs input;
-        input.colour = target.plain->colour(0);
-        input.motion = target.plain->colour(1);
-        input.depth = target.plain->depthTexture();
-        input.size = pixels;
-        input.projection = view.projection;
-        input.exposure = lighting.exposure;
-        // Viewports are given from the top-left; GL counts rows from the bottom.
-        const glm::ivec2 full = camera->target ? glm::ivec2(camera->target->width(), camera->target->height()) : size;
-        const glm::ivec4 viewport{static_cast<int>(camera->viewport.x * static_cast<float>(full.x) + 0.5f),
-                                  static_cast<int>((1.0f - camera->viewport.y - camera->viewport.height) *
-                                                       static_cast<float>(full.y) + 0.5f),
-                                  pixels.x, pixels.y};
-        if (camera->target) gpu.post.Apply(input, nullptr, camera->target->Framebuffer(), viewport, true);
-        else gpu.post.Apply(input, volume, gpu.frame->framebuffer(), viewport, false);
-    }
-
-    // Pose of everything drawn, for next frame's motion.
-    for (MeshRenderer* renderer : FindAllComponents<MeshRenderer>()) {
-        PreviousPose& pose = gpu.PreviousOf(*renderer);
-        pose.model = renderer->transform().localToWorld();
-        pose.seen = true;
-    }
-    for (SkinnedMeshRenderer* renderer : FindAllComponents<SkinnedMeshRenderer>()) {
-        PreviousPose& pose = gpu.PreviousOf(*renderer);
-        pose.model = renderer->transform().localToWorld();
-        pose.skin = renderer->SkinMatrices();
-        pose.seen = true;
-    }
+    for (Camera* camera : cameras) gpu.DrawCamera(*camera, surfaces.draws, systems, lighting, volume, samples);
+    gpu.RememberPoses(surfaces);
 
     gpu.overlay.Clear(size);
     for (const Painter& painter : std::vector<Painter>(painters_)) painter.paint(gpu.overlay);

@@ -76,7 +76,9 @@ void Texture::Upload() const {
     glBindTexture(GL_TEXTURE_2D, handle_);
     if (pixelsChanged_) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        const void* data = pixels_.empty() ? nullptr : pixels_.data();
+        // GPU-only storage starts transparent, not with whatever the memory held.
+        const std::vector<std::uint8_t> blank(pixels_.empty() ? static_cast<std::size_t>(width_) * height_ * 4 : 0);
+        const void* data = pixels_.empty() ? blank.data() : pixels_.data();
         if (format_ == TextureFormat::R8) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width_, height_, 0, GL_RED, GL_UNSIGNED_BYTE, data);
             const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};

@@ -199,13 +199,13 @@ void BuildShapes() {
     // A glowing orb circling fast enough to smear under motion blur.
     GameObject* pivot = GameObject::Create("OrbPivot");
     pivot->transform().SetLocalPosition({0.0f, 1.4f, 0.0f});
-    pivot->AddComponent<Spin>(glm::vec3(0.0f, 1.0f, 0.0f), 240.0f);
+    pivot->AddComponent<Spin>(glm::vec3(0.0f, 1.0f, 0.0f), 420.0f);
     auto orb = std::make_shared<Material>();
     orb->baseColour = {1.0f, 0.9f, 0.6f, 1.0f};
     orb->emission = {1.0f, 0.75f, 0.35f};
     orb->emissionIntensity = 6.0f;
     orb->lit = false;
-    GameObject* orbObject = AddShape("Orb", Mesh::Sphere(0.12f), orb, {1.0f, 0.0f, 0.0f}, &pivot->transform());
+    GameObject* orbObject = AddShape("Orb", Mesh::Sphere(0.14f), orb, {1.1f, 0.0f, 0.0f}, &pivot->transform());
     orbObject->GetComponent<engine::MeshRenderer>()->castShadows = false;
 }
 
@@ -316,7 +316,7 @@ void BuildLightAndCameras() {
     environment.ambientGround = {0.35f, 0.27f, 0.24f};
     environment.ambientIntensity = 0.55f;
     environment.fog = true;
-    environment.fogColour = {0.12f, 0.15f, 0.24f};
+    environment.fogColour = {0.15f, 0.18f, 0.27f};  // the sky at the horizon, after tone mapping
     environment.fogStart = 12.0f;
     environment.fogEnd = 60.0f;
 
@@ -345,6 +345,7 @@ void BuildLightAndCameras() {
     volume.depthOfField.focalLength = 135.0f;
     volume.depthOfField.aperture = 2.4f;
     volume.motionBlur.enabled = true;
+    volume.motionBlur.intensity = 1.0f;
     volume.chromaticAberration.enabled = true;
 
     // The fighter's portrait, drawn into a texture and shown in the corner.

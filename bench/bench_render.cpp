@@ -1,0 +1,93 @@
+// Frame time of the render showcase at 1280x720 beside a frame that only clears the
+// window and swaps, in one run. Needs a display (run under xvfb-run); skips without one.
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "game/scenes/RenderShowcase.h"
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+struct Display {
+    std::unique_ptr<engine::Window> window;
+    std::string error;
+};
+
+Display& SharedDisplay() {
+    static Display display = [] {
+        Display opened;
+        engine::WindowSettings settings;
+        settings.size = {1280, 720};
+        settings.vsync = false;  // measure the work, not the display's refresh
+        opened.window = engine::Window::Open(settings, opened.error);
+        return opened;
+    }();
+    return display;
+}
+
+// Waits for the GPU, so each iteration pays for the frame it asked for.
+void FinishFrame(engine::Window& window) {
+    window.SwapBuffers();
+    glFinish();
+}
+
+void BM_ClearAndSwap(benchmark::State& state) {
+    Display& display = SharedDisplay();
+    if (!display.window) {
+        state.SkipWithError(display.error.c_str());
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, 1280, 720);
+    for (auto _ : state) {
+        display.window->PollEvents();
+        glClearColor(0.1f, 0.1f, 0.1f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        FinishFrame(*display.window);
+    }
+}
+BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The whole frame: simulation of the scene and its drawing. Arguments: MSAA samples, and
+// whether the post-processing volume is on (it is off at the two lowest quality levels).
+void BM_ShowcaseFrame(benchmark::State& state) {
+    Display& display = SharedDisplay();
+    if (!display.window) {
+        state.SkipWithError(display.error.c_str());
+        return;
+    }
+    engine::QualitySettings::SetAntiAliasing(static_cast<int>(state.range(0)));
+    engine::Renderer renderer(*display.window);
+    engine::Engine engine;
+    engine.AddSystem(renderer);
+    game::RegisterRenderShowcase(engine.scenes());
+    engine.LoadSceneNow("RenderShowcase");
+    engine::PostProcessVolume::First()->SetEnabled(state.range(1) != 0);
+    for (int i = 0; i < 10; ++i) engine.RunFrame(1.0 / 120.0);  // targets made, effects under way
+    for (auto _ : state) {
+        display.window->PollEvents();
+        engine.RunFrame(1.0 / 120.0);
+        FinishFrame(*display.window);
+    }
+    engine.Shutdown();
+    engine.RemoveSystem(renderer);
+    engine::QualitySettings::SetAntiAliasing(0);
+}
+BENCHMARK(BM_ShowcaseFrame)
+    ->ArgNames({"samples", "post"})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({4, 1})
+    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
