@@ -1,0 +1,262 @@
+#include "game/camera/CameraFollow.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PostProcessVolume.h"
+#include "game/fighter/Player.h"
+#include "game/match/GameManager.h"
+
+#include <cmath>
+#include <glm/common.hpp>
+#include <string>
+
+namespace game {
+namespace {
+
+constexpr const char* kOpeningState = "Opening";
+constexpr float kOpeningEnd = 0.99f;        // normalised time of "Opening" after which the follow starts
+constexpr float kFarDistance = 9.45f;       // from here on the rig stops following along the stage
+constexpr float kJumpHeight = 1.9f;         // rig height while a fighter jumps
+constexpr float kFollowShare = 0.2f;        // of the way to the framing target, per frame
+
+}  // namespace
+
+void CameraFollow::OnFirstFrame() {
+    animator = gameObject().GetComponent<engine::Animator>();
+    parent = transform().parent();
+    cam = gameObject().GetComponent<engine::Camera>();
+    if (transform().childCount() >= 2) {
+        wallLeft = transform().GetChild(0);
+        wallRight = transform().GetChild(1);
+    }
+    if (const GameManager* match = GameManager::Instance) {
+        playerScript1 = match->player;
+        playerScript2 = match->enemy;
+        if (playerScript1) player1 = &playerScript1->transform();
+        if (playerScript2) player2 = &playerScript2->transform();
+    }
+    firstZCamera = transform().localPosition().z;
+    if (const engine::PostProcessVolume* volume = engine::PostProcessVolume::First())
+        focusDistanceDOF = volume->depthOfField.focusDistance;
+
+    if (!HasSceneParts()) {
+        SetEnabled(false);
+        return;
+    }
+    if (!IsPlayingOpening()) {
+        engine::Log::Error("match camera " + gameObject().path() +
+                           " is not playing an \"Opening\" animation; it follows the fighters at once");
+        isOpening = false;
+    }
+}
+
+// The camera cannot work without its rig, markers and fighters; say which are missing
+// instead of failing on them frame after frame.
+bool CameraFollow::HasSceneParts() const {
+    std::string missing;
+    const auto need = [&missing](bool present, const char* what) {
+        if (!present) missing += missing.empty() ? what : std::string(", ") + what;
+    };
+    need(parent, "a parent rig");
+    need(cam, "a Camera");
+    need(wallLeft && wallRight, "two marker children");
+    need(player1 && player2, "both fighters in GameManager::Instance");
+    if (missing.empty()) return true;
+    engine::Log::Error("match camera " + gameObject().path() + " is missing " + missing + "; it stays where it is");
+    return false;
+}
+
+bool CameraFollow::IsPlayingOpening() const {
+    return animator && animator->enabled() && animator->currentStateName() == kOpeningState;
+}
+
+void CameraFollow::OnFrame() {
+    if (IsPlayingOpening()) {
+        if (animator->normalisedTime() > kOpeningEnd) {
+            animator->SetEnabled(false);
+            isOpening = false;
+        }
+        return;
+    }
+    if (isOpening) return;
+
+    if (isDeath) {
+        // The rig hangs under the knock-out marker once the fighter has attached it there.
+        if (isDoneStatic && parent->parent()) parent->SetLocalPosition(glm::vec3(0.0f));
+        return;
+    }
+    if (type == Type::Static) {
+        if (onceTime2) {
+            StopTask(handBack);
+            handBack = StartTask(HandleStaticToDynamic());
+            onceTime2 = false;
+        }
+        return;
+    }
+
+    PlaceMarkers();
+    ZoomByDistance(false);
+    FrameFighters();
+    KeepInsideStage();
+}
+
+void CameraFollow::OnLateFrame() {
+    if (!isOpening) return;
+    if (engine::PostProcessVolume* volume = engine::PostProcessVolume::First())
+        volume->depthOfField.focusDistance = focusDistanceDOF;
+}
+
+// The markers' spacing follows the zoom, so the fighters' walls stay at the screen edges.
+void CameraFollow::PlaceMarkers() {
+    const float size = cam->orthographicSize;
+    if (tempSize == size) return;
+    const float range = maxSizeOrthographic - minSizeOrthographic;
+    // A fixed zoom (both sizes equal) keeps the markers at the zoomed-out spacing.
+    const float t = range != 0.0f ? glm::clamp((size - minSizeOrthographic) / range, 0.0f, 1.0f) : 1.0f;
+    const float x = minWallX + (maxWallX - minWallX) * t;
+    glm::vec3 left = wallLeft->localPosition();
+    glm::vec3 right = wallRight->localPosition();
+    left.x = -x;
+    right.x = x;
+    wallLeft->SetLocalPosition(left);
+    wallRight->SetLocalPosition(right);
+    tempSize = size;
+}
+
+// After a jump zoomed out, the first grounded frame re-arms the zoom in.
+void CameraFollow::ArmZoomInAfterJump() {
+    if (isHandldeJump && onceTime1 && cam->orthographicSize != minSizeOrthographic) {
+        isZoomIn = true;
+        onceTime1 = false;
+    }
+}
+
+void CameraFollow::ZoomByDistance(bool isAfterSkill) {
+    distancePlayers = std::abs(player1->position().z - player2->position().z);
+    if (distancePlayers <= kCloseDistance) {
+        ArmZoomInAfterJump();
+        // No zoom in while the person's fighter is in the air.
+        if (IsJumping(*playerScript1)) isZoomIn = false;
+        if (isAfterSkill || isZoomIn) {
+            StartZoom(true);
+            isZoomIn = false;
+        }
+        isZoomOut = true;
+    } else {
+        if (isAfterSkill || isZoomOut) {
+            StartZoom(false);
+            isZoomOut = false;
+        }
+        isZoomIn = true;
+    }
+}
+
+void CameraFollow::FrameFighters() {
+    const bool jumping = IsJumping(*playerScript1) || IsJumping(*playerScript2);
+    const bool grounded1 = IsGrounded(*playerScript1);
+    const bool grounded2 = IsGrounded(*playerScript2);
+    const glm::vec3 rig = parent->position();
+
+    if (std::abs(player1->position().z - player2->position().z) < kFarDistance) {
+        isMaxDistance2Player = false;
+        if (jumping) {
+            parent->SetPosition({rig.x, kJumpHeight, MidpointZ()});
+            ZoomOutForJump();
+        } else if (grounded1) {
+            FrameTowards(0, GroundHeight(), MidpointZ());
+            onceTimeHandleCamera2 = true;
+            isHandldeJump = true;
+        } else {
+            FrameTowards(1, AirHeight(), MidpointZ());
+            onceTimeHandleCamera1 = true;
+            isHandldeJump = true;
+        }
+        return;
+    }
+
+    // Far apart: the rig keeps its place along the stage and only adjusts its height.
+    isMaxDistance2Player = true;
+    if (jumping) {
+        parent->SetPosition({rig.x, kJumpHeight, rig.z});
+        ZoomOutForJump();
+        return;
+    }
+    if (grounded1 || grounded2) {
+        FrameTowards(0, GroundHeight(), rig.z);
+        onceTimeHandleCamera2 = true;
+    }
+    if (grounded1 && grounded2) {
+        isHandldeJump = true;
+    } else {
+        FrameTowards(1, AirHeight(), rig.z);
+        onceTimeHandleCamera1 = true;
+        isHandldeJump = true;
+    }
+}
+
+// Starts the framing switch the first time a framing is wanted, then follows 20 % of the
+// way each frame once the switch has settled.
+void CameraFollow::FrameTowards(int switchType, float height, float z) {
+    bool& armed = switchType == 0 ? onceTimeHandleCamera1 : onceTimeHandleCamera2;
+    if (armed) {
+        StartSwitch(switchType);
+        armed = false;
+    }
+    if (!isDoneSwitchCamera) return;
+    const glm::vec3 rig = parent->position();
+    target = {rig.x, height, z};
+    parent->SetPosition(rig + (target - rig) * kFollowShare);
+}
+
+void CameraFollow::ZoomOutForJump() {
+    if (!isHandldeJump) return;
+    StartZoom(false);
+    isHandldeJump = false;
+    onceTime1 = true;
+}
+
+void CameraFollow::KeepInsideStage() {
+    glm::vec3 rig = parent->position();
+    if (rig.z >= kStageEnd) {
+        rig.z = kStageEnd;
+        isLimitCamera = true;
+    }
+    if (rig.z <= -kStageEnd) {
+        rig.z = -kStageEnd;
+        isLimitCamera = true;
+    }
+    if (rig.z > -kStageEnd && rig.z < kStageEnd) isLimitCamera = false;
+    if (isLimitCamera) parent->SetPosition(rig);
+}
+
+void CameraFollow::StartZoom(bool isZoomInValue) {
+    StopTask(c);
+    c = StartTask(HandleOrthographicSize(isZoomInValue));
+}
+
+void CameraFollow::StartSwitch(int switchType) {
+    StopTask(c1);
+    c1 = StartTask(HandleSwitchCamera(switchType));
+}
+
+bool CameraFollow::IsJumping(const Player& fighter) const {
+    return fighter.isJumpUp || fighter.isJumpBack || fighter.isJumpForward;
+}
+
+bool CameraFollow::IsGrounded(const Player& fighter) const {
+    return fighter.animator && fighter.animator->GetBool("IsGround");
+}
+
+float CameraFollow::GroundHeight() const {
+    return (player1->position().y + player2->position().y) / 2.0f + 1.9f;
+}
+
+float CameraFollow::AirHeight() const {
+    return (player1->position().y + player2->position().y) / 2.0f + 2.2f - 0.7f;
+}
+
+float CameraFollow::MidpointZ() const { return (player1->position().z + player2->position().z) / 2.0f; }
+
+}  // namespace game

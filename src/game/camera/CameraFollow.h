@@ -1,0 +1,148 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Task.h"
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+class Animator;
+class Camera;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class Player;
+
+// The orthographic match camera. After its opening animation it keeps both fighters in
+// frame: it follows their midpoint along the stage, zooms in when they are 4 or less apart
+// and out when they part, lifts the view while one is airborne and stops at the stage ends.
+// It carries the two screen-edge markers that the fighters measure their wall distances
+// against. For close-ups and skill cinematics a fighter takes the camera over (`type`
+// Static) and hands it back through `onceTime2`.
+//
+// What the scene provides (BuildMatchCameraRig in MatchCameraRig.h builds all of it):
+// - a rig object (`parent`) whose child is the camera object; this component, an
+//   engine::Camera and an engine::Animator sit on the camera object;
+// - the Animator's controller starts in a state named "Opening" (it plays once; the camera
+//   follows from the frame it passes 99 %);
+// - child 0 of the camera object is the left screen-edge marker, child 1 the right one;
+// - GameManager::Instance with `player` and `enemy` set before the first frame;
+// - one engine::PostProcessVolume whose depth-of-field focus distance the opening holds.
+//
+// How a fighter takes the camera (the camera does not do these itself):
+// - Close-up: place `wallLeft`/`wallRight` at local x -maxWallX/+maxWallX and detach them
+//   (keeping their world pose); start the move on the camera,
+//   `camera.StartTask(camera.HandleDynamicToStatic(attacker, index))`, wait until
+//   `isDoneStatic`, then set `onceTime2` false and `type` Static, parent `parent` to the
+//   marker "PositionHeavy<index + 1>_<mainDirection>" with zero local pose. To give the
+//   camera back, detach `parent` and set `onceTime2`; the camera then runs the hand-back.
+// - Skill cinematic: `type` Static, deactivate `parent`'s object (the camera's own work and
+//   tasks stop), `onceTime2` false, `isAnimationSkill` true, place and detach the markers
+//   as above; at the end reactivate `parent`'s object and set `onceTime2`.
+// - Knock-out: set `isDeath` before the close-up; never set `onceTime2` afterwards.
+// The follow and the hand-back never move the rig across the stage (its world x): close-up
+// markers and the skill camera's follow node keep it on the fight line (x = 0), where the
+// camera stands kMatchCameraDistance from the fighters and the depth of field is sharp.
+//
+// Split by concern: CameraFollow.cpp (set-up, opening, per-frame follow, depth of field),
+// CameraFollowMoves.cpp (the zoom, the framing switch and the moves to and from a fixed
+// view).
+class CameraFollow : public engine::Component {
+public:
+    enum class Type : int { Dynamic = 0, Static = 1 };
+
+    // ---- Scene links (set up before the first frame) and tuning ----
+    Type type = Type::Dynamic;
+    engine::Transform* parent = nullptr;  // the rig
+    engine::Transform* player1 = nullptr;  // the person's fighter
+    engine::Transform* player2 = nullptr;  // the opponent
+    engine::Transform* wallLeft = nullptr;   // screen-edge markers
+    engine::Transform* wallRight = nullptr;
+    float minWallX = 6.1f;  // marker distance from the camera's centre at the smallest size
+    float maxWallX = 6.9f;  // ... and at the largest
+    float minSizeOrthographic = 3.2f;  // zoomed in
+    float maxSizeOrthographic = 4.0f;  // zoomed out
+    float firstZCamera = 0.0f;  // the camera's local z at set-up; every zoom keeps it
+
+    // ---- Handshake with the fighters ----
+    bool isLimitCamera = false;  // the rig stands at a stage end
+    bool onceTime2 = false;      // request: hand the camera back from Static to Dynamic
+    bool isAnimationSkill = false;  // the fixed view was a skill cinematic
+    bool isDeath = false;           // a knock-out holds the camera for the rest of the round
+    float focusDistanceDOF = 0.0f;  // the scene's depth-of-field focus distance at set-up
+    bool isDoneStatic = false;      // the move to a fixed view has finished
+
+    // The orthographic camera this component drives (fighters set its size in close-ups).
+    engine::Camera* camera() const { return cam; }
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnLateFrame() override;
+
+    // Zooms to minSizeOrthographic (in) or maxSizeOrthographic (out), easing the size and the
+    // camera's local offset once per physics step. Started through StartZoom only.
+    engine::Task HandleOrthographicSize(bool isZoomInValue);
+    // Eases the rig over 0.5 s to the ground framing (0) or the air framing (1). Started
+    // through StartSwitch only.
+    engine::Task HandleSwitchCamera(int switchType);
+    // Hands the camera back to the follow: turns the rig to the match view over 0.1 s (1.2 s
+    // after a skill cinematic) and zooms by the fighters' distance. Started by OnFrame.
+    engine::Task HandleStaticToDynamic();
+    // Moves the rig over 0.12 s onto `player`'s close-up marker "PositionHeavy<id + 1>_<dir>"
+    // and then sets isDoneStatic. Started by the fighter on this component. It first stops
+    // the camera's own zoom, framing switch and hand-back, which would otherwise keep
+    // pulling the fixed view back toward the follow.
+    engine::Task HandleDynamicToStatic(Player& player, int idHeavyAttack);
+
+private:
+    static constexpr float kCloseDistance = 4.0f;  // fighters this near or nearer get the zoomed-in view
+    static constexpr float kStageEnd = 11.4f;      // the rig stays within +-this along the stage
+
+    // Per-frame steps (CameraFollow.cpp).
+    bool HasSceneParts() const;
+    bool IsPlayingOpening() const;
+    void PlaceMarkers();
+    void ArmZoomInAfterJump();
+    // Zooms in once the fighters come within kCloseDistance and out once they part; after a
+    // skill cinematic it zooms by the distance whatever the armed requests say.
+    void ZoomByDistance(bool isAfterSkill);
+    void FrameFighters();
+    void FrameTowards(int switchType, float height, float z);
+    void ZoomOutForJump();
+    void KeepInsideStage();
+
+    void StartZoom(bool isZoomInValue);
+    void StartSwitch(int switchType);
+
+    bool IsJumping(const Player& fighter) const;
+    bool IsGrounded(const Player& fighter) const;
+    float GroundHeight() const;
+    float AirHeight() const;
+    float MidpointZ() const;
+
+    engine::Animator* animator = nullptr;  // the camera's own controller; plays "Opening"
+    engine::Camera* cam = nullptr;
+    Player* playerScript1 = nullptr;
+    Player* playerScript2 = nullptr;
+    bool isMaxDistance2Player = false;  // the fighters are 9.45 or more apart
+    float tempSize = 0.0f;              // the size the markers were last placed for
+    float distancePlayers = 0.0f;
+    bool isZoomIn = true;  // armed zoom requests
+    bool isZoomOut = true;
+    bool isHandldeJump = false;  // armed: zoom out when a fighter jumps
+    bool onceTime1 = false;      // armed: zoom back in after a jump
+    glm::vec3 positionTarget{0.0f};  // targets of the moves to and from a fixed view
+    glm::vec3 eulerAngleTarget{0.0f};
+    glm::vec3 target{0.0f};  // target of the per-frame follow
+    bool isOpening = true;
+    bool onceTimeHandleCamera1 = true;  // armed switches to ground and to air framing
+    bool onceTimeHandleCamera2 = true;
+    bool isDoneSwitchCamera = false;
+    engine::TaskHandle c1;  // the running framing switch
+    engine::TaskHandle c;   // the running zoom
+    engine::TaskHandle handBack;  // the running HandleStaticToDynamic
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "game/camera/MatchCameraRig.h"
+
+#include "engine/anim/AnimationAssetError.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/PropertyBindings.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "game/camera/CameraFollow.h"
+
+#include <string>
+
+namespace game {
+namespace {
+
+constexpr const char* kControllerFile = STRIKELINE_ASSET_DIR "/camera/camera.controller.json";
+
+engine::GameObject& AddMarker(const char* name, float x, engine::Transform& camera) {
+    engine::GameObject* marker = engine::GameObject::Create(name, &camera);
+    marker->transform().SetLocalPosition({x, 0.0f, kMatchCameraDistance});
+    return *marker;
+}
+
+}  // namespace
+
+CameraFollow& BuildMatchCameraRig() {
+    engine::GameObject* rig = engine::GameObject::Create("CameraRig");
+    rig->transform().SetLocalPosition({0.0f, 1.9f, 0.0f});
+    rig->transform().SetLocalEulerAngles({7.0f, 270.0f, 0.0f});
+
+    engine::GameObject* cameraObject = engine::GameObject::Create("MatchCamera", &rig->transform());
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform().SetLocalPosition({0.0f, 0.8f, -kMatchCameraDistance});
+    auto& camera = cameraObject->AddComponent<engine::Camera>();
+    camera.projection = engine::Projection::Orthographic;
+    camera.orthographicSize = 4.0f;
+
+    auto& bindings = cameraObject->AddComponent<engine::PropertyBindings>();
+    bindings.Bind("orthographicSize", [&camera](float size) { camera.orthographicSize = size; });
+    try {
+        cameraObject->AddComponent<engine::Animator>(engine::AnimatorController::LoadFile(kControllerFile));
+    } catch (const engine::AnimationAssetError& error) {
+        engine::Log::Error(std::string("match camera opening: ") + error.what());
+    }
+
+    AddMarker("WallLeft", -6.9f, cameraObject->transform());
+    AddMarker("WallRight", 6.9f, cameraObject->transform());
+    return cameraObject->AddComponent<CameraFollow>();
+}
+
+}  // namespace game
