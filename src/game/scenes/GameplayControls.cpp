@@ -44,7 +44,7 @@ GameObject& RoundControl(GameObject& parent, const std::string& name, glm::vec2 
     hud::PaintCircle(control, look.accent, look.accent * glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
     GameObject& face = hud::Fill(control, "Face", look.size * 0.05f);
     engine::UIImage& faceImage =
-        hud::PaintCircle(face, look.accent * glm::vec4(0.42f, 0.42f, 0.48f, 0.9f), {0.03f, 0.04f, 0.08f, 0.9f});
+        hud::PaintCircle(face, look.accent * glm::vec4(0.42f, 0.42f, 0.48f, 0.78f), {0.03f, 0.04f, 0.08f, 0.78f});
     faceImage.raycastTarget = false;
     IconAndCaption(face, look);
     MakePressable(control, faceImage);
@@ -60,7 +60,7 @@ GameObject& SpecialControl(GameObject& parent, const std::string& name, glm::vec
     hud::PaintCircle(control, {0.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f});  // the touch area
 
     GameObject& gauge = hud::Fill(control, "Gauge");
-    engine::UIImage& back = hud::PaintCircle(gauge, {0.16f, 0.18f, 0.26f, 0.92f}, {0.04f, 0.05f, 0.09f, 0.92f});
+    engine::UIImage& back = hud::PaintCircle(gauge, {0.16f, 0.18f, 0.26f, 0.8f}, {0.04f, 0.05f, 0.09f, 0.8f});
     back.raycastTarget = false;
     hud::PaintRing(hud::Fill(gauge, "Rim"), look.accent * glm::vec4(0.55f, 0.55f, 0.55f, 1.0f), look.size * 0.035f)
         .raycastTarget = false;
@@ -73,7 +73,7 @@ GameObject& SpecialControl(GameObject& parent, const std::string& name, glm::vec
     fill.SetFillAmount(0.0f);
     fill.raycastTarget = false;
     GameObject& face = hud::Fill(gauge, "Face", look.size * 0.15f);
-    hud::PaintCircle(face, {0.12f, 0.14f, 0.22f, 0.96f}, {0.03f, 0.04f, 0.08f, 0.96f}).raycastTarget = false;
+    hud::PaintCircle(face, {0.12f, 0.14f, 0.22f, 0.85f}, {0.03f, 0.04f, 0.08f, 0.85f}).raycastTarget = false;
     IconAndCaption(face, {look.icon, "", look.accent, look.size * 0.9f});
 
     hud::Label(control, "Caption", {0.5f, 0.0f}, {0.0f, -14.0f}, {look.size * 1.6f, 30.0f}, look.caption,
@@ -95,24 +95,26 @@ void BuildControls(GameObject& hud, GameManager& match) {
     const glm::vec4 strike{1.0f, 0.42f, 0.22f, 1.0f};
     const glm::vec4 kick{1.0f, 0.72f, 0.2f, 1.0f};
 
+    // Thumbs rest in the bottom corners: walking and charging on the left, the attacks under
+    // the right thumb with the four specials in an arc above them.
     GameObject& left = hud::Fill(hud, "LeftControls");
-    match.moveBackButton = &RoundControl(left, "MoveBackButton", {0.0f, 0.0f}, {165.0f, 175.0f}, {"\u25C0", "", steel, 196.0f});
+    match.moveBackButton = &RoundControl(left, "MoveBackButton", {0.0f, 0.0f}, {140.0f, 150.0f}, {"\u25C0", "", steel, 180.0f});
     match.moveForwardButton =
-        &RoundControl(left, "MoveForwardButton", {0.0f, 0.0f}, {405.0f, 175.0f}, {"\u25B6", "", steel, 196.0f});
-    match.energyButton = &RoundControl(left, "EnergyButton", {0.0f, 0.0f}, {285.0f, 405.0f}, {"\u26A1", "CHARGE", charge, 150.0f});
+        &RoundControl(left, "MoveForwardButton", {0.0f, 0.0f}, {355.0f, 150.0f}, {"\u25B6", "", steel, 180.0f});
+    match.energyButton = &RoundControl(left, "EnergyButton", {0.0f, 0.0f}, {248.0f, 355.0f}, {"\u26A1", "CHARGE", charge, 136.0f});
 
     GameObject& right = hud::Fill(hud, "RightControls");
-    match.attack1Button = &RoundControl(right, "Attack1Button", {1.0f, 0.0f}, {-200.0f, 200.0f}, {"\u2726", "PUNCH", strike, 236.0f});
-    match.attack2Button = &RoundControl(right, "Attack2Button", {1.0f, 0.0f}, {-450.0f, 138.0f}, {"\u2737", "KICK", kick, 180.0f});
-    match.jumpButton = &RoundControl(right, "JumpButton", {1.0f, 0.0f}, {-158.0f, 458.0f}, {"\u25B2", "JUMP", steel, 160.0f});
+    match.attack1Button = &RoundControl(right, "Attack1Button", {1.0f, 0.0f}, {-165.0f, 165.0f}, {"\u2726", "PUNCH", strike, 210.0f});
+    match.attack2Button = &RoundControl(right, "Attack2Button", {1.0f, 0.0f}, {-385.0f, 100.0f}, {"\u2737", "KICK", kick, 160.0f});
+    match.jumpButton = &RoundControl(right, "JumpButton", {1.0f, 0.0f}, {-118.0f, 385.0f}, {"\u25B2", "JUMP", steel, 136.0f});
     match.subSkillButton =
-        &SpecialControl(right, "SubSkillButton", {1.0f, 0.0f}, {-640.0f, 100.0f}, {"\u2742", "SKILL", {0.55f, 0.55f, 1.0f, 1.0f}, 140.0f});
+        &SpecialControl(right, "SubSkillButton", {1.0f, 0.0f}, {-390.0f, 290.0f}, {"\u2742", "SKILL", {0.55f, 0.55f, 1.0f, 1.0f}, 116.0f});
     match.flyFastButton =
-        &SpecialControl(right, "FlyFastButton", {1.0f, 0.0f}, {-620.0f, 320.0f}, {"\u27A4", "DASH", {0.3f, 1.0f, 0.6f, 1.0f}, 140.0f});
+        &SpecialControl(right, "FlyFastButton", {1.0f, 0.0f}, {-300.0f, 460.0f}, {"\u27A4", "DASH", {0.3f, 1.0f, 0.6f, 1.0f}, 116.0f});
     match.teleportButton =
-        &SpecialControl(right, "TeleportButton", {1.0f, 0.0f}, {-470.0f, 520.0f}, {"\u25C6", "BLINK", {0.85f, 0.45f, 1.0f, 1.0f}, 140.0f});
+        &SpecialControl(right, "TeleportButton", {1.0f, 0.0f}, {-130.0f, 575.0f}, {"\u25C6", "BLINK", {0.85f, 0.45f, 1.0f, 1.0f}, 116.0f});
     match.mainSkillButton =
-        &SpecialControl(right, "MainSkillButton", {1.0f, 0.0f}, {-275.0f, 640.0f}, {"\u2739", "ULTIMATE", hud::kGold, 160.0f});
+        &SpecialControl(right, "MainSkillButton", {1.0f, 0.0f}, {-320.0f, 640.0f}, {"\u2739", "ULTIMATE", hud::kGold, 132.0f});
 }
 
 }  // namespace game::gameplay_hud

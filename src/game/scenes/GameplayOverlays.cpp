@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/PropertyBindings.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +13,7 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace game::gameplay_hud {
 namespace {
@@ -26,8 +28,18 @@ engine::Animator& AnimateWith(GameObject& node, const std::string& controllerFil
 // A wide band across the middle of the screen that banners sit on.
 GameObject& Ribbon(GameObject& parent, glm::vec4 edge, float height) {
     GameObject& ribbon = hud::Node(parent, "Ribbon", {0.5f, 0.5f}, {0.0f, 0.0f}, {2400.0f, height});
-    hud::Paint(ribbon, edge, {0.0f, 0.0f, 0.0f, 0.85f}, 0.0f).raycastTarget = false;
-    hud::BindAlpha(ribbon);
+    engine::UIImage& band = hud::Paint(ribbon, edge, {0.0f, 0.0f, 0.0f, 0.85f}, 0.0f);
+    band.raycastTarget = false;
+    std::vector<engine::UIImage*> parts{&band};
+    for (const float y : {0.0f, 1.0f}) {
+        GameObject& line = hud::Node(ribbon, "Edge", {0.5f, y}, {0.0f, 0.0f}, {2400.0f, 6.0f});
+        parts.push_back(&hud::Paint(line, hud::kGold, hud::kGold, 0.0f));
+        parts.back()->raycastTarget = false;
+    }
+    // The band and its gold edges fade together.
+    ribbon.AddComponent<engine::PropertyBindings>().Bind("alpha", [parts](float alpha) {
+        for (engine::UIImage* part : parts) part->color.a = alpha;
+    });
     return ribbon;
 }
 
@@ -54,7 +66,7 @@ void OpeningBanner(GameObject& canvas, GameManager& match, int round) {
     GameObject& opening = hud::Fill(canvas, "StatusOpening");
     Ribbon(opening, {0.35f, 0.08f, 0.04f, 0.85f}, 230.0f);
     Banner(opening, "RoundText", "ROUND " + std::to_string(round), 120.0f, hud::kGold, {0.25f, 0.08f, 0.0f, 1.0f});
-    Banner(opening, "FightText", "FIGHT!", 190.0f, {1.0f, 0.42f, 0.18f, 1.0f}, {0.2f, 0.02f, 0.0f, 1.0f});
+    Banner(opening, "FightText", "FIGHT!", 190.0f, {1.0f, 0.62f, 0.16f, 1.0f}, {0.22f, 0.03f, 0.0f, 1.0f});
     match.statusOpening = &AnimateWith(opening, "opening_banner.json");
 }
 
