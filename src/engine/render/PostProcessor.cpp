@@ -169,9 +169,11 @@ void main() {
     // At most a twentieth of the picture, so a camera cut does not smear the frame.
     float limit = 0.05;
     if (length2 > limit * limit) motion *= limit / sqrt(length2);
+    // Offsets shifted per pixel, so a long smear turns into fine grain, not ten copies.
+    float shift = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
     vec3 sum = vec3(0.0);
     for (int i = 0; i < 10; ++i) {
-        float t = float(i) / 9.0 - 0.5;
+        float t = (float(i) + shift) / 10.0 - 0.5;
         sum += texture(uColour, vUv - motion * t).rgb;
     }
     oColour = vec4(sum / 10.0, centre.a);
