@@ -59,6 +59,30 @@ void ShowPips(engine::Transform* pips, int score) {
     }
 }
 
+// The opponent's character by mode: the stage's or the round's enemy record, or the training
+// choice. Other modes have none.
+std::optional<int> OpponentCharacter() {
+    const engine::PreferenceStore& store = engine::PreferenceStore::Current();
+    const std::string typeGame = store.GetString(keys::TypeGame);
+    if (typeGame == "Training") return store.GetInt(keys::IDEnemyTraining);
+    if (typeGame != "Campaign" && typeGame != "League") {
+        engine::Log::Error("\"TypeGame\" is \"" + typeGame + "\", which is no match mode: the round has no opponent");
+        return std::nullopt;
+    }
+    if (!HandleDatabase::Instance) {
+        engine::Log::Error("the gameplay scene has no profile to find the opponent in");
+        return std::nullopt;
+    }
+    if (typeGame == "Campaign") {
+        const int stage = store.GetInt(keys::CurrentStage);
+        const std::string roster =
+            "Chapter" + std::to_string(store.GetInt(keys::CurrentChapter)) + "Stage" + std::to_string(stage);
+        return HandleDatabase::Instance->ReturnIDCharacterEnemy(roster, stage);
+    }
+    const int round = store.GetInt(keys::CurrentRound);
+    return HandleDatabase::Instance->ReturnIDCharacterEnemy("League" + std::to_string(round), round);
+}
+
 }  // namespace
 
 void GameManager::OnCreate() {
@@ -92,22 +116,7 @@ void GameManager::CreateFighters() {
     const int own = CharacterIndex(store.GetInt(keys::CurrentCharacter), "CurrentCharacter", listCharaterGO.size());
     player1 = create(own, spawn, positionPlayer->rotation());
 
-    const std::string typeGame = store.GetString(keys::TypeGame);
-    std::optional<int> opponent;
-    if (typeGame == "Campaign" && HandleDatabase::Instance) {
-        const int stage = store.GetInt(keys::CurrentStage);
-        const std::string roster =
-            "Chapter" + std::to_string(store.GetInt(keys::CurrentChapter)) + "Stage" + std::to_string(stage);
-        opponent = HandleDatabase::Instance->ReturnIDCharacterEnemy(roster, stage);
-    } else if (typeGame == "League" && HandleDatabase::Instance) {
-        const int round = store.GetInt(keys::CurrentRound);
-        opponent = HandleDatabase::Instance->ReturnIDCharacterEnemy("League" + std::to_string(round), round);
-    } else if (typeGame == "Training") {
-        opponent = store.GetInt(keys::IDEnemyTraining);
-    } else {
-        engine::Log::Error("\"TypeGame\" is \"" + typeGame + "\", which is no match mode: the round has no opponent");
-    }
-
+    const std::optional<int> opponent = OpponentCharacter();
     if (opponent) {
         // The opponent is the person's fighter mirrored across the stage's centre plane.
         const int index = CharacterIndex(*opponent, "the opponent's record", listCharaterGO.size());

@@ -33,7 +33,7 @@ void GameManager::OnFrame() {
     if (!isEndGame) {
         if (cinematicEffect && cinematicEffect->activeSelf()) {
             auto* letterbox = cinematicEffect->GetComponent<engine::Animator>();
-            if (letterbox && letterbox->enabled() && letterbox->currentStateName() == "CinematicEnding" &&
+            if (letterbox && letterbox->currentStateName() == "CinematicEnding" &&
                 letterbox->normalisedTime() > 0.99f) {
                 letterbox->SetEnabled(false);
                 cinematicEffect->SetActive(false);
