@@ -19,7 +19,9 @@ void BuildHud(engine::GameObject& canvas, GameManager& match, int round);
 void BuildSides(engine::GameObject& hud, GameManager& match);
 // The ten on-screen controls laid out for a phone held sideways (GameplayControls.cpp).
 void BuildControls(engine::GameObject& hud, GameManager& match);
-// Letterbox, opening and knock-out banners, pause and result panels and the fade layer
+// The letterbox bars, drawn under the HUD (GameplayOverlays.cpp).
+void BuildLetterbox(engine::GameObject& canvas, GameManager& match);
+// Opening and knock-out banners, pause and result panels and the fade layer
 // (GameplayOverlays.cpp). `round` counts from 1.
 void BuildOverlays(engine::GameObject& canvas, GameManager& match, int round);
 

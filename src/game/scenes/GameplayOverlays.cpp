@@ -51,16 +51,6 @@ engine::Text& Banner(GameObject& parent, const std::string& name, const std::str
     return label;
 }
 
-void Letterbox(GameObject& canvas, GameManager& match) {
-    GameObject& letterbox = hud::Fill(canvas, "CinematicEffect");
-    for (const auto& [name, anchorY, y] : {std::tuple{"BarTop", 1.0f, -22.5f}, std::tuple{"BarBottom", 0.0f, 22.5f}}) {
-        GameObject& bar = hud::Node(letterbox, name, {0.5f, anchorY}, {0.0f, y}, {2400.0f, 200.0f});
-        hud::Paint(bar, hud::kInk, hud::kInk, 0.0f).raycastTarget = false;
-        hud::BindAnchoredPosition(bar);
-    }
-    AnimateWith(letterbox, "letterbox.json");
-    match.cinematicEffect = &letterbox;
-}
 
 void OpeningBanner(GameObject& canvas, GameManager& match, int round) {
     GameObject& opening = hud::Fill(canvas, "StatusOpening");
@@ -138,8 +128,18 @@ void ResultPanel(GameObject& canvas, GameManager& match) {
 
 }  // namespace
 
+void BuildLetterbox(GameObject& canvas, GameManager& match) {
+    GameObject& letterbox = hud::Fill(canvas, "CinematicEffect");
+    for (const auto& [name, anchorY, y] : {std::tuple{"BarTop", 1.0f, -22.5f}, std::tuple{"BarBottom", 0.0f, 22.5f}}) {
+        GameObject& bar = hud::Node(letterbox, name, {0.5f, anchorY}, {0.0f, y}, {2400.0f, 200.0f});
+        hud::Paint(bar, hud::kInk, hud::kInk, 0.0f).raycastTarget = false;
+        hud::BindAnchoredPosition(bar);
+    }
+    AnimateWith(letterbox, "letterbox.json");
+    match.cinematicEffect = &letterbox;
+}
+
 void BuildOverlays(GameObject& canvas, GameManager& match, int round) {
-    Letterbox(canvas, match);
     OpeningBanner(canvas, match, round);
     KnockOutBanner(canvas, match);
     PausePanel(canvas, match);
