@@ -60,8 +60,12 @@ std::optional<AI::Level> LeagueLevel(int round) {
 }  // namespace
 
 void Player::OnFirstFrame() {
-    GameManager& match = *GameManager::Instance;
     ResolveOwnLinks();
+    if (!GameManager::Instance) {
+        engine::Log::Error("fighter \"" + gameObject().name() + "\" is in no match: it has no opponent and no HUD");
+        return;
+    }
+    GameManager& match = *GameManager::Instance;
     LinkOpponent(match);
 
     if (engine::Transform* skillCamera = NamedChild(transform(), "AnimationCameraSkill1")) {
