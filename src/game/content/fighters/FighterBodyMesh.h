@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/anim/HumanoidSkeleton.h"
+#include "engine/render/Mesh.h"
+
+#include <array>
+#include <glm/vec3.hpp>
+
+namespace game {
+
+struct BodyPart;
+struct FighterLook;
+
+// Where each bone of a fighter's skeleton starts at rest, in the fighter's own space.
+using BoneOrigins = std::array<glm::vec3, engine::HumanoidSkeleton::kBoneCount>;
+
+// The two skinned surfaces of a fighter, in the fighter's own space at rest, each vertex
+// bound to one bone (HumanoidSkeleton order): the lit body and its glowing accents.
+struct FighterBodyMesh {
+    engine::Mesh body;
+    engine::Mesh glow;
+
+    static FighterBodyMesh Build(const FighterLook& look, const BoneOrigins& origins);
+
+private:
+    void Add(const BodyPart& part, const BoneOrigins& origins, const glm::vec3& glowColour);
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "game/content/fighters/FighterTemplates.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/ai/AI.h"
+#include "game/content/fighters/FighterLook.h"
+#include "game/content/fighters/FighterRig.h"
+#include "game/content/fighters/FighterTemplate.h"
+#include "game/fighter/Player.h"
+
+#include <string>
+
+namespace game {
+namespace {
+
+void BuildFighter(engine::GameObject& root, int character) {
+    BuildFighterRig(root, character);
+    const FighterTemplate values = FighterTemplateValues(character);
+
+    Player& player = root.AddComponent<Player>();
+    player.character = static_cast<Player::Character>(character);
+    player.bodyBox = root.GetComponent<engine::BoxCollider>();
+    if (engine::Transform* attack = root.transform().Find(FighterNodes::kAttackBox))
+        player.attackBox = attack->gameObject().GetComponent<engine::BoxCollider>();
+    player.positionHitEffect = root.transform().Find(FighterNodes::kHitEffect);
+    player.idEnergyEffect = values.idEnergyEffect;
+    player.speedMoveForward = values.speedMoveForward;
+    player.speedMoveBack = values.speedMoveBack;
+    player.speedJumpUp = values.speedJumpUp;
+    player.speedJumpFB = values.speedJumpFB;
+    player.isForceStopMove = values.isForceStopMove;
+    player.maxHp = values.maxHp;
+    player.hp = values.maxHp;
+    player.attack = values.attack;
+    player.defense = values.defense;
+    player.skill = values.skill;
+
+    // The fighter turns its AI on in set-up when it is the computer's.
+    root.AddComponent<AI>().SetEnabled(false);
+}
+
+}  // namespace
+
+std::vector<engine::Prefab> FighterTemplates() {
+    std::vector<engine::Prefab> templates;
+    for (int character = 0; character < kFighterCount; ++character)
+        templates.emplace_back("Character" + std::to_string(character + 1),
+                               [character](engine::GameObject& root) { BuildFighter(root, character); });
+    return templates;
+}
+
+}  // namespace game
