@@ -51,7 +51,7 @@ glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
     const glm::vec4 clip = ProjectionMatrix() * ViewMatrix() * glm::vec4(world, 1.0f);
     const glm::vec3 ndc = glm::vec3(clip) / clip.w;
     const float distance = glm::dot(world - transform().position(), transform().forward());
-    return {ndc.x * 0.5f + 0.5f, 0.5f - ndc.y * 0.5f, distance};
+    return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, distance};
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
@@ -61,7 +61,7 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 }
 
 glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewportPoint) const {
-    const glm::vec2 ndc{viewportPoint.x * 2.0f - 1.0f, 1.0f - viewportPoint.y * 2.0f};
+    const glm::vec2 ndc{viewportPoint.x * 2.0f - 1.0f, viewportPoint.y * 2.0f - 1.0f};
     const glm::mat4 inverse = glm::inverse(ProjectionMatrix() * ViewMatrix());
     const glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1.0f, 1.0f);
     const glm::vec4 farPoint = inverse * glm::vec4(ndc, 1.0f, 1.0f);

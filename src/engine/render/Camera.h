@@ -13,8 +13,8 @@ namespace engine {
 
 enum class Projection { Perspective, Orthographic };
 
-// A normalised rectangle of the target: (0, 0) is the top-left corner, (1, 1) the
-// bottom-right.
+// A normalised rectangle of the target: (0, 0) is the bottom-left corner, (1, 1) the
+// top-right.
 struct ViewportRect {
     float x = 0.0f;
     float y = 0.0f;
@@ -54,9 +54,10 @@ public:
     glm::mat4 ProjectionMatrix(float aspect) const;
     glm::mat4 ProjectionMatrix(float aspect, float farDistance) const;
 
-    // Pixels of the camera's viewport, origin top-left, y down; z is the distance in front.
+    // Screen points are pixels of the camera's viewport from its bottom-left corner, y up,
+    // as UI positions are; z is the distance in front of the camera.
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
-    // x, y from 0 to 1 across the viewport (top-left origin); z is the distance in front.
+    // x, y from 0 to 1 across the viewport from its bottom-left corner; z as above.
     glm::vec3 ViewportToWorldPoint(const glm::vec3& viewportPoint) const;
     glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
     Ray ScreenPointToRay(const glm::vec2& pixel) const;

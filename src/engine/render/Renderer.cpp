@@ -246,12 +246,10 @@ struct Renderer::Resources {
         input.size = pixels;
         input.projection = view.projection;
         input.exposure = lighting.exposure;
-        // Viewports are given from the top-left; GL counts rows from the bottom.
         const glm::ivec2 full = camera.target ? glm::ivec2(camera.target->width(), camera.target->height()) : frame->size();
-        const glm::ivec4 viewport{
-            static_cast<int>(camera.viewport.x * static_cast<float>(full.x) + 0.5f),
-            static_cast<int>((1.0f - camera.viewport.y - camera.viewport.height) * static_cast<float>(full.y) + 0.5f),
-            pixels.x, pixels.y};
+        const glm::ivec4 viewport{static_cast<int>(camera.viewport.x * static_cast<float>(full.x) + 0.5f),
+                                  static_cast<int>(camera.viewport.y * static_cast<float>(full.y) + 0.5f), pixels.x,
+                                  pixels.y};
         if (camera.target) post.Apply(input, nullptr, camera.target->Framebuffer(), viewport, true);
         else post.Apply(input, volume, frame->framebuffer(), viewport, false);
     }

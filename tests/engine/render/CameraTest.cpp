@@ -42,7 +42,7 @@ TEST_F(Cameras, ScreenPointsFollowTheCameraAxes) {
         const glm::vec3 right = camera.WorldToScreenPoint(glm::vec3(2.0f, 1.0f, 0.0f) + camera.transform().right());
         const glm::vec3 up = camera.WorldToScreenPoint(glm::vec3(2.0f, 1.0f, 0.0f) + camera.transform().up());
         EXPECT_GT(right.x, centre.x);
-        EXPECT_LT(up.y, centre.y) << "screen rows count down from the top";
+        EXPECT_GT(up.y, centre.y) << "screen y counts up from the bottom";
     }
 }
 
@@ -50,10 +50,10 @@ TEST_F(Cameras, OrthographicSizeIsHalfTheViewHeight) {
     Camera& camera = Make(Projection::Orthographic, {0.0f, 0.0f, -10.0f}, {0.0f, 0.0f, 0.0f});
     for (float distance : {1.0f, 10.0f, 50.0f}) {
         const glm::vec3 top = camera.WorldToScreenPoint({0.0f, 3.0f, distance - 10.0f});
-        EXPECT_NEAR(top.y, 0.0f, 0.01f) << distance;
+        EXPECT_NEAR(top.y, 720.0f, 0.01f) << distance;
     }
     camera.orthographicSize = 1.5f;
-    EXPECT_NEAR(camera.WorldToScreenPoint({0.0f, 1.5f, 0.0f}).y, 0.0f, 0.01f);
+    EXPECT_NEAR(camera.WorldToScreenPoint({0.0f, -1.5f, 0.0f}).y, 0.0f, 0.01f);
 }
 
 TEST_F(Cameras, ViewportPointsRoundTrip) {

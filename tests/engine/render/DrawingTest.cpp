@@ -100,8 +100,8 @@ TEST_F(Drawing, ShadowsDarkenTheGroundOnlyWhenSwitchedOn) {
     AddMesh("Ground", Mesh::Plane({20.0f, 20.0f}), ground, {0.0f, 0.0f, 0.0f});
     AddMesh("Caster", Mesh::Box({1.0f, 0.2f, 1.0f}), ground, {2.0f, 1.5f, 0.0f});
     Render();
-    const glm::vec3 shadowSpot = camera.WorldToScreenPoint({2.0f, 0.0f, 1.0f});
-    const glm::vec3 litSpot = camera.WorldToScreenPoint({-2.0f, 0.0f, 1.0f});
+    const glm::ivec2 shadowSpot = PixelOf(camera, {2.0f, 0.0f, 1.0f});
+    const glm::ivec2 litSpot = PixelOf(camera, {-2.0f, 0.0f, 1.0f});
 
     const struct {
         ShadowQuality quality;
@@ -114,8 +114,8 @@ TEST_F(Drawing, ShadowsDarkenTheGroundOnlyWhenSwitchedOn) {
         QualitySettings::SetShadows(c.quality);
         FindFirstComponent<Light>()->shadows = c.light;
         const Image image = Render();
-        const int shaded = Luminance(image.At(int(shadowSpot.x), int(shadowSpot.y)));
-        const int lit = Luminance(image.At(int(litSpot.x), int(litSpot.y)));
+        const int shaded = Luminance(image.At(shadowSpot.x, shadowSpot.y));
+        const int lit = Luminance(image.At(litSpot.x, litSpot.y));
         if (c.darker) EXPECT_LT(shaded, lit - 40);
         else EXPECT_NEAR(shaded, lit, 6);
     }
@@ -140,24 +140,24 @@ TEST_F(Drawing, SkinnedMeshFollowsItsBones) {
 
     const Camera* camera = FindFirstComponent<Camera>();
     Render();
-    const glm::vec3 upperSpot = camera->WorldToScreenPoint({0.0f, 1.2f, 0.0f});
-    const glm::vec3 sideSpot = camera->WorldToScreenPoint({0.8f, 0.5f, 0.0f});
+    const glm::ivec2 upperSpot = PixelOf(*camera, {0.0f, 1.2f, 0.0f});
+    const glm::ivec2 sideSpot = PixelOf(*camera, {0.8f, 0.5f, 0.0f});
     Image image = Render();
-    EXPECT_TRUE(IsRed(image.At(int(upperSpot.x), int(upperSpot.y))));
-    EXPECT_FALSE(IsRed(image.At(int(sideSpot.x), int(sideSpot.y))));
+    EXPECT_TRUE(IsRed(image.At(upperSpot.x, upperSpot.y)));
+    EXPECT_FALSE(IsRed(image.At(sideSpot.x, sideSpot.y)));
 
     // Bending the upper bone sideways carries its segment with it; the lower one stays.
     hand->transform().SetLocalRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(0.0f, 0.0f, 1.0f)));
     image = Render();
-    EXPECT_FALSE(IsRed(image.At(int(upperSpot.x), int(upperSpot.y))));
-    EXPECT_TRUE(IsRed(image.At(int(sideSpot.x), int(sideSpot.y))));
-    const glm::vec3 lowerSpot = camera->WorldToScreenPoint({0.0f, 0.2f, 0.0f});
-    EXPECT_TRUE(IsRed(image.At(int(lowerSpot.x), int(lowerSpot.y))));
+    EXPECT_FALSE(IsRed(image.At(upperSpot.x, upperSpot.y)));
+    EXPECT_TRUE(IsRed(image.At(sideSpot.x, sideSpot.y)));
+    const glm::ivec2 lowerSpot = PixelOf(*camera, {0.0f, 0.2f, 0.0f});
+    EXPECT_TRUE(IsRed(image.At(lowerSpot.x, lowerSpot.y)));
 
     // Hiding the body leaves the skeleton alone.
     skin->SetActive(false);
     image = Render();
-    EXPECT_FALSE(IsRed(image.At(int(lowerSpot.x), int(lowerSpot.y))));
+    EXPECT_FALSE(IsRed(image.At(lowerSpot.x, lowerSpot.y)));
     EXPECT_TRUE(hand->activeInHierarchy());
 }
 

@@ -55,8 +55,7 @@ EffectScene BuildEffectScene() {
     volume.depthOfField.focusDistance = 6.0f;
     volume.depthOfField.focalLength = 135.0f;
     volume.depthOfField.aperture = 1.4f;
-    const glm::vec3 glowOnScreen = camera.WorldToScreenPoint({1.5f, 1.0f, 0.0f});
-    return {&volume, cube, glm::ivec2(glowOnScreen) + glm::ivec2(0, -22)};
+    return {&volume, cube, PixelOf(camera, {1.5f, 1.0f, 0.0f}) + glm::ivec2(0, -22)};
 }
 
 }  // namespace

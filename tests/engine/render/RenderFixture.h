@@ -110,6 +110,12 @@ private:
     std::unique_ptr<engine::Engine> engine_;
 };
 
+// Where a world point lands in a captured picture (rows counted from the top).
+inline glm::ivec2 PixelOf(const engine::Camera& camera, glm::vec3 world) {
+    const glm::vec3 screen = camera.WorldToScreenPoint(world);
+    return {static_cast<int>(screen.x), camera.pixelSize().y - 1 - static_cast<int>(screen.y)};
+}
+
 inline int Luminance(glm::u8vec4 c) { return (c.r * 2 + c.g * 5 + c.b) / 8; }
 
 // Mean absolute difference per channel, 0 to 255.
