@@ -108,7 +108,7 @@ Side BuildSide(GameObject& hud, const Mirror& m, glm::vec4 accent) {
     return side;
 }
 
-void PauseControl(GameObject& hud, GameManager& match, int round) {
+void PauseControl(GameObject& hud, GameManager& match, const std::string& roundTitle) {
     GameObject& pause = hud::Node(hud, "PauseButton", {0.5f, 1.0f}, {0.0f, -62.0f}, {96.0f, 96.0f});
     hud::PaintCircle(pause, {0.85f, 0.88f, 0.95f, 1.0f}, {0.45f, 0.5f, 0.62f, 1.0f});
     GameObject& face = hud::Fill(pause, "Face", 5.0f);
@@ -119,8 +119,8 @@ void PauseControl(GameObject& hud, GameManager& match, int round) {
     }
     pause.AddComponent<engine::Button>().onClick.AddListener([&match] { match.PanelSetting(); });
 
-    GameObject& chip = hud::Panel(hud, "Round", {0.5f, 1.0f}, {0.0f, -140.0f}, {150.0f, 40.0f}, {0.75f, 0.78f, 0.9f, 1.0f}, 20.0f, 2.0f);
-    hud::Label(chip, "RoundText", {0.5f, 0.5f}, {0.0f, 1.0f}, {150.0f, 36.0f}, "ROUND " + std::to_string(round),
+    GameObject& chip = hud::Panel(hud, "Round", {0.5f, 1.0f}, {0.0f, -140.0f}, {200.0f, 40.0f}, {0.75f, 0.78f, 0.9f, 1.0f}, 20.0f, 2.0f);
+    hud::Label(chip, "RoundText", {0.5f, 0.5f}, {0.0f, 1.0f}, {200.0f, 36.0f}, roundTitle,
                {.size = 24.0f, .effectDistance = 2.0f});
 }
 
@@ -144,10 +144,10 @@ void BuildSides(GameObject& hud, GameManager& match) {
     match.listScoreEnemy = opponent.pips;
 }
 
-void BuildHud(GameObject& canvas, GameManager& match, int round) {
+void BuildHud(GameObject& canvas, GameManager& match, const std::string& roundTitle) {
     GameObject& hud = hud::Fill(canvas, "HUD");
     BuildSides(hud, match);
-    PauseControl(hud, match, round);
+    PauseControl(hud, match, roundTitle);
     BuildControls(hud, match);
     hud.SetActive(false);  // shown when the opening has played
     match.parentCanvas = &hud;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class GameObject;
 }
@@ -14,7 +16,7 @@ namespace gameplay_hud {
 
 // The HUD shown once the opening has played: both sides' bars, portraits, names, CP, pips
 // and hit counters, the pause control and the ten on-screen controls (parentCanvas).
-void BuildHud(engine::GameObject& canvas, GameManager& match, int round);
+void BuildHud(engine::GameObject& canvas, GameManager& match, const std::string& roundTitle);
 // Per side: portrait, HP bar with its lost-HP bar, name, CP, round pips and hit counter.
 void BuildSides(engine::GameObject& hud, GameManager& match);
 // The ten on-screen controls laid out for a phone held sideways (GameplayControls.cpp).
@@ -22,8 +24,8 @@ void BuildControls(engine::GameObject& hud, GameManager& match);
 // The letterbox bars, drawn under the HUD (GameplayOverlays.cpp).
 void BuildLetterbox(engine::GameObject& canvas, GameManager& match);
 // Opening and knock-out banners, pause and result panels and the fade layer
-// (GameplayOverlays.cpp). `round` counts from 1.
-void BuildOverlays(engine::GameObject& canvas, GameManager& match, int round);
+// (GameplayOverlays.cpp). `roundTitle` names the round ("ROUND 2").
+void BuildOverlays(engine::GameObject& canvas, GameManager& match, const std::string& roundTitle);
 
 }  // namespace gameplay_hud
 }  // namespace game

@@ -52,10 +52,10 @@ engine::Text& Banner(GameObject& parent, const std::string& name, const std::str
 }
 
 
-void OpeningBanner(GameObject& canvas, GameManager& match, int round) {
+void OpeningBanner(GameObject& canvas, GameManager& match, const std::string& roundTitle) {
     GameObject& opening = hud::Fill(canvas, "StatusOpening");
     Ribbon(opening, {0.35f, 0.08f, 0.04f, 0.85f}, 230.0f);
-    Banner(opening, "RoundText", "ROUND " + std::to_string(round), 120.0f, hud::kGold, {0.25f, 0.08f, 0.0f, 1.0f});
+    Banner(opening, "RoundText", roundTitle, 120.0f, hud::kGold, {0.25f, 0.08f, 0.0f, 1.0f});
     Banner(opening, "FightText", "FIGHT!", 190.0f, {1.0f, 0.62f, 0.16f, 1.0f}, {0.22f, 0.03f, 0.0f, 1.0f});
     match.statusOpening = &AnimateWith(opening, "opening_banner.json");
 }
@@ -139,8 +139,8 @@ void BuildLetterbox(GameObject& canvas, GameManager& match) {
     match.cinematicEffect = &letterbox;
 }
 
-void BuildOverlays(GameObject& canvas, GameManager& match, int round) {
-    OpeningBanner(canvas, match, round);
+void BuildOverlays(GameObject& canvas, GameManager& match, const std::string& roundTitle) {
+    OpeningBanner(canvas, match, roundTitle);
     KnockOutBanner(canvas, match);
     PausePanel(canvas, match);
     ResultPanel(canvas, match);
