@@ -1,11 +1,14 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/scenes/StageScenes.h"
+#include "game/scenes/StageShowcase.h"
 
 namespace game {
 
 void RegisterScenes(engine::SceneManager& scenes) {
-    (void)scenes;
+    RegisterStageScenes(scenes);
+    RegisterStageShowcase(scenes);
 }
 
 }  // namespace game

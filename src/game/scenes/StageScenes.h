@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class SceneManager;
+}
+
+namespace game {
+
+// Registers "Stage1" to "Stage5", the places a round is fought in, each loaded on top of
+// the gameplay scene.
+void RegisterStageScenes(engine::SceneManager& scenes);
+
+}  // namespace game
