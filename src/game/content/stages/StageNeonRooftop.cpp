@@ -95,6 +95,8 @@ void AddBillboard(Mesh& props, Mesh& neon, const glm::vec3& foot) {
 void AddCity(engine::Random& random, Mesh& towers, Mesh& windows) {
     const glm::vec4 windowColours[] = {Hex(0xFFD27A), Hex(0x9FE8FF), Hex(0xFF8FD0), Hex(0xFFF1C8)};
     const glm::vec4 signColours[] = {kNeonPink, kNeonCyan, kNeonAmber};
+    // Windows are only ever seen from the front: a flat pane each keeps thousands of them cheap.
+    const Mesh pane = GradientSheet(0.09f, {{-0.1f, glm::vec4(1.0f)}, {0.1f, glm::vec4(1.0f)}});
     for (int layer = 0; layer < 3; ++layer) {
         const float depth = 16.0f + 14.0f * static_cast<float>(layer);
         const glm::vec4 body = Shade(kTowerDark, 1.0f + 0.3f * static_cast<float>(layer));
@@ -112,8 +114,7 @@ void AddCity(engine::Random& random, Mesh& towers, Mesh& windows) {
             for (float y = top - 0.5f; y > bottom + 1.0f; y -= 0.42f)
                 for (float wz = centreZ - width * 0.5f + 0.35f; wz < centreZ + width * 0.5f - 0.25f; wz += 0.38f)
                     if (random.Value() < litShare)
-                        windows.Append(Mesh::Box({0.05f, 0.2f, 0.18f}), Place({front + 0.03f, y, wz}),
-                                       Shade(lit, random.Range(0.5f, 1.0f)));
+                        windows.Append(pane, Place({front + 0.03f, y, wz}), Shade(lit, random.Range(0.5f, 1.0f)));
             if (layer < 2 && random.Value() < 0.35f) {  // a vertical sign down the tower's face
                 const glm::vec4 sign = signColours[random.Range(0, 3)];
                 const float signZ = centreZ + random.Range(-0.3f, 0.3f) * width;
