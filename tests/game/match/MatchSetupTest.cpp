@@ -1,0 +1,184 @@
+#include "game/GameplayFixture.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/UIImage.h"
+#include "game/content/fighters/FighterTemplates.h"
+#include "game/profile/HandleDatabase.h"
+
+#include <tuple>
+
+using game::GameManager;
+using game::Player;
+
+namespace {
+
+// The marks of a side's round-win pips, first and second.
+std::pair<bool, bool> MarksShown(const engine::Transform& pips) {
+    return {pips.GetChild(0)->GetChild(0)->gameObject().activeSelf(),
+            pips.GetChild(1)->GetChild(0)->gameObject().activeSelf()};
+}
+
+}  // namespace
+
+class MatchSetupTest : public GameplayFixture {};
+
+TEST_F(MatchSetupTest, TheRoundStartsFromTheModeKeys) {
+    Training(3);
+    prefs().SetInt("CurrentCharacter", 2);
+    LoadGameplay();
+
+    ASSERT_NE(GameManager::Instance, nullptr);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.25f);
+    EXPECT_EQ(engine::Time::TargetFrameRate(), 120);
+    ASSERT_NE(match().player, nullptr);
+    ASSERT_NE(match().enemy, nullptr);
+    EXPECT_EQ(match().player, match().player1);
+    EXPECT_EQ(match().enemy, match().player2);
+
+    Frame();
+    EXPECT_EQ(match().player->idCharacter, 2);
+    EXPECT_EQ(match().enemy->idCharacter, 3);
+    EXPECT_EQ(match().player->type, Player::Type::Player);
+    EXPECT_EQ(match().enemy->type, Player::Type::Enemy);
+    EXPECT_EQ(match().player->enemyScript, match().enemy);
+    EXPECT_EQ(match().enemy->enemyScript, match().player);
+}
+
+// Every round of a campaign or league match is fought on the next stage; training keeps
+// the stage the person chose.
+TEST_F(MatchSetupTest, TheStageRotatesExceptInTraining) {
+    struct Case {
+        const char* typeGame;
+        int stored;
+        const char* loaded;
+        int storedAfter;
+    };
+    for (const Case& c : {Case{"Training", 2, "Stage3", 2}, Case{"Training", 0, "Stage1", 0},
+                          Case{"Campaign", 4, "Stage1", 0}, Case{"Campaign", 0, "Stage2", 1},
+                          Case{"League", 3, "Stage5", 4}, Case{"League", 9, "Stage1", 0}}) {
+        SCOPED_TRACE(std::string(c.typeGame) + " " + std::to_string(c.stored));
+        prefs().SetString("TypeGame", c.typeGame);
+        prefs().SetInt("CurrentMap", c.stored);
+        LoadGameplay();
+        Frame();
+        EXPECT_EQ(prefs().GetInt("CurrentMap"), c.storedAfter);
+        EXPECT_NE(engine.scenes().FindLoaded(c.loaded), nullptr);
+        EXPECT_EQ(engine.scenes().loadedScenes().size(), 3u);  // gameplay, the stage, the kept scene
+    }
+}
+
+TEST_F(MatchSetupTest, PipsShowTheRoundsWonSoFar) {
+    struct Case {
+        int score1, score2;
+        std::pair<bool, bool> person, opponent;
+    };
+    for (const Case& c : {Case{0, 0, {false, false}, {false, false}}, Case{1, 2, {true, false}, {true, true}},
+                          Case{2, 1, {true, true}, {true, false}}}) {
+        SCOPED_TRACE(std::to_string(c.score1) + "-" + std::to_string(c.score2));
+        Training();
+        prefs().SetInt("Score1", c.score1);
+        prefs().SetInt("Score2", c.score2);
+        LoadGameplay();
+        Frame();
+        EXPECT_EQ(match().player->score, c.score1);
+        EXPECT_EQ(match().enemy->score, c.score2);
+        EXPECT_EQ(MarksShown(*match().listScorePlayer), c.person);
+        EXPECT_EQ(MarksShown(*match().listScoreEnemy), c.opponent);
+    }
+}
+
+TEST_F(MatchSetupTest, TheScreenFadesInOverTwoGameSeconds) {
+    Training();
+    LoadGameplay();
+    engine::UIImage& fade = *match().bgTranstation;
+    EXPECT_TRUE(fade.gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(fade.color.a, 1.0f);
+
+    // Two game seconds at the match's time scale of 1.25 are 1.6 real seconds: 192 frames.
+    Frame(96);
+    EXPECT_NEAR(fade.color.a, 0.5f, 0.01f);
+    int frames = 96;
+    while (fade.gameObject().activeSelf() && frames < 400) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_GE(frames, 192);
+    EXPECT_LE(frames, 194);
+}
+
+// The fighters stand still until the banner has played: neither runs its own per-frame
+// work, so a damage state is not mirrored until the opening ends.
+TEST_F(MatchSetupTest, BothFightersAreFrozenUntilTheOpeningEnds) {
+    Training();
+    LoadGameplay();
+    EXPECT_TRUE(match().player->isDisableAll);
+    EXPECT_TRUE(match().enemy->isDisableAll);
+    Frame();
+    match().enemy->animator->Play("Damage1");
+    match().player->animator->Play("Damage2");
+
+    int frames = 0;
+    while (match().isOpening && frames < 2400) {
+        EXPECT_TRUE(match().player->isDisableAll);
+        EXPECT_TRUE(match().enemy->isDisableAll);
+        EXPECT_FALSE(match().enemy->isAnimationDamaged);
+        EXPECT_FALSE(match().parentCanvas->activeSelf());
+        Frame();
+        ++frames;
+    }
+    ASSERT_FALSE(match().isOpening);
+    EXPECT_GT(frames, 200);  // the banner plays for seconds, not frames
+    EXPECT_FALSE(match().player->isDisableAll);
+    EXPECT_FALSE(match().enemy->isDisableAll);
+    EXPECT_TRUE(match().parentCanvas->activeSelf());
+    EXPECT_FALSE(match().statusOpening->gameObject().activeSelf());
+
+    match().enemy->animator->Play("Damage1");
+    Frame();
+    EXPECT_TRUE(match().enemy->isAnimationDamaged1);
+    EXPECT_TRUE(match().enemy->isAnimationDamaged);
+}
+
+TEST_F(MatchSetupTest, TheLetterboxLeavesOnceTheFightStarts) {
+    Training();
+    LoadGameplay();
+    PlayOpening();
+    engine::GameObject& letterbox = *match().cinematicEffect;
+    EXPECT_TRUE(letterbox.activeSelf());
+    EXPECT_EQ(letterbox.GetComponent<engine::Animator>()->currentStateName(), "CinematicEnding");
+    ASSERT_TRUE(RunUntil([&] { return !letterbox.activeSelf(); }, 240));
+    EXPECT_FALSE(letterbox.GetComponent<engine::Animator>()->enabled());
+}
+
+// The opponent is the person's fighter reflected in the stage's centre plane. The real
+// scene spawns on the fight line facing +z, so this round is set up on a tilted spawn.
+TEST_F(MatchSetupTest, TheOpponentStandsMirrored) {
+    engine.scenes().Register("MirrorRound", [](engine::Scene&) {
+        engine::GameObject::Create("HandleDatabase")->AddComponent<game::HandleDatabase>();
+        engine::GameObject* spawn = engine::GameObject::Create("positionPlayer");
+        spawn->transform().SetLocalPosition({1.0f, 0.0f, -6.0f});
+        spawn->transform().SetLocalEulerAngles({0.0f, 20.0f, 0.0f});
+        engine::GameObject* object = engine::GameObject::Create("GameManager");
+        object->SetActive(false);
+        GameManager& round = object->AddComponent<GameManager>();
+        round.positionPlayer = &spawn->transform();
+        round.listCharaterGO = game::FighterTemplates();
+        object->SetActive(true);
+    });
+    Training(1);
+    engine.LoadSceneNow("MirrorRound");
+
+    const engine::Transform& own = match().player1->transform();
+    const engine::Transform& other = match().player2->transform();
+    EXPECT_NEAR(own.position().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(own.position().z, -6.0f, 1e-5f);
+    EXPECT_NEAR(other.position().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(other.position().y, 0.0f, 1e-5f);
+    EXPECT_NEAR(other.position().z, 6.0f, 1e-5f);
+    EXPECT_NEAR(own.eulerAngles().y, 20.0f, 1e-3f);
+    EXPECT_NEAR(glm::dot(other.rotation(), glm::quat(glm::radians(glm::vec3(0.0f, -20.0f, 0.0f)))), 1.0f, 1e-5f);
+    EXPECT_GT(own.localScale().z, 0.0f);
+    EXPECT_FLOAT_EQ(other.localScale().z, -own.localScale().z);
+    EXPECT_FLOAT_EQ(other.localScale().x, own.localScale().x);
+}

@@ -1,0 +1,69 @@
+#include "game/GameplayFixture.h"
+
+using game::Player;
+
+class OnScreenControlsTest : public GameplayFixture {
+protected:
+    void SetUp() override {
+        Training();
+        LoadGameplay();
+        PlayOpening();
+    }
+    Player& person() { return *match().player; }
+};
+
+// Taps ask on release, like any click; the attack and special controls never set a flag
+// while the finger is still down.
+TEST_F(OnScreenControlsTest, TapsAskForTheirMoveOnRelease) {
+    const std::vector<std::pair<std::string, bool Player::*>> taps = {
+        {"RightControls/Attack1Button", &Player::isHandleButtonAttack1},
+        {"RightControls/Attack2Button", &Player::isHandleButtonAttack2},
+        {"RightControls/FlyFastButton", &Player::isFlyFastSkill},
+        {"RightControls/TeleportButton", &Player::isHandleTeleport},
+        {"RightControls/SubSkillButton", &Player::isSubSkill},
+        {"RightControls/MainSkillButton", &Player::isMainSkill},
+    };
+    for (const auto& [control, flag] : taps) {
+        SCOPED_TRACE(control);
+        PointerDown("Canvas/HUD/" + control);
+        EXPECT_FALSE(person().*flag);
+        PointerUp("Canvas/HUD/" + control);
+        EXPECT_TRUE(person().*flag);
+        EXPECT_FALSE(match().enemy->*flag);
+    }
+}
+
+TEST_F(OnScreenControlsTest, HeldControlsFollowThePointer) {
+    struct Case {
+        std::string control;
+        bool Player::*hold;
+        bool Player::*onceOnRelease;
+    };
+    for (const Case& c : {Case{"LeftControls/MoveForwardButton", &Player::isPressD, &Player::onceTimePressUpD},
+                          Case{"LeftControls/MoveBackButton", &Player::isPressA, &Player::onceTimePressUpA},
+                          Case{"LeftControls/EnergyButton", &Player::isPressE, &Player::onceTimePressUpE}}) {
+        SCOPED_TRACE(c.control);
+        PointerDown("Canvas/HUD/" + c.control);
+        EXPECT_TRUE(person().*c.hold);
+        EXPECT_TRUE(person().*c.onceOnRelease);
+        Frame(30);
+        EXPECT_TRUE(person().*c.hold);
+        PointerUp("Canvas/HUD/" + c.control);
+        EXPECT_FALSE(person().*c.hold);
+        EXPECT_TRUE(person().*c.onceOnRelease);  // the fighter notices the release through it
+    }
+}
+
+TEST_F(OnScreenControlsTest, JumpAsksAsSoonAsItIsPressed) {
+    PointerDown("Canvas/HUD/RightControls/JumpButton");
+    EXPECT_TRUE(person().isPressW);
+}
+
+// Two fingers at once: walking forward while tapping an attack.
+TEST_F(OnScreenControlsTest, ControlsWorkTogether) {
+    PointerDown("Canvas/HUD/LeftControls/MoveForwardButton", 1);
+    PointerDown("Canvas/HUD/RightControls/Attack1Button", 2);
+    PointerUp("Canvas/HUD/RightControls/Attack1Button", 2);
+    EXPECT_TRUE(person().isPressD);
+    EXPECT_TRUE(person().isHandleButtonAttack1);
+}
