@@ -1,12 +1,14 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/scenes/GameplayScene.h"
 #include "game/scenes/StageScenes.h"
 #include "game/scenes/StageShowcase.h"
 
 namespace game {
 
 void RegisterScenes(engine::SceneManager& scenes) {
+    RegisterGameplayScene(scenes);
     RegisterStageScenes(scenes);
     RegisterStageShowcase(scenes);
 }
