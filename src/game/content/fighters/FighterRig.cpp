@@ -80,8 +80,8 @@ void Spread(const std::vector<Transform*>& bones, const FighterLook& look) {
 
 std::shared_ptr<engine::Material> SkinMaterial(const FighterLook& look) {
     auto material = std::make_shared<engine::Material>();
-    material->smoothness = 0.42f;
-    material->specular = 0.35f;
+    material->smoothness = 0.38f;
+    material->specular = 0.24f;
     material->rimColour = look.rim;
     material->rimStrength = 0.55f;
     material->rimPower = 2.6f;
