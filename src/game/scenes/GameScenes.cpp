@@ -1,7 +1,9 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/scenes/FighterShowcase.h"
 #include "game/scenes/GameplayScene.h"
+#include "game/scenes/RenderShowcase.h"
 #include "game/scenes/StageScenes.h"
 #include "game/scenes/StageShowcase.h"
 
@@ -9,6 +11,8 @@ namespace game {
 
 void RegisterScenes(engine::SceneManager& scenes) {
     RegisterGameplayScene(scenes);
+    RegisterRenderShowcase(scenes);
+    RegisterFighterShowcase(scenes);
     RegisterStageScenes(scenes);
     RegisterStageShowcase(scenes);
 }
