@@ -194,7 +194,6 @@ FighterLook Mystic() {
     const glm::vec3 sash{0.82f, 0.12f, 0.5f};
     auto& p = look.pieces;
     p.push_back(Part("Head", Shape::Ellipsoid, {0.33f, 0.34f, 0.33f}, {0, 0.15f, -0.045f}, kNoTurn, look.top));
-    p.push_back(Part("Head", Shape::Taper, {0.1f, 0.2f, 0.03f}, {0, 0.2f, -0.17f}, {28, 0, 0}, look.top));
     p.push_back(Part("Neck", Shape::Cone, {0.34f, 0.12f, 0.3f}, {0, -0.03f, 0}, {180, 0, 0}, look.top));
     for (const float x : {0.05f, -0.05f})
         p.push_back(Part("Head", Shape::Ellipsoid, {0.055f, 0.028f, 0.03f}, {x * 1.1f, 0.14f, 0.125f}, {0, 0, x * -200.0f},
