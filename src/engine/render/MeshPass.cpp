@@ -310,6 +310,16 @@ void MeshPass::SetBlend(BlendMode blend) {
     else glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
 }
 
+namespace {
+// A mirrored object (a negative scale, as the opponent stands) turns its triangles' winding
+// round; its front faces must be taken the other way or it draws inside out.
+bool Mirrored(const SurfaceDraw& surface) {
+    // Skinned vertices are placed by their bones' world matrices alone.
+    const glm::mat4& placement = surface.skin.empty() ? surface.model : surface.skin.front();
+    return glm::determinant(glm::mat3(placement)) < 0.0f;
+}
+}  // namespace
+
 void MeshPass::DrawLit(const std::vector<SurfaceDraw>& surfaces, const CameraView& camera,
                        const SceneLighting& lighting) {
     lit_.Use();
@@ -330,8 +340,7 @@ void MeshPass::DrawLit(const std::vector<SurfaceDraw>& surfaces, const CameraVie
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    // Our axes are left-handed, which mirrors the GL convention for facing.
-    glFrontFace(GL_CW);
+    // Our axes are left-handed, which mirrors the GL convention for facing (see Mirrored).
     glCullFace(GL_BACK);
 
     std::vector<const SurfaceDraw*> seeThrough;
@@ -341,6 +350,7 @@ void MeshPass::DrawLit(const std::vector<SurfaceDraw>& surfaces, const CameraVie
         SetBlend(material.blend);
         lit_.Set("uShadows", lighting.shadows && surface.receiveShadows && material.lit ? 1 : 0);
         lit_.Set("uFog", lighting.fog && material.fog ? 1 : 0);
+        glFrontFace(Mirrored(surface) ? GL_CCW : GL_CW);
         SetTransform(lit_, surface, camera.viewProjection, camera.previousViewProjection);
         meshes_.Get(surface.mesh).Draw();
     };
@@ -360,6 +370,7 @@ void MeshPass::DrawLit(const std::vector<SurfaceDraw>& surfaces, const CameraVie
     const GLenum both[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
     glDrawBuffers(2, both);
     SetBlend(BlendMode::Opaque);
+    glFrontFace(GL_CW);
     glEnable(GL_CULL_FACE);
 }
 

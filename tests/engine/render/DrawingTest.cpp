@@ -52,6 +52,17 @@ TEST_F(Drawing, CubeInFrontOfWallCoversTheCentre) {
     EXPECT_TRUE(IsBlue(image.At(kSize.x / 2, kSize.y / 2)));
 }
 
+TEST_F(Drawing, MirroredObjectShowsItsOutsideFaces) {
+    const CubeAndWall scene = BuildCubeAndWall();
+    scene.cube->transform().SetLocalEulerAngles({20.0f, 30.0f, 0.0f});  // three faces lit differently
+    const glm::u8vec4 plain = Render().At(kSize.x / 2 + 8, kSize.y / 2 + 8);
+    scene.cube->transform().SetLocalScale({1.0f, 1.0f, -1.0f});  // the opponent stands mirrored like this
+    const glm::u8vec4 mirrored = Render().At(kSize.x / 2 + 8, kSize.y / 2 + 8);
+    // Drawn inside out, the far faces would show, shaded as if lit from behind.
+    EXPECT_TRUE(IsRed(mirrored));
+    EXPECT_NEAR(Luminance(mirrored), Luminance(plain), 0.08f);
+}
+
 TEST_F(Drawing, ScreenRightIsTheCameraRight) {
     AddCamera({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f});
     AddMesh("RightMarker", Mesh::Box(glm::vec3(0.8f)), Flat({0.9f, 0.1f, 0.1f}), {1.5f, 0.0f, 0.0f});
