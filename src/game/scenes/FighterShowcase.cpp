@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
@@ -75,6 +76,10 @@ void BuildStage() {
     ground->SetTag("Ground");
     ground->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(engine::Mesh::Plane({60.0f, 60.0f})),
                                                floor);
+    // The fighters carry bodies; the floor holds them up.
+    auto& floorBody = ground->AddComponent<engine::BoxCollider>();
+    floorBody.SetSize({60.0f, 1.0f, 60.0f});
+    floorBody.SetCentre({0.0f, -0.5f, 0.0f});
     auto backdrop = Surface({0.2f, 0.22f, 0.32f}, 0.1f);
     GameObject* wall = GameObject::Create("Backdrop");
     wall->transform().SetLocalPosition({-6.0f, 4.0f, 0.0f});
