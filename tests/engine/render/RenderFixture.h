@@ -9,6 +9,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "support/HiddenWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -55,21 +56,11 @@ class RenderFixture : public ::testing::Test {
 protected:
     static constexpr glm::ivec2 kSize{320, 240};
 
-    static void SetUpTestSuite() {
-        engine::WindowSettings settings;
-        settings.size = kSize;
-        settings.visible = false;
-        settings.vsync = false;
-        window() = engine::Window::Open(settings, openError());
-        if (window()) renderer() = std::make_unique<engine::Renderer>(*window());
-    }
-    static void TearDownTestSuite() {
-        renderer().reset();
-        window().reset();
-    }
+    static void SetUpTestSuite() { shared() = std::make_unique<test_support::HiddenWindow>(kSize); }
+    static void TearDownTestSuite() { shared().reset(); }
 
     void SetUp() override {
-        if (!window()) GTEST_SKIP() << "no display for a window: " << openError();
+        if (!shared()->open()) GTEST_SKIP() << "no display for a window: " << shared()->error;
         window()->SetSize(kSize);
         engine::QualitySettings::SetAntiAliasing(0);
         engine::QualitySettings::SetShadows(engine::ShadowQuality::HardOnly);
@@ -94,18 +85,9 @@ protected:
     static engine::Renderer& theRenderer() { return *renderer(); }
 
 private:
-    static std::unique_ptr<engine::Window>& window() {
-        static std::unique_ptr<engine::Window> instance;
-        return instance;
-    }
-    static std::unique_ptr<engine::Renderer>& renderer() {
-        static std::unique_ptr<engine::Renderer> instance;
-        return instance;
-    }
-    static std::string& openError() {
-        static std::string error;
-        return error;
-    }
+    static std::unique_ptr<test_support::HiddenWindow>& shared() { return test_support::SuiteWindow<RenderFixture>(); }
+    static std::unique_ptr<engine::Window>& window() { return shared()->window; }
+    static std::unique_ptr<engine::Renderer>& renderer() { return shared()->renderer; }
 
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
+#include "support/HiddenWindow.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -35,14 +37,9 @@ bool Near(glm::u8vec4 pixel, glm::ivec3 rgb) {
 // The canvas as the renderer draws it into a real window: y up on the canvas is y down
 // in the picture, a list clips what lies outside it, and a text leaves glyphs.
 TEST(UIWindow, CanvasesAreDrawnOverTheFrame) {
-    WindowSettings settings;
-    settings.size = {320, 240};
-    settings.visible = false;
-    settings.vsync = false;
-    std::string error;
-    std::unique_ptr<Window> window = Window::Open(settings, error);
-    if (!window) GTEST_SKIP() << "no display for a window: " << error;
-    Renderer renderer(*window);
+    test_support::HiddenWindow hidden({320, 240});
+    if (!hidden.open()) GTEST_SKIP() << "no display for a window: " << hidden.error;
+    Renderer& renderer = *hidden.renderer;
     Engine engine;
     UISystem ui;
     engine.AddSystem(ui);

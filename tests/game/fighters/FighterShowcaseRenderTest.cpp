@@ -7,6 +7,8 @@
 #include "game/content/fighters/FighterLook.h"
 #include "game/scenes/FighterShowcase.h"
 
+#include "support/HiddenWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,14 +58,9 @@ struct Palette {
 // Each must be drawn, and each must read as its own colours: the mean colour of the pixels
 // a fighter covers differs clearly from every other fighter's.
 TEST(FighterShowcaseRender, SixFightersDrawnInColoursThatTellThemApart) {
-    engine::WindowSettings settings;
-    settings.size = {1280, 720};
-    settings.visible = false;
-    settings.vsync = false;
-    std::string error;
-    std::unique_ptr<engine::Window> window = engine::Window::Open(settings, error);
-    if (!window) GTEST_SKIP() << "no display for a window: " << error;
-    engine::Renderer renderer(*window);
+    test_support::HiddenWindow hidden({1280, 720});
+    if (!hidden.open()) GTEST_SKIP() << "no display for a window: " << hidden.error;
+    engine::Renderer& renderer = *hidden.renderer;
     engine::Animation animation;
     std::array<Palette, game::kFighterCount> palettes{};
     {

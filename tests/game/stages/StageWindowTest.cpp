@@ -6,6 +6,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "support/HiddenWindow.h"
 #include "game/content/stages/StageMaterial.h"
 #include "game/scenes/StageScenes.h"
 
@@ -44,21 +45,11 @@ Brightness Measure(const engine::Image& image, double fromRow = 0.0) {
 // A hidden window and renderer for the suite; without a display every test is skipped.
 class StageWindow : public ::testing::TestWithParam<int> {
 protected:
-    static void SetUpTestSuite() {
-        engine::WindowSettings settings;
-        settings.size = kSize;
-        settings.visible = false;
-        settings.vsync = false;
-        window() = engine::Window::Open(settings, openError());
-        if (window()) renderer() = std::make_unique<engine::Renderer>(*window());
-    }
-    static void TearDownTestSuite() {
-        renderer().reset();
-        window().reset();
-    }
+    static void SetUpTestSuite() { shared() = std::make_unique<test_support::HiddenWindow>(kSize); }
+    static void TearDownTestSuite() { shared().reset(); }
 
     void SetUp() override {
-        if (!window()) GTEST_SKIP() << "no display for a window: " << openError();
+        if (!shared()->open()) GTEST_SKIP() << "no display for a window: " << shared()->error;
         engine::QualitySettings::SetAntiAliasing(0);
         engine_ = std::make_unique<engine::Engine>();
         engine_->AddSystem(*renderer());
@@ -81,18 +72,8 @@ protected:
     }
 
 private:
-    static std::unique_ptr<engine::Window>& window() {
-        static std::unique_ptr<engine::Window> instance;
-        return instance;
-    }
-    static std::unique_ptr<engine::Renderer>& renderer() {
-        static std::unique_ptr<engine::Renderer> instance;
-        return instance;
-    }
-    static std::string& openError() {
-        static std::string error;
-        return error;
-    }
+    static std::unique_ptr<test_support::HiddenWindow>& shared() { return test_support::SuiteWindow<StageWindow>(); }
+    static std::unique_ptr<engine::Renderer>& renderer() { return shared()->renderer; }
 
     std::unique_ptr<engine::Engine> engine_;
 };
