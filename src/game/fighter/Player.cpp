@@ -27,15 +27,44 @@ bool IsOneOf(std::string_view state, const std::array<std::string_view, N>& name
 
 void Player::OnFrame() {
     KnockOutUpkeep();
+    // Set-up found no match (no opponent, no body): there is nothing to steer.
+    if (!enemyScript || !animator || !rig) return;
+
+    ReadMainSkillKey();
+    RefreshButtons();
+    MeasureWallDistances();
 
     // A fighter freezes in the frame it notices that its opponent is down.
-    if (enemyScript && enemyScript->isDeath) {
+    if (enemyScript->isDeath) {
         isDisableAll = true;
         return;
     }
     if (isDisableAll) return;
 
+    if (IsGrounded()) ChangeMainDirection();
     MirrorDamageAndSkillStates();
+
+    ReadMovementKeys();
+    Walk(isPressD, onceTimePressUpD, 1);
+    Walk(isPressA, onceTimePressUpA, -1);
+    RequestJump();
+    ClearJumpInIdle();
+
+    ReadAttackKeys();
+}
+
+void Player::OnFixedStep() {
+    if (!enemyScript || !animator || !rig) return;
+
+    ClampToWallsUnlessThrown();
+    SeparateFromCounterForce();
+    if (isDisableAll) return;
+
+    WalkOnGround();
+    CheckGroundWhileKinematic();
+    NudgeWhileTouchingBody();
+    TakeOff();
+    PullDownWhileJumping();
 }
 
 void Player::KnockOutUpkeep() {

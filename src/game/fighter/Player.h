@@ -28,9 +28,15 @@ class GameManager;
 // Geometry: fighters move along world z, y up. `mainDirection` is +1 for the fighter whose
 // z is at most the opponent's (it faces +z) and -1 for the other.
 //
-// The class is split by concern: Player.cpp (the frame skeleton and freeze rules),
-// PlayerSetup.cpp (what happens before the first frame), PlayerButtons.cpp (the on-screen
-// controls).
+// The class is split by concern: Player.cpp (the frame and physics-step skeletons and the
+// freeze rules), PlayerSetup.cpp (what happens before the first frame), PlayerButtons.cpp
+// (the on-screen controls), PlayerKeyboard.cpp (the keys), PlayerButtonRefresh.cpp (the
+// special-move gauges on the person's controls), PlayerMovement.cpp (facing, walking, the
+// walls and keeping the bodies apart), PlayerJump.cpp (jumping and landing),
+// PlayerForces.cpp (the pushes and velocity stops that clips call),
+// PlayerClipOperations.cpp (which clip event calls what), PlayerContacts.cpp (what the
+// fighter does on physics reports), PlayerEffects.cpp (smoke and wall dust),
+// PlayerFlyFast.cpp (starting a fly-fast).
 class Player : public engine::Component {
 public:
     enum class Character : std::int32_t { Character1 = 0, Character2, Character3, Character4, Character5, Character6 };
@@ -237,8 +243,47 @@ public:
 
     // Before the first frame (PlayerSetup.cpp).
     void OnFirstFrame() override;
-    // The per-frame skeleton (Player.cpp).
+    // The per-frame and per-physics-step skeletons (Player.cpp).
     void OnFrame() override;
+    void OnFixedStep() override;
+
+    // Physics reports, dispatched by the other object's tag (PlayerContacts.cpp).
+    void OnContactBegin(const engine::Contact& contact) override;
+    void OnContactStay(const engine::Contact& contact) override;
+    void OnContactEnd(const engine::Contact& contact) override;
+    void OnTriggerStay(engine::Collider& other) override;
+
+    // Faces the opponent: +1 when this fighter's z is at most the opponent's.
+    void ChangeMainDirection();
+    // Draws the special-move gauges on the person's controls and shows the attack controls
+    // (the opponent's fighter skips it; only here are full gauges held at exactly 100).
+    void RefreshButtons();
+    // After one body landed on the other: moves this fighter aside from `target` over 0.12 s
+    // of physics steps, by the overlap of the two bodies (when on top or near a wall) and
+    // 0.08 more.
+    engine::Task HandleTouchBodyWhenJumpForward(Player& target, bool isTouchWall, bool isOnTop);
+
+    // Operations the clips call (PlayerForces.cpp, PlayerJump.cpp); registered on the
+    // animator before the first frame.
+    void AddForceX(float x);  // along the facing
+    void AddForceY(float y);
+    void EnableGravity();
+    void DisableGravity();
+    void StopVelocity(float maxTimeValue);  // eases the velocity to zero over that many seconds
+    void DisableStopVelocity();
+    void DisableStopVelocityXZ();
+    void DisableStopVelocityForFalling();
+    void EventJump();  // slides the body box aside for the start of a jump
+
+    // Effects (PlayerEffects.cpp).
+    void PlaySmokeTrail();
+    void StopSmokeTrail();
+    void CreateSmokeEffect();  // the landing smoke, left behind in the world
+    void CreateHitWall();      // dust and a thud where the back hits a wall
+
+    // Starts the fly-fast; `isSkill` marks one asked for by the control or the key rather
+    // than by a combo (PlayerFlyFast.cpp).
+    void StartFlyFast(bool isSkill);
 
     // Derived from the stats: damageAttack, damageSkill, percentDefense, and hp at full.
     void SetDerivedStats();
@@ -248,6 +293,7 @@ public:
     AI* FindAI() const;
 
 private:
+    void RegisterClipOperations();
     void ResolveOwnLinks();
     void LinkOpponent(const GameManager& match);
     void SetAILevelAndStats();
@@ -255,6 +301,45 @@ private:
 
     void KnockOutUpkeep();
     void MirrorDamageAndSkillStates();
+
+    // Keys (PlayerKeyboard.cpp).
+    void ReadMainSkillKey();
+    void ReadMovementKeys();
+    void ReadAttackKeys();
+    void ReadOpponentTestKeys();
+
+    // Movement (PlayerMovement.cpp).
+    bool IsGrounded() const;
+    bool IsJumping() const;
+    bool IsWalkBlocked() const;
+    void MeasureWallDistances();
+    void Walk(bool isPressed, bool& onceTimePressUp, int towardZ);
+    void WalkOnGround();
+    void ApplyWallStop();
+    void ClampToWalls();
+    void ClampToWallsUnlessThrown();
+    void SeparateFromCounterForce();
+    void CheckGroundWhileKinematic();
+    void NudgeWhileTouchingBody();
+    void PlaceAlongLine(engine::Transform& node, float z);
+
+    // Jumping (PlayerJump.cpp).
+    void RequestJump();
+    void TakeOff();
+    void PullDownWhileJumping();
+    void Land();
+    void ClearJumpInIdle();
+    engine::Task HandleEnableLanding();
+    engine::Task HandleBodyBoxSlide();
+
+    engine::Task HandleStopVelocity(float maxTimeValue);
+
+    // Contacts (PlayerContacts.cpp).
+    void LandOnBody(const engine::Contact& contact);
+    void BounceOffWall();
+
+    engine::TaskHandle enableLandingTask;
+    engine::TaskHandle bodyBoxSlideTask;
 };
 
 }  // namespace game

@@ -61,6 +61,7 @@ std::optional<AI::Level> LeagueLevel(int round) {
 
 void Player::OnFirstFrame() {
     ResolveOwnLinks();
+    RegisterClipOperations();
     if (!GameManager::Instance) {
         engine::Log::Error("fighter \"" + gameObject().name() + "\" is in no match: it has no opponent and no HUD");
         return;
@@ -76,6 +77,7 @@ void Player::OnFirstFrame() {
 
     attack1Button = match.attack1Button;
     attack2Button = match.attack2Button;
+    RefreshButtons();
 
     idCharacter = static_cast<int>(character);
     AI* ai = FindAI();

@@ -235,9 +235,11 @@ TEST_P(FighterRig, SkillCameraMirrorsWithTheFacing) {
 
 TEST_P(FighterRig, TemplateValuesLiftAJumpOffTheGround) {
     const game::FighterTemplate values = game::FighterTemplateValues(GetParam());
-    const float takeOff = values.speedJumpUp * 0.02f / game::kFighterMass;  // one physics step of force
+    // One physics step of force; a jumper falls heavier than the world pulls, so a take-off
+    // near 10 m/s is a jump of about two body heights.
+    const float takeOff = values.speedJumpUp * 0.02f / game::kFighterMass;
     EXPECT_GT(takeOff, 5.0f);
-    EXPECT_LT(takeOff, 9.0f);
+    EXPECT_LT(takeOff, 10.5f);
     EXPECT_GT(values.speedMoveForward, values.speedMoveBack);
     EXPECT_EQ(values.idEnergyEffect, GetParam());
     EXPECT_GT(values.maxHp, values.attack);

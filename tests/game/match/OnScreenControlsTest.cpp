@@ -50,13 +50,13 @@ TEST_F(OnScreenControlsTest, HeldControlsFollowThePointer) {
         EXPECT_TRUE(person().*c.hold);
         PointerUp("Canvas/HUD/" + c.control);
         EXPECT_FALSE(person().*c.hold);
-        EXPECT_TRUE(person().*c.onceOnRelease);  // the fighter notices the release through it
     }
 }
 
+// The fighter takes the request in the frame of the press: standing, it jumps straight up.
 TEST_F(OnScreenControlsTest, JumpAsksAsSoonAsItIsPressed) {
     PointerDown("Canvas/HUD/RightControls/JumpButton");
-    EXPECT_TRUE(person().isPressW);
+    EXPECT_TRUE(person().isJumpUp);
 }
 
 // Two fingers at once: walking forward while tapping an attack.

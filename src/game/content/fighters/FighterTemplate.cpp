@@ -18,15 +18,17 @@ struct Movement {
     float jumpSideways;
 };
 
-// Heavier builds walk and jump a little less; the acrobat the most. Jumps leave the
-// ground at 6.4 to 7.8 m/s (about 2.1 to 3.1 m high) and travel 3 to 4 m/s sideways.
+// Heavier builds walk and jump a little less; the acrobat the most. The jump values are the
+// push of the take-off step (a take-off speed of value / 100 m/s at 2 kg): jumps rise
+// 2.7 to 3.2 m, one and a half to two body heights, and land about 1 s (real time) later,
+// carrying 3.4 to 4.2 m/s along the line, far enough to pass over an opponent.
 constexpr std::array<Movement, kFighterCount> kMovement{{
-    {9.0f, 4.5f, 700.0f, 350.0f},   // Striker
-    {7.5f, 3.5f, 640.0f, 300.0f},   // Brawler
-    {8.0f, 4.5f, 700.0f, 330.0f},   // Caster
-    {8.5f, 4.5f, 720.0f, 350.0f},   // Mystic
-    {10.0f, 5.5f, 780.0f, 400.0f},  // Acrobat
-    {7.0f, 3.5f, 640.0f, 300.0f},   // Knight
+    {9.0f, 4.5f, 950.0f, 380.0f},    // Striker
+    {7.5f, 3.5f, 930.0f, 340.0f},    // Brawler
+    {8.0f, 4.5f, 960.0f, 360.0f},    // Caster
+    {8.5f, 4.5f, 960.0f, 380.0f},    // Mystic
+    {10.0f, 5.5f, 1000.0f, 420.0f},  // Acrobat
+    {7.0f, 3.5f, 930.0f, 340.0f},    // Knight
 }};
 
 int StartStat(StatTables::Table ladder, Stat stat, int character) {
