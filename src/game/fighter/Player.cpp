@@ -33,6 +33,9 @@ void Player::OnFrame() {
     ReadMainSkillKey();
     RefreshButtons();
     MeasureWallDistances();
+    // The walk, charge and jump keys are read even while frozen, as their on-screen controls
+    // are: a key let go during a freeze must not leave its walk held once the freeze ends.
+    ReadMovementKeys();
 
     // A fighter freezes in the frame it notices that its opponent is down.
     if (enemyScript->isDeath) {
@@ -44,7 +47,6 @@ void Player::OnFrame() {
     if (IsGrounded()) ChangeMainDirection();
     MirrorDamageAndSkillStates();
 
-    ReadMovementKeys();
     Walk(isPressD, onceTimePressUpD, 1);
     Walk(isPressA, onceTimePressUpA, -1);
     RequestJump();

@@ -56,7 +56,7 @@ void Player::OnTriggerStay(engine::Collider& other) {
 // Coming down on the opponent's head: both bodies move apart along the line so neither
 // stands on the other.
 void Player::LandOnBody(const engine::Contact& contact) {
-    if (!bodyBox || !enemyScript->bodyBox || contact.points.empty()) return;
+    if (!GameManager::Instance || !bodyBox || !enemyScript->bodyBox || contact.points.empty()) return;
     const float y = transform().position().y;
     const bool isOnTop = y - contact.gameObject->transform().position().y > bodyBox->size().y * 0.5f;
     if (!isOnTop || contact.points.front().point.y < enemyScript->bodyBox->size().y - kHeadMargin) return;

@@ -137,11 +137,11 @@ void Player::WalkOnGround() {
 
 // A fighter backing toward a wall stops short of it.
 void Player::ApplyWallStop() {
-    const GameManager& match = *GameManager::Instance;
-    if (!isMoveBack || !match.wallLeft || !match.wallRight) return;
+    const GameManager* match = GameManager::Instance;
+    if (!isMoveBack || !match || !match->wallLeft || !match->wallRight) return;
     const float z = Z(transform());
-    const bool isAtLeftWall = mainDirection == 1 && z - Z(*match.wallLeft) <= kWallStop;
-    const bool isAtRightWall = mainDirection == -1 && Z(*match.wallRight) - z <= kWallStop;
+    const bool isAtLeftWall = mainDirection == 1 && z - Z(*match->wallLeft) <= kWallStop;
+    const bool isAtRightWall = mainDirection == -1 && Z(*match->wallRight) - z <= kWallStop;
     if (!isAtLeftWall && !isAtRightWall) return;
     glm::vec3 velocity = rig->velocity();
     velocity.z = 0.0f;

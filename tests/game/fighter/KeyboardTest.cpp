@@ -85,3 +85,18 @@ TEST_F(KeyboardTest, TheOpponentsFlyFastKeyStartsOneAsTheControlWould) {
     EXPECT_TRUE(opponent().isAddForceForFlyFast);
     EXPECT_EQ(State(person()), "Idle");
 }
+
+// A walk key let go while the fighter is frozen ends the walk all the same.
+TEST_F(KeyboardTest, AKeyLetGoWhileFrozenStillEndsTheWalk) {
+    KeyDown(Key::D);
+    RunGameSeconds(0.1);
+    ASSERT_TRUE(person().isMove);
+    person().isDisableAll = true;
+    KeyUp(Key::D);
+    RunGameSeconds(0.1);
+    person().isDisableAll = false;
+    RunGameSeconds(0.2);
+    EXPECT_FALSE(person().isPressD);
+    EXPECT_FALSE(person().isMove);
+    EXPECT_EQ(State(person()), "Idle");
+}
