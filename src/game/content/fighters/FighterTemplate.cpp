@@ -20,7 +20,7 @@ struct Movement {
 
 // Heavier builds walk and jump a little less; the acrobat the most. The jump values are the
 // push of the take-off step (a take-off speed of value / 100 m/s at 2 kg): jumps rise
-// 2.7 to 3.2 m, one and a half to two body heights, and land about 1 s (real time) later,
+// 2.8 to 3.2 m, one and a half to two body heights, and land about 1 s (real time) later,
 // carrying 3.4 to 4.2 m/s along the line, far enough to pass over an opponent.
 constexpr std::array<Movement, kFighterCount> kMovement{{
     {9.0f, 4.5f, 950.0f, 380.0f},    // Striker
