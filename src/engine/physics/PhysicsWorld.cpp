@@ -167,6 +167,12 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), bullet_(std::make_
     assert(!current && "one physics world at a time");
     current = this;
     bullet_->world.setGravity(kGravity);
+    // A fast landing ends a step well inside the floor; split impulses push it out within a
+    // step or two without the push turning into a bounce.
+    btContactSolverInfo& solver = bullet_->world.getSolverInfo();
+    solver.m_splitImpulse = 1;
+    solver.m_splitImpulsePenetrationThreshold = -0.005f;
+    solver.m_erp2 = 0.8f;
     bullet_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&bullet_->filter);
     gCompoundChildShapePairCallback = ShapesMayTouch;
     gCompoundCompoundChildShapePairCallback = ShapesMayTouch;

@@ -257,3 +257,23 @@ TEST(PhysicsWorldLifetime, WorldMayGoBeforeItsBodies) {
     Destroy(crate);
     engine.RunFrame(Time::kFixedStep);
 }
+
+TEST_F(PhysicsScene, FastLandingIsPushedBackOutOfTheFloorWithinAFewSteps) {
+    Ground();
+    GameObject* object = Box("Lander", {0.0f, 3.0f, 0.0f}, {0.5f, 1.7f, 0.5f});
+    Rigidbody& body = Body(object);
+    body.SetVelocity({0.0f, -9.5f, 0.0f});  // a jump coming down
+    float deepest = 1e9f;
+    int stepsBelow = 0;
+    for (int step = 0; step < 60; ++step) {
+        Step();
+        const float bottom = object->transform().position().y - 0.85f;
+        deepest = std::min(deepest, bottom);
+        if (bottom < -0.02f) ++stepsBelow;
+    }
+    EXPECT_GT(deepest, -0.2f) << "a step's travel at most";
+    EXPECT_LE(stepsBelow, 3) << "more than 2 cm inside the floor for longer than a glance";
+    EXPECT_NEAR(object->transform().position().y, 0.85f, 0.02f);
+    EXPECT_GT(body.velocity().y, -0.05f);
+    EXPECT_LT(body.velocity().y, 0.05f) << "pushed out without a bounce";
+}
