@@ -15,11 +15,11 @@ int CountDescendants(const Transform& node) {
     return count;
 }
 
-glm::vec3 WorldTip(const Transform& armature, const char* path, const std::vector<BoneSpec>& specs) {
+glm::vec3 WorldTip(const Transform& armature, const char* path, const std::vector<BoneSpec>& bones) {
     const Transform* bone = armature.Find(path);
     EXPECT_NE(bone, nullptr) << path;
     const std::string_view name = bone->gameObject().name();
-    return bone->TransformPoint(specs[HumanoidSkeleton::FindBone(name)].tip);
+    return bone->TransformPoint(bones[HumanoidSkeleton::FindBone(name)].tip);
 }
 
 }  // namespace
@@ -28,17 +28,17 @@ TEST(HumanoidSkeleton, BuildsNamedBonesInAStandingFigureOfTheGivenHeight) {
     Engine engine;
     GameObject* figure = GameObject::Create("Figure");
     const HumanoidProportions proportions{2.0f, 1.0f};
-    const auto specs = HumanoidSkeleton::Describe(proportions);
+    const auto bones = HumanoidSkeleton::Describe(proportions);
     const Transform& armature = HumanoidSkeleton::Build(figure->transform(), proportions).transform();
     EXPECT_EQ(armature.gameObject().name(), "Armature");
     EXPECT_EQ(CountDescendants(armature), HumanoidSkeleton::kBoneCount);
-    for (int i = 0; i < HumanoidSkeleton::kBoneCount; ++i) EXPECT_LT(specs[i].parent, i) << specs[i].name;
+    for (int i = 0; i < HumanoidSkeleton::kBoneCount; ++i) EXPECT_LT(bones[i].parent, i) << bones[i].name;
 
-    const glm::vec3 head = WorldTip(armature, "Hips/Spine/Chest/Neck/Head", specs);
-    const glm::vec3 leftToe = WorldTip(armature, "Hips/LeftThigh/LeftShin/LeftFoot", specs);
-    const glm::vec3 leftHand = WorldTip(armature, "Hips/Spine/Chest/LeftShoulder/LeftUpperArm/LeftForearm/LeftHand", specs);
+    const glm::vec3 head = WorldTip(armature, "Hips/Spine/Chest/Neck/Head", bones);
+    const glm::vec3 leftToe = WorldTip(armature, "Hips/LeftThigh/LeftShin/LeftFoot", bones);
+    const glm::vec3 leftHand = WorldTip(armature, "Hips/Spine/Chest/LeftShoulder/LeftUpperArm/LeftForearm/LeftHand", bones);
     const glm::vec3 rightHand =
-        WorldTip(armature, "Hips/Spine/Chest/RightShoulder/RightUpperArm/RightForearm/RightHand", specs);
+        WorldTip(armature, "Hips/Spine/Chest/RightShoulder/RightUpperArm/RightForearm/RightHand", bones);
     EXPECT_NEAR(head.y, 2.0f, 1e-4f);
     EXPECT_NEAR(leftToe.y, 0.0f, 1e-4f);
     EXPECT_GT(leftToe.z, 0.0f);  // feet point the way the figure faces
