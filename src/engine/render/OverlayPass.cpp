@@ -53,19 +53,12 @@ OverlayPass::OverlayPass() : shader_("overlay", kVertex, kFragment) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex2D, colour)));
     glBindVertexArray(0);
-    const unsigned char white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &whiteTexture_);
-    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
 OverlayPass::~OverlayPass() {
     if (!GpuContext::Current()) return;
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);
-    glDeleteTextures(1, &whiteTexture_);
 }
 
 void OverlayPass::Draw(const Overlay2D& overlay) {
@@ -87,7 +80,7 @@ void OverlayPass::Draw(const Overlay2D& overlay) {
         const unsigned texture = batch.texture ? batch.texture->glHandle() : 0;
         // A texture that has nothing on the GPU yet (an unrendered target) draws as nothing.
         if (batch.texture && !texture) continue;
-        shader_.SetTexture("uTexture", 0, texture ? texture : whiteTexture_);
+        shader_.SetTexture("uTexture", 0, texture ? texture : whiteTexture_->glHandle());
         shader_.Set("uFlip", batch.texture && batch.texture->originAtBottom() ? 1 : 0);
         if (batch.scissor) {
             glEnable(GL_SCISSOR_TEST);

@@ -2,6 +2,9 @@
 
 #include "engine/render/Overlay2D.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+#include <memory>
 
 namespace engine {
 
@@ -20,7 +23,7 @@ private:
     Shader shader_;
     unsigned vertexArray_ = 0;
     unsigned vertexBuffer_ = 0;
-    unsigned whiteTexture_ = 0;
+    std::unique_ptr<Texture> whiteTexture_ = Texture::White();
 };
 
 }  // namespace engine

@@ -299,18 +299,11 @@ PostProcessor::PostProcessor()
       upsample_("bloom upsample", kFullScreenVertex, kUpsampleFragment),
       composite_("composite", kFullScreenVertex, kCompositeFragment) {
     glGenVertexArrays(1, &emptyVertexArray_);
-    const unsigned char white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &whiteTexture_);
-    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
 PostProcessor::~PostProcessor() {
     if (!GpuContext::Current()) return;
     glDeleteVertexArrays(1, &emptyVertexArray_);
-    glDeleteTextures(1, &whiteTexture_);
 }
 
 void PostProcessor::PrepareTargets(glm::ivec2 size) {
@@ -432,8 +425,9 @@ void PostProcessor::Apply(const PostInputs& input, const PostProcessVolume* volu
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     unsigned colour = input.colour;
-    unsigned occlusion = whiteTexture_;
-    unsigned bloom = whiteTexture_;
+    const unsigned white = whiteTexture_->glHandle();
+    unsigned occlusion = white;
+    unsigned bloom = white;
     if (volume) {
         PrepareTargets(input.size);
         if (volume->ambientOcclusion.enabled) occlusion = AmbientOcclusion(input, volume->ambientOcclusion);
@@ -454,11 +448,11 @@ void PostProcessor::Apply(const PostInputs& input, const PostProcessVolume* volu
     const bool chromatic = volume && volume->chromaticAberration.enabled;
     composite_.Set("uChromatic", chromatic ? 1 : 0);
     composite_.Set("uChromaticIntensity", chromatic ? std::clamp(volume->chromaticAberration.intensity, 0.0f, 1.0f) : 0.0f);
-    const bool bloomOn = bloom != whiteTexture_;
+    const bool bloomOn = bloom != white;
     composite_.Set("uBloomOn", bloomOn ? 1 : 0);
     composite_.Set("uBloomIntensity", bloomOn ? std::max(volume->bloom.intensity, 0.0f) : 0.0f);
     composite_.Set("uBloomTint", bloomOn ? volume->bloom.tint : glm::vec3(1.0f));
-    const bool occlusionOn = occlusion != whiteTexture_;
+    const bool occlusionOn = occlusion != white;
     composite_.Set("uOcclusionOn", occlusionOn ? 1 : 0);
     composite_.Set("uOcclusionIntensity", occlusionOn ? std::clamp(volume->ambientOcclusion.intensity, 0.0f, 1.0f) : 0.0f);
     const bool vignette = volume && volume->vignette.enabled;

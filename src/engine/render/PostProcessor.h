@@ -3,6 +3,7 @@
 #include "engine/render/FrameTarget.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -65,7 +66,7 @@ private:
     Shader upsample_;
     Shader composite_;
     unsigned emptyVertexArray_ = 0;
-    unsigned whiteTexture_ = 0;
+    std::unique_ptr<Texture> whiteTexture_ = Texture::White();
     Targets targets_;
 };
 

@@ -19,6 +19,11 @@ Texture::Texture(int width, int height, TextureFormat format, const std::uint8_t
 Texture::Texture(int width, int height, bool originAtBottom)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), originAtBottom_(originAtBottom) {}
 
+std::unique_ptr<Texture> Texture::White() {
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    return std::make_unique<Texture>(1, 1, TextureFormat::RGBA8, white, TextureFilter::Nearest);
+}
+
 Texture::~Texture() {
     if (handle_ && GpuContext::Current()) glDeleteTextures(1, &handle_);
 }

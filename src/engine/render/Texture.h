@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -22,6 +23,8 @@ public:
     Texture(int width, int height, TextureFormat format, const std::uint8_t* pixels = nullptr,
             TextureFilter filter = TextureFilter::Linear);
     virtual ~Texture();
+    // One opaque white pixel: what a draw samples where it has no texture of its own.
+    static std::unique_ptr<Texture> White();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
