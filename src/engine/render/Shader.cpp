@@ -13,6 +13,16 @@ namespace {
 
 constexpr const char* kVersion = "#version 330 core\n";
 
+// The compiler's or linker's message for a shader or program object.
+template <class GetParameter, class GetLog>
+std::string InfoLog(unsigned object, GetParameter getParameter, GetLog getLog) {
+    GLint length = 0;
+    getParameter(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<std::size_t>(length) + 1, '\0');
+    getLog(object, length, nullptr, log.data());
+    return log.data();
+}
+
 unsigned CompileStage(const std::string& shaderName, GLenum stage, const std::string& body) {
     const unsigned shader = glCreateShader(stage);
     const std::string source = std::string(kVersion) + body;
@@ -22,14 +32,10 @@ unsigned CompileStage(const std::string& shaderName, GLenum stage, const std::st
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        GLint length = 0;
-        glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> log(static_cast<std::size_t>(length) + 1, '\0');
-        glGetShaderInfoLog(shader, length, nullptr, log.data());
+        const std::string log = InfoLog(shader, glGetShaderiv, glGetShaderInfoLog);
         glDeleteShader(shader);
         throw std::runtime_error("shader \"" + shaderName + "\" (" +
-                                 (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + ") does not compile: " +
-                                 log.data());
+                                 (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + ") does not compile: " + log);
     }
     return shader;
 }
@@ -55,13 +61,10 @@ Shader::Shader(std::string name, const std::string& vertexBody, const std::strin
     GLint ok = 0;
     glGetProgramiv(program_, GL_LINK_STATUS, &ok);
     if (!ok) {
-        GLint length = 0;
-        glGetProgramiv(program_, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> log(static_cast<std::size_t>(length) + 1, '\0');
-        glGetProgramInfoLog(program_, length, nullptr, log.data());
+        const std::string log = InfoLog(program_, glGetProgramiv, glGetProgramInfoLog);
         glDeleteProgram(program_);
         program_ = 0;
-        throw std::runtime_error("shader \"" + name_ + "\" does not link: " + log.data());
+        throw std::runtime_error("shader \"" + name_ + "\" does not link: " + log);
     }
 }
 
