@@ -12,7 +12,6 @@ function(strikeline_engine_module name)
   endif()
   target_include_directories(engine_${name} ${scope} ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(engine_${name} ${scope} ${ARG_DEPENDS})
-  target_compile_definitions(engine_${name} ${scope} STRIKELINE_ASSET_DIR="${PROJECT_SOURCE_DIR}/assets")
 endfunction()
 
 # Every folder below tests/engine and tests/game with .cpp files becomes one GoogleTest binary.

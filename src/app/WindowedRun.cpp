@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "game/content/ContentHotReload.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,7 +19,7 @@
 namespace app {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 // The frame rate the loop holds itself to. With vsync the display's refresh paces the
 // loop and this cap only acts where vsync does not (a minimised window, a virtual display).
@@ -57,6 +58,8 @@ int RunWindowed(engine::Engine& engine, const AppOptions& options, engine::Scrip
         return 1;
     }
     engine.AddSystem(*renderer);
+    game::ContentHotReload contentReload(engine);
+    engine.AddSystem(contentReload);
     window->SetEventListener([](const SDL_Event& event) {
         if (engine::Input::Exists()) engine::Input::Current().Feed(event);
     });
@@ -72,11 +75,11 @@ int RunWindowed(engine::Engine& engine, const AppOptions& options, engine::Scrip
 
     int exitCode = 0;
     bool paused = false;
-    Clock::time_point previousStart = Clock::now();
+    SteadyClock::time_point previousStart = SteadyClock::now();
     try {
         for (long long frame = 0; !engine.quitRequested(); ++frame) {
             if (options.frames && frame >= *options.frames) break;
-            const Clock::time_point start = Clock::now();
+            const SteadyClock::time_point start = SteadyClock::now();
             window->PollEvents();
             if (window->closeRequested()) break;
             if (window->inBackground() != paused) {
@@ -92,7 +95,7 @@ int RunWindowed(engine::Engine& engine, const AppOptions& options, engine::Scrip
             window->SwapBuffers();
             if (cap > 0)
                 std::this_thread::sleep_until(
-                    start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / cap)));
+                    start + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / cap)));
         }
     } catch (const std::exception& failure) {
         std::cerr << "strikeline: drawing failed: " << failure.what() << "\n";
@@ -101,6 +104,7 @@ int RunWindowed(engine::Engine& engine, const AppOptions& options, engine::Scrip
 
     if (options.screenshotPath && !SaveScreenshot(*renderer, *options.screenshotPath)) exitCode = 1;
     engine.Shutdown();
+    engine.RemoveSystem(contentReload);
     engine.RemoveSystem(*renderer);
     return ScriptExitCode(script, exitCode);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/content/ContentLibrary.h"
 #include "game/content/StatTables.h"
 #include "game/scenes/GameScenes.h"
 
@@ -50,6 +51,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    try {
+        game::LoadAllContent();
+    } catch (const engine::DataError& fault) {
+        std::cerr << "strikeline: the game's content is broken: " << fault.what() << "\n";
+        return 1;
+    }
     if (const std::string problem = game::ValidateStatTables(game::GameStatTables()); !problem.empty()) {
         std::cerr << "strikeline: the game's content is broken: " << problem << "\n";
         return 1;

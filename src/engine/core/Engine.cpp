@@ -61,19 +61,19 @@ void Engine::EndDeferredCreation() {
 }
 
 void Engine::RunFrame(double realDelta) {
-    ++clock_.frameCount;
+    ++timeState_.frameCount;
     ForEachSystem([](EngineSystem& system) { system.OnFrameBegin(); });
     scenes_.RunPendingAdditive();
 
-    clock_.unscaledDelta = static_cast<float>(realDelta);
-    clock_.realTime += realDelta;
-    const double gameDelta = std::min(realDelta, static_cast<double>(clock_.maxDelta)) * clock_.timeScale;
-    clock_.delta = static_cast<float>(gameDelta);
-    clock_.gameTime += gameDelta;
+    timeState_.unscaledDelta = static_cast<float>(realDelta);
+    timeState_.realTime += realDelta;
+    const double gameDelta = std::min(realDelta, static_cast<double>(timeState_.maxDelta)) * timeState_.timeScale;
+    timeState_.delta = static_cast<float>(gameDelta);
+    timeState_.gameTime += gameDelta;
 
-    clock_.fixedAccumulator += gameDelta;
-    while (clock_.fixedAccumulator + kStepTolerance >= Time::kFixedStep) {
-        clock_.fixedAccumulator -= Time::kFixedStep;
+    timeState_.fixedAccumulator += gameDelta;
+    while (timeState_.fixedAccumulator + kStepTolerance >= Time::kFixedStep) {
+        timeState_.fixedAccumulator -= Time::kFixedStep;
         StepFixed();
     }
 
@@ -82,8 +82,8 @@ void Engine::RunFrame(double realDelta) {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i)
         if (components_[i]->started_ && components_[i]->isActiveAndEnabled()) components_[i]->OnFrame();
-    tasks_.ResumeFrameWaiters(clock_.frameCount, clock_.gameTime, clock_.realTime);
-    ForEachSystem([this](EngineSystem& system) { system.OnAnimate(clock_.delta); });
+    tasks_.ResumeFrameWaiters(timeState_.frameCount, timeState_.gameTime, timeState_.realTime);
+    ForEachSystem([this](EngineSystem& system) { system.OnAnimate(timeState_.delta); });
     const std::size_t lateCount = components_.size();
     for (std::size_t i = 0; i < lateCount; ++i)
         if (components_[i]->started_ && components_[i]->isActiveAndEnabled()) components_[i]->OnLateFrame();
@@ -108,14 +108,14 @@ void Engine::LoadSceneNow(const std::string& name) {
 void Engine::StepFixed() {
     // A component gets its first-frame hook before its first fixed step too.
     RunFirstFrameHooks();
-    clock_.inFixedStep = true;
+    timeState_.inFixedStep = true;
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i)
         if (components_[i]->started_ && components_[i]->isActiveAndEnabled()) components_[i]->OnFixedStep();
     ForEachSystem([](EngineSystem& system) { system.OnFixedStep(Time::kFixedStep); });
-    ++clock_.fixedStepCount;
-    tasks_.ResumeFixedStepWaiters(clock_.fixedStepCount);
-    clock_.inFixedStep = false;
+    ++timeState_.fixedStepCount;
+    tasks_.ResumeFixedStepWaiters(timeState_.fixedStepCount);
+    timeState_.inFixedStep = false;
 }
 
 void Engine::RunFirstFrameHooks() {
@@ -148,11 +148,11 @@ void Engine::SetPaused(bool paused) {
 }
 
 void Engine::Destroy(GameObject* object, float delay) {
-    if (object) pendingDestroy_.push_back({WeakRef<Object>(object), object, nullptr, clock_.gameTime + delay});
+    if (object) pendingDestroy_.push_back({WeakRef<Object>(object), object, nullptr, timeState_.gameTime + delay});
 }
 
 void Engine::Destroy(Component* component, float delay) {
-    if (component) pendingDestroy_.push_back({WeakRef<Object>(component), nullptr, component, clock_.gameTime + delay});
+    if (component) pendingDestroy_.push_back({WeakRef<Object>(component), nullptr, component, timeState_.gameTime + delay});
 }
 
 void Engine::DestroyDue() {
@@ -162,7 +162,7 @@ void Engine::DestroyDue() {
         std::vector<PendingDestroy> due;
         std::vector<PendingDestroy> later;
         for (PendingDestroy& entry : pendingDestroy_)
-            (entry.dueAt <= clock_.gameTime + kTimeTolerance ? due : later).push_back(std::move(entry));
+            (entry.dueAt <= timeState_.gameTime + kTimeTolerance ? due : later).push_back(std::move(entry));
         pendingDestroy_ = std::move(later);
         for (PendingDestroy& entry : due) {
             if (!entry.target) continue;  // already gone with its parent or scene

@@ -55,7 +55,7 @@ public:
     const std::vector<Component*>& components() const { return components_; }
 
     // Time state, read through engine::Time.
-    struct Clock {
+    struct TimeState {
         float delta = 0.0f;
         float unscaledDelta = 0.0f;
         double gameTime = 0.0;
@@ -68,7 +68,7 @@ public:
         bool inFixedStep = false;
         double fixedAccumulator = 0.0;
     };
-    Clock& clock() { return clock_; }
+    TimeState& timeState() { return timeState_; }
 
 private:
     friend class GameObject;
@@ -99,7 +99,7 @@ private:
     std::vector<Component*> components_;  // creation order
     std::vector<Component*> pendingCreation_;
     std::vector<PendingDestroy> pendingDestroy_;
-    Clock clock_;
+    TimeState timeState_;
     int deferDepth_ = 0;
     bool quitRequested_ = false;
     bool shutDown_ = false;

@@ -47,14 +47,14 @@ void TaskScheduler::StopAllOf(const Component* owner) {
 }
 
 void TaskScheduler::Suspend(TaskState& state, WaitKind kind, double seconds) {
-    const Engine::Clock& clock = Engine::Current().clock();
+    const Engine::TimeState& time = Engine::Current().timeState();
     state.wait = kind;
     switch (kind) {
-        case WaitKind::GameTime: state.wakeAt = clock.gameTime + seconds; break;
-        case WaitKind::RealTime: state.wakeAt = clock.realTime + seconds; break;
+        case WaitKind::GameTime: state.wakeAt = time.gameTime + seconds; break;
+        case WaitKind::RealTime: state.wakeAt = time.realTime + seconds; break;
         default: state.wakeAt = 0.0; break;
     }
-    state.suspendedAt = kind == WaitKind::FixedStep ? clock.fixedStepCount : clock.frameCount;
+    state.suspendedAt = kind == WaitKind::FixedStep ? time.fixedStepCount : time.frameCount;
 }
 
 void TaskScheduler::Resume(TaskState& state) {

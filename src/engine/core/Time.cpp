@@ -6,7 +6,7 @@
 
 namespace engine {
 namespace {
-Engine::Clock& State() { return Engine::Current().clock(); }
+Engine::TimeState& State() { return Engine::Current().timeState(); }
 }  // namespace
 
 float Time::Delta() { return State().inFixedStep ? kFixedStep : State().delta; }

@@ -138,7 +138,7 @@ struct PhysicsWorld::Bullet {
 };
 
 struct PhysicsWorld::ColliderState {
-    explicit ColliderState(Collider& collider) : collider(&collider) {}
+    explicit ColliderState(Collider& owner) : collider(&owner) {}
 
     Collider* collider;
     // What the simulation was built from; no shape until it is built.
@@ -152,7 +152,7 @@ struct PhysicsWorld::ColliderState {
 };
 
 struct PhysicsWorld::BodyState {
-    explicit BodyState(Rigidbody& rigidbody) : rigidbody(&rigidbody) {}
+    explicit BodyState(Rigidbody& owner) : rigidbody(&owner) {}
 
     Rigidbody* rigidbody;
     std::unique_ptr<btCollisionShape> shape;  // compound of the solid colliders

@@ -13,8 +13,8 @@ namespace engine {
 class MeshRenderer : public Component {
 public:
     MeshRenderer() = default;
-    MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material)
-        : mesh(std::move(mesh)), material(std::move(material)) {}
+    MeshRenderer(std::shared_ptr<Mesh> withMesh, std::shared_ptr<Material> withMaterial)
+        : mesh(std::move(withMesh)), material(std::move(withMaterial)) {}
 
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;

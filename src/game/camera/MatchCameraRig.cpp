@@ -8,13 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "game/camera/CameraFollow.h"
+#include "game/content/ContentLibrary.h"
 
 #include <string>
 
 namespace game {
 namespace {
-
-constexpr const char* kControllerFile = STRIKELINE_ASSET_DIR "/camera/camera.controller.json";
 
 engine::GameObject& AddMarker(const char* name, float x, engine::Transform& camera) {
     engine::GameObject* marker = engine::GameObject::Create(name, &camera);
@@ -39,7 +38,7 @@ CameraFollow& BuildMatchCameraRig() {
     auto& bindings = cameraObject->AddComponent<engine::PropertyBindings>();
     bindings.Bind("orthographicSize", [&camera](float size) { camera.orthographicSize = size; });
     try {
-        cameraObject->AddComponent<engine::Animator>(engine::AnimatorController::LoadFile(kControllerFile));
+        cameraObject->AddComponent<engine::Animator>(engine::AnimatorController::LoadFile(AssetPath("camera/camera.controller.json")));
     } catch (const engine::AnimationAssetError& error) {
         engine::Log::Error(std::string("match camera opening: ") + error.what());
     }

@@ -258,10 +258,10 @@ public:
     // Draws the special-move gauges on the person's controls and shows the attack controls
     // (the opponent's fighter skips it; only here are full gauges held at exactly 100).
     void RefreshButtons();
-    // After one body landed on the other: moves this fighter aside from `target` over 0.12 s
+    // After one body landed on the other: moves this fighter aside from `other` over 0.12 s
     // of physics steps, by the overlap of the two bodies (when on top or near a wall) and
     // 0.08 more.
-    engine::Task HandleTouchBodyWhenJumpForward(Player& target, bool isTouchWall, bool isOnTop);
+    engine::Task HandleTouchBodyWhenJumpForward(Player& other, bool isTouchWall, bool isOnTop);
 
     // Operations the clips call (PlayerForces.cpp, PlayerJump.cpp); registered on the
     // animator before the first frame.

@@ -69,13 +69,13 @@ void Player::LandOnBody(const engine::Contact& contact) {
     enemyScript->StartTask(enemyScript->HandleTouchBodyWhenJumpForward(*this, isTouchWall, false));
 }
 
-engine::Task Player::HandleTouchBodyWhenJumpForward(Player& target, bool isTouchWall, bool isOnTop) {
+engine::Task Player::HandleTouchBodyWhenJumpForward(Player& other, bool isTouchWall, bool isOnTop) {
     const GameManager& match = *GameManager::Instance;
     const float halfWidths = HalfWidthAlongLine(*match.player) + HalfWidthAlongLine(*match.enemy);
     const glm::vec3 start = transform().position();
-    const float targetZ = target.transform().position().z;
-    const float overlap = isOnTop || isTouchWall ? halfWidths - std::abs(start.z - targetZ) : 0.0f;
-    const bool isOnLeft = mainDirection == 1 ? start.z <= targetZ : start.z < targetZ;
+    const float otherZ = other.transform().position().z;
+    const float overlap = isOnTop || isTouchWall ? halfWidths - std::abs(start.z - otherZ) : 0.0f;
+    const bool isOnLeft = mainDirection == 1 ? start.z <= otherZ : start.z < otherZ;
     const glm::vec3 goal{start.x, start.y,
                          isOnLeft ? start.z - overlap - kSeparationGap : start.z + overlap + kSeparationGap};
     for (StepEase ease{kSeparationTime}; ease.IsRunning(); ease.Next()) {

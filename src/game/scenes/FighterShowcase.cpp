@@ -12,8 +12,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcessVolume.h"
-#include "game/content/fighters/FighterLook.h"
-#include "game/content/fighters/FighterRig.h"
+#include "game/content/characters/FighterLook.h"
+#include "game/content/characters/FighterRig.h"
 
 #include <array>
 #include <memory>

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "game/content/ContentLibrary.h"
 #include "game/match/GameManager.h"
 #include "game/menu/UIPanel.h"
 #include "game/scenes/HudWidgets.h"
@@ -22,7 +23,7 @@ using engine::GameObject;
 
 engine::Animator& AnimateWith(GameObject& node, const std::string& controllerFile) {
     return node.AddComponent<engine::Animator>(
-        engine::AnimatorController::LoadFile(std::string(STRIKELINE_ASSET_DIR) + "/match/" + controllerFile));
+        engine::AnimatorController::LoadFile(AssetPath("match") / controllerFile));
 }
 
 // A wide band across the middle of the screen that banners sit on.

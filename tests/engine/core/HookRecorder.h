@@ -10,8 +10,8 @@
 // A component that writes "<label>.<hook>" into a shared log for every hook it receives.
 class HookRecorder : public engine::Component {
 public:
-    HookRecorder(std::vector<std::string>& log, std::string label, std::function<void()> onCreate = {})
-        : onCreate(std::move(onCreate)), log_(log), label_(std::move(label)) {}
+    HookRecorder(std::vector<std::string>& log, std::string label, std::function<void()> createHook = {})
+        : onCreate(std::move(createHook)), log_(log), label_(std::move(label)) {}
 
     std::function<void()> onCreate;  // runs inside the creation hook
     std::function<void()> onFrame;   // runs inside the per-frame hook

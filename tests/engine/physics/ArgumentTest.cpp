@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         "centre",
                         [](GameObject& o) { return o.GetComponent<BoxCollider>()->centre() == glm::vec3(0.0f); }}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(PhysicsScene, RaycastWithNoDirectionIsRefused) {
     std::vector<std::string> errors;

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, RestAndFall,
                          ::testing::Values(RestCase{"Box", false, 1.0f, 0.5f}, RestCase{"Sphere", true, 1.0f, 0.5f},
                                            RestCase{"ScaledBox", false, 2.0f, 1.0f},
                                            RestCase{"ScaledSphere", true, 0.5f, 0.25f}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testCase) { return testCase.param.name; });
 
 namespace {
 struct ForceCase {
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ForceModes,
                          ::testing::Values(ForceCase{"Continuous", ForceMode::Continuous, 10.0f / 2.0f * kStep},
                                            ForceCase{"Impulse", ForceMode::Impulse, 5.0f},
                                            ForceCase{"VelocityChange", ForceMode::VelocityChange, 10.0f}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(PhysicsScene, ForceAddedAfterTheVelocityIsZeroedStillActs) {
     // A jump zeroes the velocity and then pushes; the push must survive the zeroing.

@@ -51,9 +51,9 @@ protected:
 
     // Runs whole frames of one fixed step each.
     void Step(int steps = 1) {
-        const auto before = engine.clock().fixedStepCount;
+        const auto before = engine.timeState().fixedStepCount;
         for (int i = 0; i < steps; ++i) engine.RunFrame(engine::Time::kFixedStep);
-        ASSERT_EQ(engine.clock().fixedStepCount, before + static_cast<unsigned>(steps));
+        ASSERT_EQ(engine.timeState().fixedStepCount, before + static_cast<unsigned>(steps));
     }
 
     // Steps and returns what was reported during them.

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MeetCase{"DynamicAndStatic", Kind::Dynamic, Kind::Static, "begin"},
                       MeetCase{"DynamicAndKinematic", Kind::Dynamic, Kind::Kinematic, "begin"},
                       MeetCase{"DynamicAndStaticTrigger", Kind::Dynamic, Kind::StaticTrigger, "triggerBegin"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(PhysicsScene, ChildColliderReportsToItsOwnObjectAndToItsBodysObject) {
     Record(Ground());
@@ -268,7 +268,7 @@ TEST_P(RuntimeReshape, MovesTheShapeOnItsBody) {
 INSTANTIATE_TEST_SUITE_P(Changes, RuntimeReshape,
                          ::testing::Values(ReshapeCase{"Centre", {2.5f, 0.0f, 0.0f}, glm::vec3(1.0f)},
                                            ReshapeCase{"Size", glm::vec3(0.0f), {5.5f, 1.0f, 1.0f}}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(PhysicsScene, DisabledColliderTakesNoPart) {
     Record(Ground());

@@ -3,7 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UIImage.h"
-#include "game/content/fighters/FighterTemplates.h"
+#include "game/content/characters/FighterTemplates.h"
 #include "game/profile/HandleDatabase.h"
 
 #include <tuple>

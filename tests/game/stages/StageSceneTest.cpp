@@ -150,7 +150,7 @@ TEST_P(StageScene, LeavesTheSharedRandomSequenceAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllStages, StageScene, ::testing::Range(1, 6),
-                         [](const ::testing::TestParamInfo<int>& info) { return StageName(info.param); });
+                         [](const ::testing::TestParamInfo<int>& testCase) { return StageName(testCase.param); });
 
 // Loaded on top of a scene with the match camera, as a round does.
 TEST(StageScenes, EachStageGivesTheMatchItsOwnSkyAndLight) {

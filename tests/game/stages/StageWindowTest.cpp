@@ -96,6 +96,6 @@ TEST_P(StageWindow, DrawsAPictureThatDarkensForSpecialMoves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllStages, StageWindow, ::testing::Range(1, 6),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Stage" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& testCase) { return "Stage" + std::to_string(testCase.param); });
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "game/content/fighters/FighterLook.h"
-#include "game/content/fighters/FighterRig.h"
-#include "game/content/fighters/FighterTemplate.h"
+#include "game/content/characters/FighterLook.h"
+#include "game/content/characters/FighterRig.h"
+#include "game/content/characters/FighterTemplate.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/content/fighters/FighterRig.h"
+#include "game/content/characters/FighterRig.h"
 
 #include <gtest/gtest.h>
 

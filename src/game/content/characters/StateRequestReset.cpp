@@ -1,4 +1,4 @@
-#include "game/content/fighters/StateRequestReset.h"
+#include "game/content/characters/StateRequestReset.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"

@@ -1,6 +1,6 @@
-#include "game/content/fighters/FighterBodyMesh.h"
+#include "game/content/characters/FighterBodyMesh.h"
 
-#include "game/content/fighters/FighterLook.h"
+#include "game/content/characters/FighterLook.h"
 
 #include <cmath>
 #include <glm/ext/matrix_transform.hpp>

@@ -1,7 +1,7 @@
 #include "FighterContract.h"
 
 #include "engine/anim/AnimatorController.h"
-#include "game/content/fighters/FighterController.h"
+#include "game/content/characters/FighterController.h"
 
 #include <gtest/gtest.h>
 

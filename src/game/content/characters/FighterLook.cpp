@@ -1,4 +1,4 @@
-#include "game/content/fighters/FighterLook.h"
+#include "game/content/characters/FighterLook.h"
 
 #include "engine/anim/HumanoidSkeleton.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/content/fighters/StateRequestReset.h"
+#include "game/content/characters/StateRequestReset.h"
 
 #include <memory>
 #include <string>

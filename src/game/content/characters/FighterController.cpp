@@ -1,7 +1,8 @@
-#include "game/content/fighters/FighterController.h"
+#include "game/content/characters/FighterController.h"
 
 #include "engine/anim/AnimationAssetError.h"
 #include "engine/anim/AnimatorController.h"
+#include "game/content/ContentLibrary.h"
 
 #include <filesystem>
 
@@ -45,7 +46,7 @@ const std::vector<std::string>& UsedStates() {
 
 std::shared_ptr<const engine::AnimatorController> FighterController() {
     static const std::shared_ptr<const engine::AnimatorController> controller = engine::AnimatorController::LoadFile(
-        std::filesystem::path(STRIKELINE_ASSET_DIR) / "fighters" / "fighter.controller.json");
+        AssetPath("fighters/fighter.controller.json"));
     return controller;
 }
 

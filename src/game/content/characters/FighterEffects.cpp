@@ -1,4 +1,4 @@
-#include "game/content/fighters/FighterEffects.h"
+#include "game/content/characters/FighterEffects.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"

@@ -1,11 +1,11 @@
-#include "engine/core/Clock.h"
+#include "engine/core/LocalClock.h"
 
 #include <ctime>
 
 namespace engine {
 namespace {
-Clock::Source& CurrentSource() {
-    static Clock::Source source;
+LocalClock::Source& CurrentSource() {
+    static LocalClock::Source source;
     return source;
 }
 
@@ -17,7 +17,7 @@ LocalTime SystemNow() {
 }
 }  // namespace
 
-LocalTime Clock::Now() { return CurrentSource() ? CurrentSource()() : SystemNow(); }
-void Clock::SetSource(Source source) { CurrentSource() = std::move(source); }
+LocalTime LocalClock::Now() { return CurrentSource() ? CurrentSource()() : SystemNow(); }
+void LocalClock::SetSource(Source source) { CurrentSource() = std::move(source); }
 
 }  // namespace engine

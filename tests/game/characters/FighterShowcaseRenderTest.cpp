@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
-#include "game/content/fighters/FighterLook.h"
+#include "game/content/characters/FighterLook.h"
 #include "game/scenes/FighterShowcase.h"
 
 #include "support/HiddenWindow.h"

@@ -1,4 +1,4 @@
-#include "game/content/fighters/FighterRig.h"
+#include "game/content/characters/FighterRig.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/HumanoidSkeleton.h"
@@ -9,11 +9,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "game/content/fighters/FighterBodyMesh.h"
-#include "game/content/fighters/FighterController.h"
-#include "game/content/fighters/FighterEffects.h"
-#include "game/content/fighters/FighterLook.h"
-#include "game/content/fighters/FighterTemplate.h"
+#include "game/content/characters/FighterBodyMesh.h"
+#include "game/content/characters/FighterController.h"
+#include "game/content/characters/FighterEffects.h"
+#include "game/content/characters/FighterLook.h"
+#include "game/content/characters/FighterTemplate.h"
 
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>

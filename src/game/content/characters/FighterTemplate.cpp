@@ -1,7 +1,7 @@
-#include "game/content/fighters/FighterTemplate.h"
+#include "game/content/characters/FighterTemplate.h"
 
 #include "game/content/StatTables.h"
-#include "game/content/fighters/FighterLook.h"
+#include "game/content/characters/FighterLook.h"
 #include "game/profile/HandleDatabase.h"
 
 #include <array>

@@ -1,11 +1,11 @@
-#include "game/content/fighters/FighterTemplates.h"
+#include "game/content/characters/FighterTemplates.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/ai/AI.h"
-#include "game/content/fighters/FighterLook.h"
-#include "game/content/fighters/FighterRig.h"
-#include "game/content/fighters/FighterTemplate.h"
+#include "game/content/characters/FighterLook.h"
+#include "game/content/characters/FighterRig.h"
+#include "game/content/characters/FighterTemplate.h"
 #include "game/fighter/Player.h"
 
 #include <string>

@@ -11,7 +11,7 @@ struct LocalTime {
 };
 
 // The local wall clock. Tests inject a source so time-of-day rules are deterministic.
-class Clock {
+class LocalClock {
 public:
     using Source = std::function<LocalTime()>;
 
