@@ -3,6 +3,8 @@
 #include "engine/render/GpuContext.h"
 #include "engine/render/Texture.h"
 
+#include "engine/render/ShaderSources.h"
+
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -12,31 +14,8 @@
 namespace engine {
 namespace {
 
-const std::string kVertex = R"(
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColour;
-uniform vec2 uScreen;
-out vec2 vUv;
-out vec4 vColour;
-void main() {
-    vUv = aUv;
-    vColour = aColour;
-    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
-}
-)";
-
-const std::string kFragment = R"(
-in vec2 vUv;
-in vec4 vColour;
-uniform sampler2D uTexture;
-uniform int uFlip;
-out vec4 oColour;
-void main() {
-    vec2 uv = uFlip == 1 ? vec2(vUv.x, 1.0 - vUv.y) : vUv;
-    oColour = vColour * texture(uTexture, uv);
-}
-)";
+const std::string kVertex(ShaderSource("overlay_vertex.glsl"));
+const std::string kFragment(ShaderSource("overlay_fragment.glsl"));
 
 }  // namespace
 

@@ -1,0 +1,151 @@
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColour;
+in vec4 vClip;
+in vec4 vPreviousClip;
+
+layout(location = 0) out vec4 oColour;
+layout(location = 1) out vec2 oMotion;
+
+uniform vec4 uBaseColour;
+uniform vec3 uEmission;
+uniform vec3 uRimColour;
+uniform float uRimStrength;
+uniform float uRimPower;
+uniform float uSmoothness;
+uniform float uSpecular;
+uniform int uLit;
+uniform int uFog;
+uniform int uBlend;
+uniform int uPattern;
+uniform int uPatternWorld;
+uniform vec4 uPatternColour;
+uniform float uPatternScale;
+uniform float uHighlight;
+
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraForward;
+uniform int uOrthographic;
+uniform vec3 uTowardsLight;
+uniform vec3 uLightColour;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uFogColour;
+uniform vec2 uFogRange;
+
+uniform int uShadows;
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uLightViewProjection;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+uniform float uShadowBias;
+
+vec3 Linear(vec3 c) {
+    return mix(c / 12.92, pow((c + 0.055) / 1.055, vec3(2.4)), step(0.04045, c));
+}
+
+float Hash(vec2 p) {
+    p = fract(p * vec2(123.34, 456.21));
+    p += dot(p, p + 45.32);
+    return fract(p.x * p.y);
+}
+
+float ValueNoise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), u.x),
+               mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), u.x), u.y);
+}
+
+float Fbm(vec2 p) {
+    float sum = 0.0;
+    float amplitude = 0.5;
+    for (int i = 0; i < 4; ++i) {
+        sum += amplitude * ValueNoise(p);
+        p = p * 2.03 + 17.0;
+        amplitude *= 0.5;
+    }
+    return sum / 0.9375;
+}
+
+// A checker averaged over the pixel's footprint, so distant floors turn grey, not noisy.
+float Checker(vec2 p) {
+    vec2 w = fwidth(p) + 1e-4;
+    vec2 i = 2.0 * (abs(fract((p - 0.5 * w) * 0.5) - 0.5) - abs(fract((p + 0.5 * w) * 0.5) - 0.5)) / w;
+    return 0.5 - 0.5 * i.x * i.y;
+}
+
+vec2 PatternCoordinates(vec3 n) {
+    if (uPatternWorld == 0) return vUv * uPatternScale;
+    vec3 a = abs(n);
+    vec3 p = vWorldPosition * uPatternScale;
+    if (a.y >= a.x && a.y >= a.z) return p.xz;
+    if (a.x >= a.z) return p.zy;
+    return p.xy;
+}
+
+float PatternAmount(vec3 n) {
+    if (uPattern == 1) return Checker(PatternCoordinates(n));
+    if (uPattern == 2) return clamp(1.0 - vUv.y, 0.0, 1.0);
+    if (uPattern == 3) return smoothstep(0.2, 0.8, Fbm(PatternCoordinates(n)));
+    return 0.0;
+}
+
+float ShadowVisibility(vec3 n, float facing) {
+    // Push the lookup off the surface, more where the light grazes it, to avoid acne.
+    vec3 p = vWorldPosition + n * uShadowTexel * (0.6 + 1.5 * (1.0 - clamp(facing, 0.0, 1.0)));
+    vec4 light = uLightViewProjection * vec4(p, 1.0);
+    vec3 c = light.xyz / light.w * 0.5 + 0.5;
+    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+    c.z -= uShadowBias;
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float sum = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            sum += texture(uShadowMap, vec3(c.xy + vec2(x, y) * texel * 1.2, c.z));
+    return sum / 9.0;
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec4 base = uBaseColour * vec4(Linear(vColour.rgb), vColour.a);
+    vec4 patterned = uPatternColour * vec4(Linear(vColour.rgb), vColour.a);
+    vec4 albedo = mix(base, patterned, PatternAmount(n));
+
+    vec3 colour;
+    if (uLit == 1) {
+        vec3 toEye = uOrthographic == 1 ? -uCameraForward : normalize(uCameraPosition - vWorldPosition);
+        float facing = dot(n, uTowardsLight);
+        // Wrapped diffuse: light bends a little past the terminator, as on skin and cloth.
+        float diffuse = max((facing + 0.35) / 1.35, 0.0);
+        float shadow = uShadows == 1 ? mix(1.0, ShadowVisibility(n, facing), uShadowStrength) : 1.0;
+        vec3 halfway = normalize(uTowardsLight + toEye);
+        float shininess = exp2(1.0 + 10.0 * uSmoothness);
+        float highlight = uSpecular * pow(max(dot(n, halfway), 0.0), shininess) * (shininess + 2.0) / 8.0;
+        vec3 sky = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        // Clamped: facing the eye head-on, 1 - dot rounds below 0 and pow would give NaN.
+        float rim = pow(clamp(1.0 - dot(n, toEye), 0.0, 1.0), uRimPower) * uRimStrength;
+        colour = albedo.rgb * (uLightColour * diffuse * shadow + sky)
+               + uLightColour * highlight * max(facing, 0.0) * shadow
+               + uRimColour * rim;
+    } else {
+        colour = albedo.rgb;
+    }
+    colour += uEmission;
+
+    if (uFog == 1) {
+        float distance = dot(vWorldPosition - uCameraPosition, uCameraForward);
+        float fog = clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
+        colour = uBlend == 2 ? colour * (1.0 - fog) : mix(colour, uFogColour, fog);
+    }
+    colour *= uHighlight;
+
+    if (uBlend == 2) oColour = vec4(colour * albedo.a, 0.0);
+    else oColour = vec4(colour, uBlend == 1 ? albedo.a : 1.0);
+    vec2 now = vClip.xy / vClip.w;
+    vec2 before = vPreviousClip.xy / vPreviousClip.w;
+    oMotion = (now - before) * 0.5;
+}

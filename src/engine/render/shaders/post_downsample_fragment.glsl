@@ -1,0 +1,12 @@
+in vec2 vUv;
+out vec4 oColour;
+uniform sampler2D uSource;
+uniform vec2 uTexel;
+void main() {
+    vec3 c = texture(uSource, vUv).rgb * 4.0;
+    c += texture(uSource, vUv + vec2(-1.0, -1.0) * uTexel).rgb;
+    c += texture(uSource, vUv + vec2(1.0, -1.0) * uTexel).rgb;
+    c += texture(uSource, vUv + vec2(-1.0, 1.0) * uTexel).rgb;
+    c += texture(uSource, vUv + vec2(1.0, 1.0) * uTexel).rgb;
+    oColour = vec4(c / 8.0, 1.0);
+}
