@@ -132,6 +132,8 @@ void BuildCanvas(GameManager& match) {
 }
 
 void BuildGameplay(engine::Scene&) {
+    // Before the round's title is chosen from the scores.
+    GameManager::StartScoresAfterAFinishedMatch();
     GameObject::Create("HandleDatabase")->AddComponent<HandleDatabase>();
     CreateSoundManager();
     CreateSoundGameplayManager();

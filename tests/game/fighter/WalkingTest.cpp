@@ -53,20 +53,43 @@ TEST_F(WalkingTest, AWalkTowardTheOpponentStopsExactlyAtContactDistance) {
     EXPECT_GT(Z(opponent()) - Z(person()), 1.45f + 0.3f * person().speedMoveBack * 0.5f);
 }
 
-// Backing into a wall stops short of it; the push back to 1.8 from a wall happens in every
-// state but the thrown ones, which may reach the wall to bounce off it.
-TEST_F(WalkingTest, WallsStopAndClampFightersExceptThrownOnes) {
-    Place(person(), kLeftWall + 4.0f);
-    KeyDown(Key::A);
-    RunGameSeconds(1.5);
-    const float distance = Z(person()) - kLeftWall;
-    EXPECT_GE(distance, 1.8f - 1e-5f);
-    EXPECT_LE(distance, 1.86f);
-    EXPECT_EQ(person().rig->velocity().z, 0.0f);
-    EXPECT_TRUE(person().isMoveBack);
-    KeyUp(Key::A);
-    Frame();
+// Both walls hold a fighter alike: backing into either stops exactly 1.86 from it, and a
+// jump back into either is held at 1.8 through the whole jump, not a step past it.
+TEST_F(WalkingTest, BothWallsStopAWalkAndHoldAJumpAlike) {
+    struct Case {
+        const char* name;
+        float wall;
+        float inward;  // from the wall toward the middle of the stage
+        Key back;      // walks away from the opponent, toward the wall
+        bool isJump;
+    };
+    for (const Case& c : {Case{"left, walking", kLeftWall, 1.0f, Key::A, false},
+                          Case{"right, walking", kRightWall, -1.0f, Key::D, false},
+                          Case{"left, jumping", kLeftWall, 1.0f, Key::A, true},
+                          Case{"right, jumping", kRightWall, -1.0f, Key::D, true}}) {
+        SCOPED_TRACE(c.name);
+        // The opponent stays near, so the camera comes to the stage's end with them.
+        Place(opponent(), c.wall + 6.5f * c.inward);
+        Place(person(), c.wall + (c.isJump ? 2.6f : 4.0f) * c.inward);
+        RunGameSeconds(1.0);
+        KeyDown(c.back);
+        RunGameSeconds(0.1);
+        if (c.isJump) KeyTap(Key::Space);
+        float nearest = 100.0f;
+        for (int frame = 0; frame < 180; ++frame) {
+            Frame();
+            nearest = std::min(nearest, (Z(person()) - c.wall) * c.inward);
+        }
+        KeyUp(c.back);
+        EXPECT_NEAR(nearest, c.isJump ? 1.8f : 1.86f, 1e-3f);
+        EXPECT_EQ(person().rig->velocity().z, 0.0f);
+        RunGameSeconds(0.3);
+    }
+}
 
+// The push back to 1.8 from a wall happens in every state but the thrown ones, which may
+// reach the wall to bounce off it.
+TEST_F(WalkingTest, WallsClampFightersExceptThrownOnes) {
     struct Case {
         const char* state;
         bool isClamped;

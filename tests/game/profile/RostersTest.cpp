@@ -125,7 +125,7 @@ TEST_F(ProfileTest, CampaignStoppedPartWayIsGeneratedAgainAtTheNextStart) {
     // second rune (stage 6).
     database.statTables.listExtraRuneNotHP = {5};
     try {
-        database.OnFirstFrame();
+        database.CreateRosters();
         ADD_FAILURE() << "generation read past the end of a short table";
     } catch (const std::out_of_range& error) {
         EXPECT_NE(std::string(error.what()).find("listExtraRuneNotHP"), std::string::npos) << error.what();
@@ -138,7 +138,7 @@ TEST_F(ProfileTest, CampaignStoppedPartWayIsGeneratedAgainAtTheNextStart) {
 
     HandleDatabase nextStart;
     nextStart.statTables = TestStatTables();
-    nextStart.OnFirstFrame();
+    nextStart.CreateRosters();
     EXPECT_EQ(store->GetString(game::keys::FirstCreateDatabaseCampaign), "OK");
     EXPECT_EQ(store->GetString(game::keys::FirstCreateDatabaseLeague), "OK");
     ExpectEnemy(nextStart, {"Chapter0Stage6", 6, 3, 6, 4, 0, 4, 2});
@@ -148,18 +148,19 @@ TEST_F(ProfileTest, CampaignStoppedPartWayIsGeneratedAgainAtTheNextStart) {
     // From then on the campaign stays as it is; only the league is ever made anew.
     nextStart.SetLevelEnemy("Chapter2Stage2", 2, 99);
     HandleDatabase laterStart;
-    laterStart.OnFirstFrame();
+    laterStart.CreateRosters();
     EXPECT_EQ(laterStart.ReturnLevelEnemy("Chapter2Stage2", 2), 99);
 }
 
-TEST(HandleDatabaseStart, FirstFrameInASceneGeneratesBothRostersFromTheGameTables) {
+// The rosters exist as soon as the profile joins a scene, before anything created after it
+// (the match) reads them.
+TEST(HandleDatabaseStart, JoiningASceneGeneratesBothRostersFromTheGameTables) {
     auto store = engine::PreferenceStore::InMemory();
     engine::PreferenceStore::SetCurrent(store.get());
     {
         engine::Engine engine;
         auto& database = engine::GameObject::Create("Database")->AddComponent<HandleDatabase>();
-        EXPECT_EQ(store->GetString(game::keys::FirstCreateDatabaseCampaign), "") << "generation waits for the first frame";
-        engine.RunFrame(1.0 / 120.0);
+        EXPECT_EQ(HandleDatabase::Instance, &database);
         EXPECT_EQ(store->GetString(game::keys::FirstCreateDatabaseCampaign), "OK");
         EXPECT_EQ(store->GetString(game::keys::FirstCreateDatabaseLeague), "OK");
         EXPECT_EQ(database.ReturnLevelEnemy("Chapter5Stage9", 9), 14);
