@@ -180,10 +180,13 @@ void GameManager::OnFirstFrame() {
     ShowScorePips();
 }
 
-// The portrait cameras draw for a moment; their textures keep the last picture.
+// The portrait cameras draw for a moment; their textures keep the last picture, so the
+// studio (half of the scene's objects) goes once they have.
 engine::Task GameManager::RenderAvatars() {
     co_await engine::WaitSeconds{0.2};
-    if (listAvatarGO) listAvatarGO->SetActive(false);
+    if (!listAvatarGO) co_return;
+    engine::Destroy(listAvatarGO);
+    listAvatarGO = nullptr;
 }
 
 void GameManager::OnDestroy() {

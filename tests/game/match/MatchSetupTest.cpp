@@ -2,6 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/content/characters/FighterTemplates.h"
@@ -195,4 +197,23 @@ TEST_F(MatchSetupTest, TheOpponentStandsMirrored) {
     EXPECT_GT(own.localScale().z, 0.0f);
     EXPECT_FLOAT_EQ(other.localScale().z, -own.localScale().z);
     EXPECT_FLOAT_EQ(other.localScale().x, own.localScale().x);
+}
+
+// The portrait studio draws for a moment and then goes, with all its objects; the pictures
+// stay with the match.
+TEST_F(MatchSetupTest, ThePortraitStudioGoesOnceThePicturesAreTaken) {
+    Training();
+    LoadGameplay();
+    // 0.2 game seconds are 0.16 real seconds at the match's time scale: 20 frames.
+    Frame(18);
+    engine::GameObject* studio = engine::GameObject::Find("AvatarRig");
+    ASSERT_NE(studio, nullptr);
+    const std::size_t studioParts = studio->GetComponentsInChildren<engine::Component>(true).size();
+    const std::size_t withStudio = engine.components().size();
+    Frame(4);
+    EXPECT_EQ(engine::GameObject::Find("AvatarRig"), nullptr);
+    EXPECT_EQ(match().listAvatarGO, nullptr);
+    EXPECT_EQ(engine.components().size(), withStudio - studioParts);
+    ASSERT_EQ(match().listRenderTextureAvatar.size(), 6u);
+    EXPECT_EQ(match().avatarPlayer->texture, static_cast<const engine::Texture*>(match().listRenderTextureAvatar[0].get()));
 }
