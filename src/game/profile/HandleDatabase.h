@@ -44,8 +44,8 @@ public:
     // The HandleDatabase of the running scene; set when it is created, cleared when it goes.
     static inline HandleDatabase* Instance = nullptr;
 
-    // Read by index; a short table throws std::out_of_range naming it. The game checks
-    // them at start with ValidateStatTables.
+    // Read by index; a short table throws std::out_of_range naming it. The game's own
+    // tables are checked as their file is read, at start.
     StatTables statTables = GameStatTables();
 
     ~HandleDatabase() override;
