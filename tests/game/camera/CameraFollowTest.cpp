@@ -10,14 +10,21 @@ constexpr float kNear = 1e-3f;
 
 }  // namespace
 
-TEST_F(CameraTest, OpeningSweepsThenHandsOverOnTheMatchViewWithoutFollowingOrRefocusing) {
-    Place(*person, -1.0f, 0.5f);  // close enough to zoom in, and off the rig's height
-    Place(*opponent, 1.0f, 0.5f);
+// The sweep introduces each fighter from the side it faces: the person stands at -3.5 facing
+// +z, so the camera must look toward -z while the person is in the middle of the picture,
+// and the other way round for the opponent at +3.5.
+TEST_F(CameraTest, OpeningSweepsPastEachFighterFromTheFrontThenHandsOverOnTheMatchViewWithoutFollowingOrRefocusing) {
+    Place(*person, -3.5f, 0.5f);  // where they spawn, and off the rig's height
+    Place(*opponent, 3.5f, 0.5f);
     auto* opening = camera->gameObject().GetComponent<engine::Animator>();
     ASSERT_NE(opening, nullptr);
 
     const glm::vec3 rigAtStart = Rig().position();
-    float leftmost = 0.0f;
+    bool personFromTheFront = false;
+    bool opponentFromTheFront = false;
+    const auto centred = [this](const game::Player& fighter) {
+        return std::abs(OnScreen(fighter.transform().position()).x - 0.5f) < 0.15f;
+    };
     float sizeLow = 10.0f;
     Frames(1);  // the camera reads the scene's focus distance before its first frame
     int frames = 1;
@@ -29,14 +36,17 @@ TEST_F(CameraTest, OpeningSweepsThenHandsOverOnTheMatchViewWithoutFollowingOrRef
         EXPECT_EQ(camera->wallLeft->localPosition().x, -6.9f) << "frame " << frames;
         EXPECT_EQ(camera->wallRight->localPosition().x, 6.9f) << "frame " << frames;
         EXPECT_EQ(volume->depthOfField.focusDistance, game::kMatchCameraDistance) << "frame " << frames;
-        leftmost = std::min(leftmost, CameraLocal().x);
+        const float looking = camera->transform().forward().z;  // along the stage
+        personFromTheFront = personFromTheFront || (centred(*person) && looking < -0.2f);
+        opponentFromTheFront = opponentFromTheFront || (centred(*opponent) && looking > 0.2f);
         sizeLow = std::min(sizeLow, Size());
     }
     // A sweep of a few seconds that went somewhere, ending exactly on the follow's view.
     const double seconds = frames * kFrame;
     EXPECT_GT(seconds, 2.0);
     EXPECT_LT(seconds, 5.0);
-    EXPECT_LT(leftmost, -10.0f);
+    EXPECT_TRUE(personFromTheFront);
+    EXPECT_TRUE(opponentFromTheFront);
     EXPECT_LT(sizeLow, 3.0f);
     EXPECT_NEAR(CameraLocal().x, 0.0f, kNear);
     EXPECT_NEAR(CameraLocal().y, CameraFollow::LiftFor(3.3f), kNear);
@@ -46,6 +56,8 @@ TEST_F(CameraTest, OpeningSweepsThenHandsOverOnTheMatchViewWithoutFollowingOrRef
     EXPECT_EQ(camera->firstZCamera, -game::kMatchCameraDistance);
 
     // From the next frame the camera follows and zooms, and leaves the focus alone.
+    Place(*person, -1.0f, 0.5f);  // close enough to zoom in
+    Place(*opponent, 1.0f, 0.5f);
     volume->depthOfField.focusDistance = 3.0f;
     Frames(2);
     EXPECT_LT(Size(), 3.3f);
