@@ -50,7 +50,7 @@ struct Mirror {
 // in bar units, are scaled to fill it.
 class FitBarsToFrame : public engine::Component {
 public:
-    void OnFirstFrame() override { Fit(); }
+    void OnEnable() override { Fit(); }
     void OnLateFrame() override { Fit(); }
 
 private:
