@@ -65,6 +65,9 @@ HudSideLayout ReadSide(const engine::DataNode& node) {
 
 HudLayout ReadHudLayoutFile() { return ReadHudLayout(engine::DataNode::ReadFile(AssetPath("match/hud_layout.json"))); }
 
+// Known from the start, so the game reads it with every other kind before its first scene.
+ContentKind<HudLayout> hudLayout("HUD layout", &ReadHudLayoutFile);
+
 }  // namespace
 
 HudRect HudRect::Mirrored() const {
@@ -94,9 +97,6 @@ HudLayout ReadHudLayout(const engine::DataNode& file) {
     return layout;
 }
 
-ContentKind<HudLayout>& HudLayoutContent() {
-    static ContentKind<HudLayout> kind("HUD layout", &ReadHudLayoutFile);
-    return kind;
-}
+ContentKind<HudLayout>& HudLayoutContent() { return hudLayout; }
 
 }  // namespace game

@@ -127,7 +127,7 @@ GameObject& SpecialControl(GameObject& parent, const std::string& name, const Hu
     fill.raycastTarget = false;
     GameObject& face = hud::Fill(gauge, "Face", size * 0.13f);
     hud::PaintCircle(face, {0.12f, 0.14f, 0.22f, 0.85f}, {0.03f, 0.04f, 0.08f, 0.85f}).raycastTarget = false;
-    IconAndCaption(face, look, size * 0.8f);
+    IconAndCaption(face, look, size * 0.95f);
 
     GameObject& pressGlow = PressGlow(control, look.accent, size);
     GameObject& ready = hud::Panel(control, "Ready", {0.5f, 1.0f}, {0.0f, 2.0f}, {96.0f, 28.0f}, look.accent, 14.0f, 2.0f);
