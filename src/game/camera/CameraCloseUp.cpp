@@ -98,8 +98,9 @@ engine::Task CameraFollow::HandleStaticToDynamic() {
             const bool bothGrounded = IsGrounded(*playerScript1) && IsGrounded(*playerScript2);
             const glm::vec3 rig = parent->position();
             positionTarget = {rig.x, bothGrounded ? GroundHeight() : AirHeight(), MidpointZ()};
-            if (positionTarget.z >= kStageEnd || positionTarget.z <= -kStageEnd) {
-                positionTarget.z = glm::clamp(positionTarget.z, -kStageEnd, kStageEnd);
+            const float end = StageEnd();
+            if (positionTarget.z >= end || positionTarget.z <= -end) {
+                positionTarget.z = glm::clamp(positionTarget.z, -end, end);
                 isLimitCamera = true;
             } else {
                 isLimitCamera = false;

@@ -10,23 +10,18 @@ namespace {
 
 constexpr float kZoomInRate = 0.15f;
 constexpr float kZoomOutRate = 0.1f;
-constexpr float kLimitSlide = 0.8f;   // zoomed in at a stage end, the camera slides toward the fighters
-constexpr float kZoomOutLift = 0.8f;  // zoomed out, the camera sits this much higher
+constexpr float kLimitSlide = 0.8f;  // zoomed in at a stage end, the camera slides toward the fighters
 constexpr double kSwitchSeconds = 0.5;
 
 }  // namespace
 
 engine::Task CameraFollow::HandleOrthographicSize(bool isZoomInValue) {
-    float targetSize = maxSizeOrthographic;
-    float rate = kZoomOutRate;
-    glm::vec3 targetPosition{0.0f, kZoomOutLift, firstZCamera};
-    if (isZoomInValue) {
-        targetSize = minSizeOrthographic;
-        rate = kZoomInRate;
-        float x = 0.0f;
-        if (isLimitCamera) x = player1->position().z + player2->position().z >= 0.0f ? kLimitSlide : -kLimitSlide;
-        targetPosition = {x, 0.0f, firstZCamera};
-    }
+    const float targetSize = ZoomedSize(isZoomInValue);
+    const float rate = isZoomInValue ? kZoomInRate : kZoomOutRate;
+    float x = 0.0f;
+    if (isZoomInValue && isLimitCamera)
+        x = player1->position().z + player2->position().z >= 0.0f ? kLimitSlide : -kLimitSlide;
+    const glm::vec3 targetPosition{x, LiftFor(targetSize), firstZCamera};
     engine::Transform& camera = transform();
     while (cam->orthographicSize != targetSize) {
         cam->orthographicSize += (targetSize - cam->orthographicSize) * rate;

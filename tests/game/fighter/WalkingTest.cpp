@@ -123,7 +123,8 @@ TEST_F(WalkingTest, AFreezeStopsAWalkAtOnce) {
     }
 }
 
-// A fighter is cornered within 2.7 of the screen's edge on its side, and only then.
+// A fighter is cornered within 2.7 of the screen's edge on its side (never measured past
+// the stage's end), and only then.
 TEST_F(WalkingTest, CorneredMeansWithinTwoPointSevenOfTheScreensEdge) {
     const game::CameraFollow& camera = *match().cameraFollow;
     struct Case {
@@ -137,10 +138,11 @@ TEST_F(WalkingTest, CorneredMeansWithinTwoPointSevenOfTheScreensEdge) {
         Place(opponent(), 14.5f * end + 1.0f);
         RunGameSeconds(1.5);
         Player& cornered = end < 0.0f ? person() : opponent();
-        const engine::Transform& edge = end < 0.0f ? *camera.wallLeft : *camera.wallRight;
+        const float marker = (end < 0.0f ? *camera.wallLeft : *camera.wallRight).position().z;
+        const float edge = end < 0.0f ? std::max(marker, kLeftWall) : std::min(marker, kRightWall);
         for (const float distance : {2.8f, 2.6f, 2.75f, 2.65f}) {
             SCOPED_TRACE((end < 0.0f ? "left, " : "right, ") + std::to_string(distance));
-            Place(cornered, edge.position().z - end * distance);
+            Place(cornered, edge - end * distance);
             Frame();
             EXPECT_EQ(cornered.isCounterForce, distance <= 2.7f);
             EXPECT_NEAR(end < 0.0f ? cornered.distanceWallLeft : cornered.distanceWallRight, distance, 1e-3f);
