@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/mat3x3.hpp>
 
 namespace game {
 namespace {

@@ -181,7 +181,7 @@ void GameManager::OnFirstFrame() {
 }
 
 // The portrait cameras draw for a moment; their textures keep the last picture, so the
-// studio (half of the scene's objects) goes once they have.
+// studio, six models with their cameras, goes once they have.
 engine::Task GameManager::RenderAvatars() {
     co_await engine::WaitSeconds{0.2};
     if (!listAvatarGO) co_return;

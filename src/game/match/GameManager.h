@@ -79,7 +79,7 @@ public:
     std::vector<engine::WeakRef<engine::GameObject>> listSkillGO;  // live skill projectiles
     std::vector<engine::GameObject*> listHitSubSkillGO;   // reusable impact objects
     std::vector<engine::GameObject*> listHitMainSkillGO;
-    engine::GameObject* listAvatarGO = nullptr;  // the portrait rig
+    engine::GameObject* listAvatarGO = nullptr;  // the portrait studio; gone once the pictures exist
     std::vector<std::shared_ptr<engine::RenderTexture>> listRenderTextureAvatar;  // by character index
 
     engine::GameObject* teleportButton = nullptr;
