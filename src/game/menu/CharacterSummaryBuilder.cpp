@@ -15,7 +15,7 @@ using engine::GameObject;
 using namespace menu_ui;
 
 constexpr glm::vec2 kSummarySize{600.0f, 780.0f};
-constexpr float kSlotSize = 104.0f;
+constexpr float kSlotSize = 98.0f;
 constexpr glm::vec4 kTrack{0.02f, 0.03f, 0.06f, 0.9f};
 
 // A bar that grows from the left edge of its track; the menu sets its width.
@@ -64,19 +64,21 @@ void StatRows(GameObject& card, MainMenu& menu) {
                  {"SKILL", {0.85f, 0.5f, 1.0f, 1.0f}}};
     for (std::size_t i = 0; i < std::size(stats); ++i) {
         const float y = -236.0f - 58.0f * static_cast<float>(i);
-        GameObject& row = hud::Node(card, std::string("Stat") + stats[i].name, {0.0f, 1.0f}, {300.0f, y}, {560.0f, 52.0f});
-        Caption(row, "Name", {0.0f, 0.5f}, {10.0f, 0.0f}, {130.0f, 40.0f}, stats[i].name, 24.0f, kMuted,
+        GameObject& row = hud::Node(card, std::string("Stat") + stats[i].name, {0.0f, 1.0f}, {300.0f, y}, {580.0f, 52.0f});
+        Caption(row, "Name", {0.0f, 0.5f}, {10.0f, 0.0f}, {110.0f, 40.0f}, stats[i].name, 22.0f, kMuted,
                 engine::HorizontalAlign::Left)
             .gameObject()
             .GetComponent<engine::RectTransform>()
             ->pivot = {0.0f, 0.5f};
-        GameObject& track = Track(row, "Track", {0.0f, 0.5f}, {140.0f, 0.0f}, {240.0f, 14.0f});
+        GameObject& track = Track(row, "Track", {0.0f, 0.5f}, {120.0f, 0.0f}, {240.0f, 14.0f});
         StatRowView& view = menu.groupInformation.stats[i];
         view.totalBar = &Bar(track, "TotalBar", {0.0f, 14.0f}, stats[i].colour * glm::vec4(1.0f, 1.0f, 1.0f, 0.45f),
                              stats[i].colour * glm::vec4(1.0f, 1.0f, 1.0f, 0.45f));
         view.baseBar = &Bar(track, "BaseBar", {0.0f, 14.0f}, stats[i].colour, stats[i].colour * glm::vec4(0.7f, 0.7f, 0.7f, 1.0f));
-        view.totalText = &Caption(row, "Total", {0.0f, 0.5f}, {432.0f, 0.0f}, {80.0f, 40.0f}, "0", 28.0f, kWhite);
-        view.extraText = &Caption(row, "Extra", {1.0f, 0.5f}, {-4.0f, 0.0f}, {110.0f, 30.0f}, "EXTRA: +0", 18.0f,
+        view.totalText = &Caption(row, "Total", {0.0f, 0.5f}, {378.0f, 0.0f}, {76.0f, 40.0f}, "0", 26.0f, kWhite,
+                                  engine::HorizontalAlign::Left);
+        view.totalText->gameObject().GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
+        view.extraText = &Caption(row, "Extra", {1.0f, 0.5f}, {-4.0f, 0.0f}, {124.0f, 30.0f}, "EXTRA: +0", 18.0f,
                                   {0.55f, 1.0f, 0.6f, 1.0f}, engine::HorizontalAlign::Right);
         view.extraText->gameObject().GetComponent<engine::RectTransform>()->pivot = {1.0f, 0.5f};
     }
@@ -93,11 +95,14 @@ void Padlock(GameObject& parent) {
 
 void SlotRow(GameObject& card, const std::string& name, const char* title, float y, std::array<SlotView, 4>& row) {
     static const char* const kSlotStats[] = {"HP", "DEF", "ATK", "SKL"};  // slots 0 to 3
-    Caption(card, name + "Title", {0.0f, 1.0f}, {100.0f, y}, {160.0f, 34.0f}, title, 26.0f, kMuted,
-            engine::HorizontalAlign::Left);
+    Caption(card, name + "Title", {0.0f, 1.0f}, {20.0f, y - 34.0f}, {150.0f, 34.0f}, title, 24.0f, kMuted,
+            engine::HorizontalAlign::Left)
+        .gameObject()
+        .GetComponent<engine::RectTransform>()
+        ->pivot = {0.0f, 0.5f};
     for (int slot = 0; slot < 4; ++slot) {
         GameObject& node = hud::Node(card, name + std::to_string(slot), {0.0f, 1.0f},
-                                     {218.0f + 120.0f * static_cast<float>(slot), y - 34.0f}, {kSlotSize, kSlotSize});
+                                     {196.0f + 112.0f * static_cast<float>(slot), y - 34.0f}, {kSlotSize, kSlotSize});
         SlotView& view = row[static_cast<std::size_t>(slot)];
         view.button = &node;
         GameObject& open = hud::Fill(node, "Open");

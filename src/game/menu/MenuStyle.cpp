@@ -56,7 +56,7 @@ void ScrollFollowsFocus::OnLateFrame() {
     const float visible = list->gameObject().GetComponent<engine::RectTransform>()->size().y;
     const float top = -rowRect->anchoredPosition.y;
     const float height = rowRect->sizeDelta.y;
-    const float margin = std::min(height * 0.6f, std::max(0.0f, (visible - height) * 0.5f));
+    const float margin = std::min(height + list->spacing, std::max(0.0f, (visible - height) * 0.5f));
     float offset = list->scrollOffset();
     if (top - margin < offset) offset = top - margin;
     if (top + height + margin > offset + visible) offset = top + height + margin - visible;

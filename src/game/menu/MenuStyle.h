@@ -53,7 +53,7 @@ public:
 };
 
 // Keeps the control that keys or a pad selected inside a scroll list in view, with the
-// next row's middle showing, so focus can walk the whole list.
+// rows beside it showing where there is room, so focus can walk the whole list.
 class ScrollFollowsFocus : public engine::Component {
 public:
     engine::ScrollList* list = nullptr;
