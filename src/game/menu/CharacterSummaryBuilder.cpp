@@ -65,17 +65,18 @@ void StatRows(GameObject& card, MainMenu& menu) {
     for (std::size_t i = 0; i < std::size(stats); ++i) {
         const float y = -236.0f - 58.0f * static_cast<float>(i);
         GameObject& row = hud::Node(card, std::string("Stat") + stats[i].name, {0.0f, 1.0f}, {300.0f, y}, {580.0f, 52.0f});
-        Caption(row, "Name", {0.0f, 0.5f}, {10.0f, 0.0f}, {110.0f, 40.0f}, stats[i].name, 22.0f, kMuted,
+        Caption(row, "Name", {0.0f, 0.5f}, {10.0f, 0.0f}, {110.0f, 40.0f}, stats[i].name, 21.0f, kMuted,
                 engine::HorizontalAlign::Left)
             .gameObject()
             .GetComponent<engine::RectTransform>()
             ->pivot = {0.0f, 0.5f};
-        GameObject& track = Track(row, "Track", {0.0f, 0.5f}, {120.0f, 0.0f}, {240.0f, 14.0f});
+        GameObject& track = Track(row, "Track", {0.0f, 0.5f}, {128.0f, 0.0f}, {240.0f, 14.0f});
         StatRowView& view = menu.groupInformation.stats[i];
         view.totalBar = &Bar(track, "TotalBar", {0.0f, 14.0f}, stats[i].colour * glm::vec4(1.0f, 1.0f, 1.0f, 0.45f),
                              stats[i].colour * glm::vec4(1.0f, 1.0f, 1.0f, 0.45f));
-        view.baseBar = &Bar(track, "BaseBar", {0.0f, 14.0f}, stats[i].colour, stats[i].colour * glm::vec4(0.7f, 0.7f, 0.7f, 1.0f));
-        view.totalText = &Caption(row, "Total", {0.0f, 0.5f}, {378.0f, 0.0f}, {76.0f, 40.0f}, "0", 26.0f, kWhite,
+        view.baseBar = &Bar(track, "BaseBar", {0.0f, 14.0f}, stats[i].colour,
+                            stats[i].colour * glm::vec4(0.7f, 0.7f, 0.7f, 1.0f));
+        view.totalText = &Caption(row, "Total", {0.0f, 0.5f}, {386.0f, 0.0f}, {72.0f, 40.0f}, "0", 26.0f, kWhite,
                                   engine::HorizontalAlign::Left);
         view.totalText->gameObject().GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
         view.extraText = &Caption(row, "Extra", {1.0f, 0.5f}, {-4.0f, 0.0f}, {124.0f, 30.0f}, "EXTRA: +0", 18.0f,

@@ -39,7 +39,8 @@ void BuildTabBar(GameObject& canvas, MainMenu& menu) {
     const float first = -2.5f * (kTabWidth + kGap);
     for (std::size_t i = 0; i < std::size(tabs); ++i) {
         const Tab& tab = tabs[i];
-        const ButtonNode body = ButtonBody(bar, tab.name, {0.5f, 0.5f}, {first + static_cast<float>(i) * (kTabWidth + kGap), -4.0f},
+        const float x = first + static_cast<float>(i) * (kTabWidth + kGap);
+        const ButtonNode body = ButtonBody(bar, tab.name, {0.5f, 0.5f}, {x, -4.0f},
                                            {kTabWidth, 116.0f}, kDarkFace, kAccent);
         Caption(body.node, "Icon", {0.5f, 0.64f}, {0.0f, 0.0f}, {kTabWidth, 60.0f}, tab.symbol, 50.0f, kWhite);
         Caption(body.node, "Text", {0.5f, 0.2f}, {0.0f, 0.0f}, {kTabWidth - 10.0f, 30.0f}, tab.caption, 22.0f, kMuted);

@@ -14,7 +14,8 @@ using namespace menu_ui;
 
 // A currency: its coin and the balance in a dark pill.
 engine::Text& Purse(GameObject& bar, const std::string& name, float x, glm::vec4 colour) {
-    GameObject& pill = hud::Panel(bar, name, {1.0f, 0.5f}, {x, 0.0f}, {280.0f, 70.0f}, colour * glm::vec4(0.8f, 0.8f, 0.8f, 1.0f), 35.0f, 3.0f);
+    const glm::vec4 rim = colour * glm::vec4(0.8f, 0.8f, 0.8f, 1.0f);
+    GameObject& pill = hud::Panel(bar, name, {1.0f, 0.5f}, {x, 0.0f}, {280.0f, 70.0f}, rim, 35.0f, 3.0f);
     GameObject& coin = hud::Node(pill, "Coin", {0.0f, 0.5f}, {34.0f, 0.0f}, {58.0f, 58.0f});
     hud::PaintCircle(coin, colour, colour * glm::vec4(0.6f, 0.55f, 0.5f, 1.0f)).raycastTarget = false;
     GameObject& shine = hud::Node(coin, "Shine", {0.5f, 0.5f}, {0.0f, 0.0f}, {34.0f, 34.0f});

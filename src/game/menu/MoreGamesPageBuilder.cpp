@@ -7,6 +7,7 @@
 #include "game/menu/MenuLinks.h"
 #include "game/menu/MenuStyle.h"
 
+#include <cctype>
 #include <string>
 
 namespace game::menu_pages {
@@ -23,7 +24,8 @@ std::string Initials(const std::string& name) {
     std::string initials;
     bool wordStart = true;
     for (const char c : name) {
-        if (wordStart && c != ' ' && initials.size() < 2) initials += c;
+        if (wordStart && c != ' ' && initials.size() < 2)
+            initials += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         wordStart = c == ' ';
     }
     return initials;
@@ -31,7 +33,8 @@ std::string Initials(const std::string& name) {
 
 void Card(GameObject& row, MainMenu& menu, const MoreGame& game, int index, int column) {
     const float x = (static_cast<float>(column) + 0.5f) / kColumns;
-    const ButtonNode body = ButtonBody(row, "Game" + std::to_string(index), {x, 0.5f}, {0.0f, 0.0f}, {620.0f, 148.0f}, kDarkFace);
+    const ButtonNode body =
+        ButtonBody(row, "Game" + std::to_string(index), {x, 0.5f}, {0.0f, 0.0f}, {620.0f, 148.0f}, kDarkFace);
     GameObject& cover = hud::Node(body.node, "Cover", {0.0f, 0.5f}, {74.0f, 0.0f}, {120.0f, 120.0f});
     hud::Paint(cover, game.colour, game.colour * glm::vec4(0.45f, 0.45f, 0.45f, 1.0f), 20.0f).raycastTarget = false;
     Caption(cover, "Initials", {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 80.0f}, Initials(game.name), 52.0f, kWhite);

@@ -7,8 +7,8 @@
 namespace game::menu_pages {
 
 void BuildRewardPage(engine::GameObject& canvas, MainMenu& menu) {
-    engine::GameObject& content =
-        menu_ui::Page(canvas, "RewardPage", "REWARDS", "Clear stages and league rounds with each fighter to claim gold and gems");
+    engine::GameObject& content = menu_ui::Page(canvas, "RewardPage", "REWARDS",
+                                                "Clear stages and league rounds with each fighter for gold and gems");
     engine::GameObject& page = content.transform().parent()->gameObject();
     page.AddComponent<RewardPage>().parent = &content;
     menu.rewardPage = &page;

@@ -6,8 +6,8 @@
 namespace game::menu_pages {
 
 void BuildCampaignPage(engine::GameObject& canvas, MainMenu& menu) {
-    engine::GameObject& content = BuildModePage(canvas, menu,
-                                                "CampaignPage", "CAMPAIGN", "Six chapters of ten fights; clear a stage to open the next", menu.campaignPage);
+    engine::GameObject& content = BuildModePage(canvas, menu, "CampaignPage", "CAMPAIGN",
+                                                "Sixty fights in six chapters, each win opening the next", menu.campaignPage);
     menu.campaignPage->AddComponent<CampaignPage>().parent = &content;
 }
 

@@ -6,8 +6,8 @@
 namespace game::menu_pages {
 
 void BuildTrainingPage(engine::GameObject& canvas, MainMenu& menu) {
-    engine::GameObject& content = BuildModePage(canvas, menu,
-                                                "TrainingPage", "TRAINING", "Pick an opponent, its skill and the stage", menu.trainingPage);
+    engine::GameObject& content = BuildModePage(canvas, menu, "TrainingPage", "TRAINING",
+                                                "Pick an opponent, its skill and the stage", menu.trainingPage);
     menu.trainingPage->AddComponent<TrainingPage>().parent = &content;
 }
 

@@ -18,8 +18,7 @@ constexpr glm::vec4 kInk{0.07f, 0.07f, 0.11f, 1.0f};
 constexpr glm::vec4 kStrike{0.86f, 0.12f, 0.1f, 1.0f};
 constexpr glm::vec4 kStrikeDark{0.5f, 0.04f, 0.06f, 1.0f};
 
-// The mark: a red disc struck through by a white line, as the fight line runs between
-// two fighters.
+// The mark: a red disc struck through by the white fight line, a fighter at each end.
 void Emblem(GameObject& logo) {
     GameObject& disc = hud::Node(logo, "Emblem", {0.5f, 0.5f}, {0.0f, 200.0f}, {210.0f, 210.0f});
     hud::PaintCircle(disc, kStrike, kStrikeDark);
@@ -27,8 +26,8 @@ void Emblem(GameObject& logo) {
     hud::PaintRing(ring, kInk, 8.0f);
     GameObject& line = hud::Node(disc, "Line", {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 26.0f});
     hud::Paint(line, {1.0f, 1.0f, 1.0f, 1.0f}, {0.86f, 0.86f, 0.9f, 1.0f}, 13.0f);
-    for (const float x : {-52.0f, 52.0f}) {
-        GameObject& fighter = hud::Node(disc, x < 0.0f ? "Left" : "Right", {0.5f, 0.5f}, {x, 44.0f}, {44.0f, 44.0f});
+    for (const float x : {-150.0f, 150.0f}) {
+        GameObject& fighter = hud::Node(disc, x < 0.0f ? "Left" : "Right", {0.5f, 0.5f}, {x, 0.0f}, {58.0f, 58.0f});
         hud::PaintCircle(fighter, kInk, kInk);
     }
 }
@@ -42,7 +41,8 @@ void Wordmark(GameObject& logo) {
     hud::Label(logo, "Line", {0.5f, 0.5f}, {390.0f, -30.0f}, {520.0f, 220.0f}, "LINE", red);
     GameObject& underline = hud::Node(logo, "Underline", {0.5f, 0.5f}, {0.0f, -150.0f}, {1240.0f, 10.0f});
     hud::Paint(underline, kStrike, kStrike, 5.0f);
-    hud::Label(logo, "Tagline", {0.5f, 0.5f}, {0.0f, -215.0f}, {1200.0f, 60.0f}, "ONE LINE  \u2022  TWO FIGHTERS  \u2022  NO MERCY",
+    hud::Label(logo, "Tagline", {0.5f, 0.5f}, {0.0f, -215.0f}, {1200.0f, 60.0f},
+               "ONE LINE  \u2022  TWO FIGHTERS  \u2022  NO MERCY",
                {.size = 40.0f, .colour = {0.35f, 0.35f, 0.42f, 1.0f}, .effect = engine::TextEffect::None});
 }
 
