@@ -104,6 +104,18 @@ engine::Text& Caption(GameObject& parent, const std::string& name, glm::vec2 anc
                       {.size = fontSize, .colour = colour, .align = align, .effectDistance = std::max(1.5f, fontSize * 0.06f)});
 }
 
+GameObject& Band(GameObject& canvas, const std::string& name, float edge, float height) {
+    GameObject& band = *GameObject::Create(name, &canvas.transform());
+    auto& rect = band.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0.0f, edge}, {1.0f, edge});
+    rect.pivot = {0.5f, edge};
+    rect.sizeDelta = {0.0f, height};
+    const glm::vec4 shade{0.03f, 0.04f, 0.09f, 0.9f};
+    const glm::vec4 clear{0.03f, 0.04f, 0.09f, 0.0f};
+    hud::Paint(band, edge > 0.5f ? shade : clear, edge > 0.5f ? clear : shade, 0.0f);
+    return band;
+}
+
 GameObject& Page(GameObject& canvas, const std::string& name, const std::string& title, const std::string& subtitle,
                  float leftInset) {
     GameObject& page = *GameObject::Create(name, &canvas.transform());

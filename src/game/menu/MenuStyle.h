@@ -79,6 +79,10 @@ ButtonNode ButtonBody(engine::GameObject& parent, const std::string& name, glm::
                       glm::vec2 size, Face face, std::optional<glm::vec4> highlight = std::nullopt);
 engine::Button& MakeButton(const ButtonNode& body, std::function<void()> onClick);
 
+// A band across the whole width at the top (edge 1) or the bottom (edge 0) of the screen,
+// shaded from its edge towards the middle: the top bar and the tab bar.
+engine::GameObject& Band(engine::GameObject& canvas, const std::string& name, float edge, float height);
+
 // A main page between the top bar and the tab bar, `leftInset` clear of the left edge (for
 // the summary): a title at its top left and its "Content" panel below, which the page's
 // own work fills. Returns the content panel.

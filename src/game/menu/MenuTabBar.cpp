@@ -1,5 +1,4 @@
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/MenuBuilders.h"
 #include "game/menu/MenuStyle.h"
@@ -12,12 +11,7 @@ using engine::GameObject;
 using namespace menu_ui;
 
 void BuildTabBar(GameObject& canvas, MainMenu& menu) {
-    GameObject& bar = *GameObject::Create("TabBar", &canvas.transform());
-    auto& rect = bar.AddComponent<engine::RectTransform>();
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    rect.pivot = {0.5f, 0.0f};
-    rect.sizeDelta = {0.0f, kTabBarHeight};
-    hud::Paint(bar, {0.03f, 0.04f, 0.09f, 0.0f}, {0.03f, 0.04f, 0.09f, 0.92f}, 0.0f);
+    GameObject& bar = Band(canvas, "TabBar", 0.0f, kTabBarHeight);
 
     struct Tab {
         const char* name;

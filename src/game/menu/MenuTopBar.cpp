@@ -1,6 +1,5 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/MenuBuilders.h"
@@ -27,12 +26,7 @@ engine::Text& Purse(GameObject& bar, const std::string& name, float x, glm::vec4
 }  // namespace
 
 void BuildTopBar(GameObject& canvas, MainMenu& menu) {
-    GameObject& bar = *GameObject::Create("TopBar", &canvas.transform());
-    auto& rect = bar.AddComponent<engine::RectTransform>();
-    rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    rect.pivot = {0.5f, 1.0f};
-    rect.sizeDelta = {0.0f, kTopBarHeight};
-    hud::Paint(bar, {0.03f, 0.04f, 0.09f, 0.88f}, {0.03f, 0.04f, 0.09f, 0.0f}, 0.0f);
+    GameObject& bar = Band(canvas, "TopBar", 1.0f, kTopBarHeight);
 
     // The player: the name opens the name panel, the rating sits under it beside the
     // leaderboard.
