@@ -3,11 +3,22 @@
 #include "engine/ui/InputField.h"
 #include "game/menu/CreatorPlayername.h"
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 
 namespace {
 
 constexpr const char* kPanel = "Canvas/NamePlayerPanel";
+
+// "PLAYER#" and a whole number 0 to 99999 written without leading zeros.
+bool IsGivenName(const std::string& name) {
+    const std::string prefix = "PLAYER#";
+    if (name.rfind(prefix, 0) != 0) return false;
+    const std::string number = name.substr(prefix.size());
+    const bool digits = !number.empty() && number.size() <= 5 &&
+                        std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isdigit(c); });
+    return digits && (number == "0" || number[0] != '0');
+}
 
 class NameEntryTest : public MenuFixture {
 protected:
@@ -54,8 +65,7 @@ TEST_F(NameEntryTest, CancellingNamesThePlayerOnceAndThenKeepsTheName) {
     ASSERT_TRUE(Shown(kPanel));
     Tap(std::string(kPanel) + "/Panel/CancelButton");
     const std::string given = prefs().GetString("NamePlayer");
-    std::smatch number;
-    ASSERT_TRUE(std::regex_match(given, number, std::regex("PLAYER#(0|[1-9][0-9]{0,4})")));
+    ASSERT_TRUE(IsGivenName(given)) << given;
     EXPECT_EQ(prefs().GetString("FirstPlayername"), "OK");
     EXPECT_FALSE(Shown(kPanel));
     EXPECT_EQ(TextOf("Canvas/TopBar/Player/NameButton/Text"), given);
