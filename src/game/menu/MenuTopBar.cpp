@@ -11,14 +11,13 @@ namespace {
 using engine::GameObject;
 using namespace menu_ui;
 
-// A currency: its coin and the balance in a dark pill.
-engine::Text& Purse(GameObject& bar, const std::string& name, float x, glm::vec4 colour) {
+// A currency: its token and the balance in a dark pill.
+engine::Text& Purse(GameObject& bar, const std::string& name, float x, glm::vec4 colour, const char* symbol) {
     const glm::vec4 rim = colour * glm::vec4(0.8f, 0.8f, 0.8f, 1.0f);
     GameObject& pill = hud::Panel(bar, name, {1.0f, 0.5f}, {x, 0.0f}, {280.0f, 70.0f}, rim, 35.0f, 3.0f);
-    GameObject& coin = hud::Node(pill, "Coin", {0.0f, 0.5f}, {34.0f, 0.0f}, {58.0f, 58.0f});
-    hud::PaintCircle(coin, colour, colour * glm::vec4(0.6f, 0.55f, 0.5f, 1.0f)).raycastTarget = false;
-    GameObject& shine = hud::Node(coin, "Shine", {0.5f, 0.5f}, {0.0f, 0.0f}, {34.0f, 34.0f});
-    hud::PaintRing(shine, {1.0f, 1.0f, 1.0f, 0.7f}, 5.0f).raycastTarget = false;
+    GameObject& token = hud::Node(pill, "Token", {0.0f, 0.5f}, {34.0f, 0.0f}, {58.0f, 58.0f});
+    hud::PaintCircle(token, colour, colour * glm::vec4(0.55f, 0.5f, 0.45f, 1.0f)).raycastTarget = false;
+    Caption(token, "Symbol", {0.5f, 0.5f}, {0.0f, 1.0f}, {58.0f, 58.0f}, symbol, 34.0f, kWhite);
     return Caption(pill, "Amount", {1.0f, 0.5f}, {-120.0f, 0.0f}, {190.0f, 60.0f}, "0", 38.0f, kWhite,
                    engine::HorizontalAlign::Right);
 }
@@ -38,8 +37,8 @@ void BuildTopBar(GameObject& canvas, MainMenu& menu) {
     IconButton(player, "RankingButton", {1.0f, 0.5f}, {-58.0f, 0.0f}, {84.0f, 80.0f}, "\u265B", "", kBlueFace,
                [&menu] { menu.Ranking(); });
 
-    menu.gemText = &Purse(bar, "Gems", -580.0f, kGem);
-    menu.moneyText = &Purse(bar, "Gold", -280.0f, kGold);
+    menu.gemText = &Purse(bar, "Gems", -580.0f, kGem, "\u25C6");
+    menu.moneyText = &Purse(bar, "Gold", -280.0f, kGold, "$");
     IconButton(bar, "ExitButton", {1.0f, 0.5f}, {-72.0f, 0.0f}, {84.0f, 80.0f}, "\u2715", "", kRedFace,
                [&menu] { menu.ExitGame(); });
 }
