@@ -17,9 +17,12 @@ class Player;
 
 // The orthographic match camera. After its opening animation it keeps both fighters in
 // frame: it follows their midpoint along the stage, zooms in when they are 4 or less apart
-// and out when they part, lifts the view while one is airborne and stops at the stage ends.
-// It carries the two screen-edge markers that the fighters measure their wall distances
-// against. For close-ups and skill cinematics a fighter takes the camera over (`type`
+// and out when they part, rises with a jump and stops where its view reaches the stage
+// ends. Every screen shape frames the fighters the same way: their feet a third of the way
+// up the screen, above the on-screen controls, and wide enough to hold them whole; a
+// narrow screen (4:3) widens the view instead of cutting them off. It carries the two
+// screen-edge markers, just inside the view's edges, that the fighters measure their wall
+// distances against. For close-ups and skill cinematics a fighter takes the camera over (`type`
 // Static) and hands it back through `onceTime2`.
 //
 // What the scene provides (BuildMatchCameraRig in MatchCameraRig.h builds all of it):
@@ -60,10 +63,14 @@ public:
     engine::Transform* player2 = nullptr;  // the opponent
     engine::Transform* wallLeft = nullptr;   // screen-edge markers
     engine::Transform* wallRight = nullptr;
-    float minWallX = 6.1f;  // marker distance from the camera's centre at the smallest size
-    float maxWallX = 6.9f;  // ... and at the largest
-    float minSizeOrthographic = 3.2f;  // zoomed in
-    float maxSizeOrthographic = 4.0f;  // zoomed out
+    // Marker distance from the camera's centre when zoomed in and when zoomed out, kept just
+    // inside the view's edges for the screen's shape.
+    float minWallX = 0.0f;
+    float maxWallX = 0.0f;
+    // Zoomed-in and zoomed-out sizes on a wide screen; a narrower one widens both so that
+    // the fighters still fit side by side (ZoomedSize).
+    float minSizeOrthographic = 2.6f;
+    float maxSizeOrthographic = 3.3f;
     float firstZCamera = 0.0f;  // the camera's local z at set-up; every zoom keeps it
 
     // ---- Handshake with the fighters ----
@@ -76,6 +83,13 @@ public:
 
     // The orthographic camera this component drives (fighters set its size in close-ups).
     engine::Camera* camera() const { return cam; }
+
+    // The size of the zoomed-in or zoomed-out view on this screen, and the camera's height
+    // above the rig that puts the fighters' ground line where the framing wants it.
+    float ZoomedSize(bool isZoomInValue) const;
+    static float LiftFor(float size);
+    // How far along the stage the rig may go: its view stops at the stage's ends.
+    float StageEnd() const;
 
     void OnFirstFrame() override;
     void OnFrame() override;
@@ -98,7 +112,6 @@ public:
 
 private:
     static constexpr float kCloseDistance = 4.0f;  // fighters this near or nearer get the zoomed-in view
-    static constexpr float kStageEnd = 11.4f;      // the rig stays within +-this along the stage
 
     // Per-frame steps (CameraFollow.cpp).
     bool HasSceneParts() const;
@@ -110,7 +123,10 @@ private:
     void ZoomByDistance(bool isAfterSkill);
     void FrameFighters();
     void FrameTowards(int switchType, float height, float z);
+    void RiseWithJump(float z);
     void ZoomOutForJump();
+    void UpdateMarkerSpacing();
+    float ScreenAspect() const;
     void KeepInsideStage();
 
     void StartZoom(bool isZoomInValue);
@@ -128,6 +144,8 @@ private:
     Player* playerScript2 = nullptr;
     bool isMaxDistance2Player = false;  // the fighters are 9.45 or more apart
     float tempSize = 0.0f;              // the size the markers were last placed for
+    float tempAspect = 0.0f;            // ... and the screen shape
+    bool isZoomedIn = false;            // the last zoom started went in
     float distancePlayers = 0.0f;
     bool isZoomIn = true;  // armed zoom requests
     bool isZoomOut = true;

@@ -16,7 +16,6 @@ namespace {
 constexpr float kZoomInRate = 0.15f;
 constexpr float kZoomOutRate = 0.1f;
 constexpr float kLimitSlide = 0.8f;    // zoomed in at a stage end, the camera slides toward the fighters
-constexpr float kZoomOutLift = 0.8f;   // zoomed out, the camera sits this much higher
 constexpr float kSwitchSeconds = 0.5f;
 constexpr float kToStaticSeconds = 0.12f;
 constexpr float kHandBackSeconds = 0.1f;
@@ -33,16 +32,12 @@ glm::quat RotationOf(const glm::vec3& eulerDegrees) { return glm::quat(glm::radi
 }  // namespace
 
 engine::Task CameraFollow::HandleOrthographicSize(bool isZoomInValue) {
-    float targetSize = maxSizeOrthographic;
-    float rate = kZoomOutRate;
-    glm::vec3 targetPosition{0.0f, kZoomOutLift, firstZCamera};
-    if (isZoomInValue) {
-        targetSize = minSizeOrthographic;
-        rate = kZoomInRate;
-        float x = 0.0f;
-        if (isLimitCamera) x = player1->position().z + player2->position().z >= 0.0f ? kLimitSlide : -kLimitSlide;
-        targetPosition = {x, 0.0f, firstZCamera};
-    }
+    const float targetSize = ZoomedSize(isZoomInValue);
+    const float rate = isZoomInValue ? kZoomInRate : kZoomOutRate;
+    float x = 0.0f;
+    if (isZoomInValue && isLimitCamera)
+        x = player1->position().z + player2->position().z >= 0.0f ? kLimitSlide : -kLimitSlide;
+    const glm::vec3 targetPosition{x, LiftFor(targetSize), firstZCamera};
     engine::Transform& camera = transform();
     while (cam->orthographicSize != targetSize) {
         cam->orthographicSize += (targetSize - cam->orthographicSize) * rate;
@@ -110,8 +105,9 @@ engine::Task CameraFollow::HandleStaticToDynamic() {
             const bool bothGrounded = IsGrounded(*playerScript1) && IsGrounded(*playerScript2);
             const glm::vec3 rig = parent->position();
             positionTarget = {rig.x, bothGrounded ? GroundHeight() : AirHeight(), MidpointZ()};
-            if (positionTarget.z >= kStageEnd || positionTarget.z <= -kStageEnd) {
-                positionTarget.z = glm::clamp(positionTarget.z, -kStageEnd, kStageEnd);
+            const float end = StageEnd();
+            if (positionTarget.z >= end || positionTarget.z <= -end) {
+                positionTarget.z = glm::clamp(positionTarget.z, -end, end);
                 isLimitCamera = true;
             } else {
                 isLimitCamera = false;

@@ -125,7 +125,10 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnDestroy() override;
+    // Losing the window's focus pauses the fight, as a phone call would.
+    void OnApplicationPause(bool paused) override;
 
     // ---- Services ----
     // Loads "Stage1" to "Stage5" (id 0 to 4) on top of this scene.
@@ -143,8 +146,12 @@ public:
     // Shows each side's round-win marks: 0 none, 1 the first, 2 both.
     void ShowScorePips() const;
 
-    // The pause control.
+    // The pause control; Escape on the keyboard does the same during a round.
     void PanelSetting();
+    // The pause panel's other choices: the match again from its first round, or the main
+    // menu. Both fade out at the match's pace; the fighters stand still meanwhile.
+    void RestartMatch();
+    void QuitToMenu();
 
     // The match is over: the result panel with its win or lose banner.
     void FillResultPanel();
@@ -156,6 +163,11 @@ private:
     void EndOpening();
     void BookKnockOut();
     void EndRound();
+    bool CanPause() const;
+    void LeaveRound(const std::string& scene);
+
+    bool wasPausedAtFrameEnd = false;  // an open panel answers Escape itself (its resume button)
+    bool isLeaving = false;            // restart or quit chosen: the fade is running
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostProcessVolume.h"
+#include "engine/render/Screen.h"
 #include "game/camera/CameraFollow.h"
 #include "game/camera/MatchCameraRig.h"
 #include "game/fighter/Player.h"
@@ -30,6 +31,7 @@ protected:
     static constexpr double kFrame = 1.0 / 120.0;
 
     CameraTest() {
+        engine::Screen::SetSize({1280, 720});
         engine.AddSystem(animation);
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
@@ -70,6 +72,8 @@ protected:
 
     engine::Transform& Rig() const { return rig->transform(); }
     float Size() const { return camera->camera()->orthographicSize; }
+    // Where a point of the world lands on screen: 0 to 1 across and up the view.
+    glm::vec2 OnScreen(const glm::vec3& world) const { return glm::vec2(camera->camera()->WorldToViewportPoint(world)); }
     glm::vec3 CameraLocal() const { return camera->transform().localPosition(); }
 
     // Angle in degrees between two rotations.

@@ -13,7 +13,7 @@ TEST_F(CameraTest, CloseUpHoldsTheCameraOnTheMarkerAndTheHandBackReturnsToTheExa
     Place(*person, -1.5f);
     Place(*opponent, 1.5f);
     Seconds(1.0);
-    ASSERT_NEAR(Size(), 3.2f, kNear);
+    ASSERT_NEAR(Size(), 2.6f, kNear);
 
     // A marker turned well away from the match view, so an unfinished turn back would show.
     engine::Transform& marker = AddCloseUpMarker(*person, 1, {0.0f, 1.2f, -0.5f}, {20.0f, 200.0f, 0.0f});
@@ -41,9 +41,9 @@ TEST_F(CameraTest, CloseUpHoldsTheCameraOnTheMarkerAndTheHandBackReturnsToTheExa
     // The zoom that the close-up took is re-armed: the follow zooms back in and re-spaces
     // the markers as the size changes.
     Seconds(1.5);
-    EXPECT_NEAR(Size(), 3.2f, kNear);
-    EXPECT_NEAR(camera->wallLeft->localPosition().x, -6.1f, kNear);
-    EXPECT_NEAR(camera->wallRight->localPosition().x, 6.1f, kNear);
+    EXPECT_NEAR(Size(), 2.6f, kNear);
+    EXPECT_NEAR(camera->wallLeft->localPosition().x, -camera->minWallX, kNear);
+    EXPECT_NEAR(camera->wallRight->localPosition().x, camera->minWallX, kNear);
     EXPECT_NEAR(Rig().position().z, 0.5f, kNear);
     EXPECT_NEAR(Rig().position().y, 1.9f, kNear);
 }
@@ -52,7 +52,7 @@ TEST_F(CameraTest, AfterASkillCinematicTheCameraReturnsOverOnePointTwoSecondsAnd
     const struct {
         float distance;
         float size;
-    } cases[] = {{3.0f, 3.2f}, {6.0f, 4.0f}};
+    } cases[] = {{3.0f, 2.6f}, {6.0f, 3.3f}};
     SkipOpening();
     for (const auto& row : cases) {
         SCOPED_TRACE(row.distance);
@@ -93,8 +93,8 @@ TEST_F(CameraTest, KnockOutCloseUpStaysPutEvenWhenAZoomWasUnderWay) {
     Seconds(1.0);           // six apart: zoomed out
     Place(*person, -0.5f);  // they close in; the zoom in starts
     Frames(2);
-    ASSERT_LT(Size(), 4.0f);
-    ASSERT_GT(Size(), 3.5f);
+    ASSERT_LT(Size(), 3.3f);
+    ASSERT_GT(Size(), 2.9f);
 
     camera->isDeath = true;
     engine::Transform& marker = AddCloseUpMarker(*opponent, 4, {0.0f, 1.0f, 4.0f}, {10.0f, 250.0f, 0.0f});

@@ -84,7 +84,7 @@ TEST_F(MatchLoopTest, TheSurvivorFreezesWhenItsOpponentIsDown) {
 }
 
 // A pause stops game time, so the wait after a knock-out stands still until the pause
-// panel is closed; closing it resumes at time scale 1.
+// panel is closed; closing it resumes at the match's time scale.
 TEST_F(MatchLoopTest, APauseHoldsTheWaitAfterAKnockOut) {
     StartRound(0, 0);
     const engine::WeakRef<GameManager> round = GameManager::Instance;  // empty once the scene reloads
@@ -108,7 +108,7 @@ TEST_F(MatchLoopTest, APauseHoldsTheWaitAfterAKnockOut) {
     ASSERT_TRUE(RunUntil([&] { return runner.finished(); }, 120)) << log.str();
     engine.RemoveSystem(runner);
     EXPECT_EQ(runner.exitCode(), 0) << log.str();
-    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.25f);
     EXPECT_TRUE(RunUntil([&] { return !round; }, 1200));
 }
 
