@@ -84,7 +84,9 @@ void BuildGameplay(engine::Scene&) {
     BuildSpawn(match);
     match.cameraFollow = &BuildMatchCameraRig();
     match.listCharaterGO = FighterTemplates();
-    BuildPortraitStudio(match);
+    PortraitStudio studio = BuildPortraitStudio();
+    match.listAvatarGO = studio.rig;
+    match.listRenderTextureAvatar = std::move(studio.textures);
     BuildCanvas(match);
 
     matchObject->SetActive(true);

@@ -13,10 +13,8 @@
 #include "engine/render/RenderTexture.h"
 #include "game/content/characters/FighterLook.h"
 #include "game/content/characters/FighterRig.h"
-#include "game/match/GameManager.h"
 
 #include <glm/gtc/quaternion.hpp>
-#include <memory>
 #include <string>
 
 namespace game {
@@ -25,23 +23,11 @@ namespace {
 using engine::GameObject;
 
 constexpr int kPortraitSize = 256;  // pixels of each portrait texture
-// The studio stands high above the far end of the stage, out of the match camera's view
+// The studio stands high above the far end of the stage, out of every scene camera's view
 // and its shadows.
 constexpr glm::vec3 kStudioPosition{0.0f, 100.0f, 300.0f};
 // The key light comes from above the cameras' left shoulder, down onto the faces.
 constexpr glm::vec3 kKeyLightTravel{0.35f, -0.55f, -0.75f};
-
-// A character's rig as a still model: the same look and stance, no physics.
-void PortraitModel(engine::Transform& parent, int character, glm::vec3 position) {
-    GameObject& model = *GameObject::Create("Character" + std::to_string(character + 1), &parent);
-    model.transform().SetLocalPosition(position);
-    model.transform().SetLocalEulerAngles({0.0f, -28.0f, 0.0f});
-    BuildFighterRig(model, character);
-    for (engine::Collider* collider : model.GetComponentsInChildren<engine::Collider>(true)) collider->SetEnabled(false);
-    if (auto* body = model.GetComponent<engine::Rigidbody>()) body->SetKinematic(true);
-    for (engine::ParticleSystem* effect : model.GetComponentsInChildren<engine::ParticleSystem>(true))
-        effect->gameObject().SetActive(false);
-}
 
 void PortraitBackdrop(engine::Transform& parent, glm::vec3 position, glm::vec3 accent) {
     auto material = std::make_shared<engine::Material>();
@@ -59,8 +45,9 @@ void PortraitBackdrop(engine::Transform& parent, glm::vec3 position, glm::vec3 a
     renderer.receiveShadows = false;
 }
 
-// The studio's own light: a neutral key light and a soft ambient. The object stays
-// inactive, so the stage's scene never takes it for its sun; the cameras read it directly.
+// The studio's own light: a neutral key light and a soft ambient, so a character looks the
+// same whatever the stage or the menu around the studio is lit by. The object stays
+// inactive, so no scene takes it for its sun; the cameras read it directly.
 GameObject& StudioLight(engine::Transform& studio) {
     GameObject& lighting = *GameObject::Create("StudioLight", &studio);
     lighting.SetActive(false);
@@ -78,18 +65,31 @@ GameObject& StudioLight(engine::Transform& studio) {
 
 }  // namespace
 
-void BuildPortraitStudio(GameManager& match) {
-    GameObject& studio = *GameObject::Create("AvatarRig");
-    studio.transform().SetLocalPosition(kStudioPosition);
-    const GameObject& lighting = StudioLight(studio.transform());
+GameObject& StillFighterModel(engine::Transform& parent, int character, glm::vec3 position, float yawDegrees) {
+    GameObject& model = *GameObject::Create("Character" + std::to_string(character + 1), &parent);
+    model.transform().SetLocalPosition(position);
+    model.transform().SetLocalEulerAngles({0.0f, yawDegrees, 0.0f});
+    BuildFighterRig(model, character);
+    for (engine::Collider* collider : model.GetComponentsInChildren<engine::Collider>(true)) collider->SetEnabled(false);
+    if (auto* body = model.GetComponent<engine::Rigidbody>()) body->SetKinematic(true);
+    for (engine::ParticleSystem* effect : model.GetComponentsInChildren<engine::ParticleSystem>(true))
+        effect->gameObject().SetActive(false);
+    return model;
+}
+
+PortraitStudio BuildPortraitStudio() {
+    PortraitStudio studio;
+    studio.rig = GameObject::Create("AvatarRig");
+    studio.rig->transform().SetLocalPosition(kStudioPosition);
+    const GameObject& lighting = StudioLight(studio.rig->transform());
     for (int character = 0; character < kFighterCount; ++character) {
         const glm::vec3 spot{6.0f * static_cast<float>(character), 0.0f, 0.0f};
         const FighterLook& look = FighterLookOf(character);
-        PortraitModel(studio.transform(), character, spot);
-        PortraitBackdrop(studio.transform(), spot + glm::vec3(0.0f, look.height * 0.8f, -1.2f), look.glow);
+        StillFighterModel(studio.rig->transform(), character, spot, -28.0f);
+        PortraitBackdrop(studio.rig->transform(), spot + glm::vec3(0.0f, look.height * 0.8f, -1.2f), look.glow);
 
         auto texture = std::make_shared<engine::RenderTexture>(kPortraitSize, kPortraitSize);
-        GameObject& cameraObject = *GameObject::Create("PortraitCamera", &studio.transform());
+        GameObject& cameraObject = *GameObject::Create("PortraitCamera", &studio.rig->transform());
         cameraObject.transform().SetLocalPosition(spot + glm::vec3(0.0f, look.height * 0.84f, 2.1f));
         cameraObject.transform().SetLocalEulerAngles({4.0f, 180.0f, 0.0f});
         auto& camera = cameraObject.AddComponent<engine::Camera>();
@@ -99,9 +99,9 @@ void BuildPortraitStudio(GameManager& match) {
         camera.target = texture;
         camera.light = lighting.GetComponent<engine::Light>();
         camera.environment = lighting.GetComponent<engine::Environment>();
-        match.listRenderTextureAvatar.push_back(std::move(texture));
+        studio.textures.push_back(std::move(texture));
     }
-    match.listAvatarGO = &studio;
+    return studio;
 }
 
 }  // namespace game
