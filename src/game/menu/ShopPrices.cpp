@@ -3,14 +3,13 @@
 #include "engine/data/DataNode.h"
 #include "game/content/ContentLibrary.h"
 
-#include <limits>
 
 namespace game {
 namespace {
 
 // The store page shows the packs side by side, with the free-gold card beside them.
 constexpr std::size_t kMostPacks = 4;
-constexpr int kMostAmount = std::numeric_limits<int>::max() / 4;  // far from overflowing a balance
+constexpr int kMostAmount = 100000000;  // far from overflowing a balance
 
 int Amount(const engine::DataNode& node) { return node.IntIn(1, kMostAmount); }
 
