@@ -70,13 +70,15 @@ RewardRowView Row(GameObject& group, MainMenu& menu, int i, int k) {
 
     const std::string number = std::to_string(i + 1);
     Avatar(row, menu, i, {0.0f, 0.5f}, {60.0f, 0.0f}, 84.0f);
-    PinnedLeft(Caption(row, "Title", {0.0f, 0.5f}, {120.0f, 22.0f}, {250.0f, 36.0f}, "CHARACTER #" + number, 28.0f,
-                       kWhite, engine::HorizontalAlign::Left));
-    if (kRowTexts[k].chapter)
-        PinnedLeft(Caption(row, "Chapter", {0.0f, 0.5f}, {372.0f, 22.0f}, {200.0f, 36.0f}, "CHAPTER #" + number, 24.0f,
+    // The chapter's rows carry its title between the character's and the task.
+    const bool chapter = kRowTexts[k].chapter;
+    PinnedLeft(Caption(row, "Title", {0.0f, 0.5f}, {120.0f, chapter ? 30.0f : 20.0f}, {320.0f, 34.0f},
+                       "CHARACTER #" + number, 26.0f, kWhite, engine::HorizontalAlign::Left));
+    if (chapter)
+        PinnedLeft(Caption(row, "Chapter", {0.0f, 0.5f}, {120.0f, 2.0f}, {320.0f, 28.0f}, "CHAPTER #" + number, 21.0f,
                            kAccent, engine::HorizontalAlign::Left));
-    PinnedLeft(Caption(row, "Task", {0.0f, 0.5f}, {120.0f, -20.0f}, {320.0f, 32.0f}, kRowTexts[k].task, 22.0f, kMuted,
-                       engine::HorizontalAlign::Left))
+    PinnedLeft(Caption(row, "Task", {0.0f, 0.5f}, {120.0f, chapter ? -28.0f : -18.0f}, {320.0f, 30.0f},
+                       kRowTexts[k].task, 21.0f, kMuted, engine::HorizontalAlign::Left))
         .bold = false;
 
     // What it pays: an even reward gold, an odd one gems.

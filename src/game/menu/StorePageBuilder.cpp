@@ -97,11 +97,11 @@ void BuildStorePage(GameObject& canvas, MainMenu& menu) {
     grid.cards = std::move(cards);
     grid.Arrange();
 
-    GameObject& refusal = hud::Panel(content, "Refusal", {0.5f, 1.0f}, {0.0f, -50.0f}, {900.0f, 64.0f},
+    GameObject& refusal = hud::Panel(content, "Refusal", {0.5f, 1.0f}, {0.0f, -46.0f}, {1000.0f, 60.0f},
                                      {0.95f, 0.36f, 0.3f, 1.0f}, 35.0f, 3.0f);
     refusal.GetComponent<engine::UIImage>()->raycastTarget = false;
     auto& toast = refusal.AddComponent<Toast>();
-    toast.text = &Caption(refusal, "Text", {0.5f, 0.5f}, {0.0f, 1.0f}, {880.0f, 60.0f}, "", 30.0f, kWhite);
+    toast.text = &Caption(refusal, "Text", {0.5f, 0.5f}, {0.0f, 1.0f}, {980.0f, 56.0f}, "", 26.0f, kWhite);
     refusal.SetActive(false);
     menu.storeRefusal = &toast;
     menu.storePage = &page;
