@@ -8,6 +8,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/MenuAdverts.h"
+#include "game/menu/Roster.h"
 #include "game/profile/PrefKeys.h"
 #include "game/sound/SoundManager.h"
 
@@ -18,8 +19,6 @@ namespace game {
 namespace {
 
 constexpr float kRefreshSeconds = 0.2f;
-constexpr int kRosterSize = 6;
-constexpr int kNoTrial = -1;
 
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 bool AdvertLoaded() { return Store().GetString(keys::RequestRewardAds) == values::OK; }
@@ -58,24 +57,24 @@ bool CheckButtonAd::ShowTryState() {
         if (statusRewardText) statusRewardText->SetText(std::move(text));
     };
     if (statusRewardAd) statusRewardAd->gameObject().SetActive(true);
-    if (id >= kRosterSize) {
+    if (!roster::IsCharacter(id)) {
         ShowUnavailable();
         say("TRY");
         return false;
     }
-    if (Store().GetString(keys::CharacterIsOwned(id)) == values::OK) {
+    if (roster::IsOwned(id)) {
         if (button) button->SetInteractable(false);
         if (statusRewardAd) statusRewardAd->gameObject().SetActive(false);
         say("OWNED");
         return false;
     }
-    if (Store().GetString(keys::CharacterIsMustBuy(id)) == values::OK) {
+    if (roster::IsGemsOnly(id)) {
         ShowUnavailable();
         say("TRY");
         return false;
     }
     const int start = Store().GetInt(keys::TimeIDTry(id));
-    if (start == kNoTrial) {
+    if (start == roster::kNoTrial) {
         if (AdvertLoaded()) {
             if (button) button->SetInteractable(true);
             if (statusRewardAd && MainMenu::Instance) statusRewardAd->color = MainMenu::Instance->tryButtonColor;
@@ -92,7 +91,7 @@ bool CheckButtonAd::ShowTryState() {
         say(Countdown(start + trialSeconds - now));
     } else {
         // Over: the next refresh settles whether an advert can start another.
-        Store().SetInt(keys::TimeIDTry(id), kNoTrial);
+        Store().SetInt(keys::TimeIDTry(id), roster::kNoTrial);
         say("TRY");
     }
     return true;

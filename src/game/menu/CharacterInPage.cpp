@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/menu/CharacterPage.h"
 #include "game/menu/MainMenu.h"
+#include "game/menu/Roster.h"
 #include "game/menu/ShopPrices.h"
 #include "game/profile/HandleDatabase.h"
 #include "game/profile/PrefKeys.h"
@@ -13,9 +14,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kRosterSize = 6;
-constexpr int kNoTrial = -1;
 
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
@@ -29,22 +27,18 @@ void CharacterInPage::OnCreate() {
 void CharacterInPage::OnFirstFrame() { CheckBuy(); }
 
 bool CharacterInPage::CanBuy(int type) const {
-    if (idCharacter < 0 || idCharacter >= kRosterSize) return false;
-    if (Store().GetString(keys::CharacterIsOwned(idCharacter)) == values::OK) return false;
+    if (!roster::IsCharacter(idCharacter) || roster::IsOwned(idCharacter)) return false;
     const Price& price = GetShopPrices().character;
     if (type == 1) return Store().GetInt(keys::Gem) >= price.gems;
     // Some fighters are sold for gems only.
-    return type == 0 && Store().GetInt(keys::Money) >= price.gold &&
-           Store().GetString(keys::CharacterIsMustBuy(idCharacter)).empty();
+    return type == 0 && Store().GetInt(keys::Money) >= price.gold && !roster::IsGemsOnly(idCharacter);
 }
 
 void CharacterInPage::CheckBuy() {
     const MainMenu* menu = MainMenu::Instance;
     if (!menu) return;
     const Price& price = GetShopPrices().character;
-    const bool roster = idCharacter >= 0 && idCharacter < kRosterSize;
-    const bool owned = roster && Store().GetString(keys::CharacterIsOwned(idCharacter)) == values::OK;
-    const bool trying = roster && !owned && Store().GetInt(keys::TimeIDTry(idCharacter)) != kNoTrial;
+    const bool owned = roster::IsOwned(idCharacter);
     ShowPrice(buttonBuyMoney, price.gold, Store().GetInt(keys::Money), CanBuy(0), menu->moneyBuyColor,
               menu->unavailableColor);
     ShowPrice(buttonBuyGem, price.gems, Store().GetInt(keys::Gem), CanBuy(1), menu->gemBuyColor, menu->unavailableColor);
@@ -52,7 +46,7 @@ void CharacterInPage::CheckBuy() {
     buttonBuyMoney.button->gameObject().SetActive(!owned);
     buttonBuyGem.button->gameObject().SetActive(!owned);
     if (ownedLook) ownedLook->SetActive(owned);
-    if (lockBadge) lockBadge->SetActive(roster && !owned && !trying);
+    if (lockBadge) lockBadge->SetActive(roster::IsCharacter(idCharacter) && !owned && !roster::IsOnTrial(idCharacter));
     if (owned && ownedText && HandleDatabase::Instance)
         ownedText->SetText("LV." + std::to_string(HandleDatabase::Instance->ReturnLevel(idCharacter) + 1) + "   " +
                            std::to_string(HandleDatabase::Instance->ReturnCP(idCharacter)) + " CP");

@@ -1,22 +1,13 @@
 #include "game/menu/CharacterPage.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "game/menu/CharacterInPage.h"
 #include "game/menu/MainMenu.h"
-#include "game/profile/PrefKeys.h"
+#include "game/menu/Roster.h"
 #include "game/sound/SoundManager.h"
 
 namespace game {
-namespace {
-
-constexpr int kRosterSize = 6;
-constexpr int kNoTrial = -1;
-
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
-
-}  // namespace
 
 CharacterPage::~CharacterPage() {
     if (Instance == this) Instance = nullptr;
@@ -48,10 +39,7 @@ void CharacterPage::OnDisable() {
 
 void CharacterPage::SetIDCharacter(int id) {
     // Placeholders are never fighters; a character counts when owned or on trial.
-    const bool playable = id >= 0 && id < kRosterSize &&
-                          (Store().GetString(keys::CharacterIsOwned(id)) == values::OK ||
-                           Store().GetInt(keys::TimeIDTry(id)) != kNoTrial);
-    if (playable) Store().SetInt(keys::CurrentCharacter, id);
+    if (roster::IsOwned(id) || roster::IsOnTrial(id)) engine::PreferenceStore::Current().SetInt(keys::CurrentCharacter, id);
     idCharacter = id;
     ShowHighlight(id);
     if (MainMenu::Instance) MainMenu::Instance->UpdateMainMenuUI();
@@ -59,7 +47,7 @@ void CharacterPage::SetIDCharacter(int id) {
 }
 
 void CharacterPage::UpdateCharacterPageUI() {
-    idCharacter = Store().GetInt(keys::CurrentCharacter);
+    idCharacter = engine::PreferenceStore::Current().GetInt(keys::CurrentCharacter);
     ShowHighlight(idCharacter);
     for (CharacterInPage* card : listCharacter) card->CheckBuy();
 }

@@ -124,14 +124,9 @@ void BuildCharacterPage(GameObject& canvas, MainMenu& menu) {
     GameObject& page = content.transform().parent()->gameObject();
     page.SetActive(false);
 
-    GameObject& viewport = hud::Fill(content, "List", 12.0f);
-    hud::Paint(viewport, glm::vec4(0.0f), glm::vec4(0.0f), 0.0f);  // takes the drags between cards
-    auto& list = viewport.AddComponent<engine::ScrollList>();
-    GameObject& rows = *GameObject::Create("Rows", &viewport.transform());
-    list.content = &rows.AddComponent<engine::RectTransform>();
-    list.padding = 8.0f;
-    list.spacing = 12.0f;
-    viewport.AddComponent<ScrollFollowsFocus>().list = &list;
+    const ScrollArea area = BuildScrollArea(content, "List", 12.0f, 8.0f, 12.0f);
+    GameObject& viewport = area.viewport;
+    GameObject& rows = area.rows;
 
     auto& controller = page.AddComponent<CharacterPage>();
     controller.parent = &content;

@@ -9,6 +9,8 @@
 #include "game/profile/ProfileTypes.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <glm/vec4.hpp>
 #include <memory>
 #include <string>
@@ -27,6 +29,7 @@ namespace game {
 
 class CountUpText;
 class Toast;
+struct ShopPrices;
 
 // One stat row of the character summary: the total bar with the base bar in front of it.
 struct StatRowView {
@@ -251,6 +254,10 @@ private:
     void FillBuyPopup(int idCharacter, int idSlot);
     void FillUpgradePopup(EquipmentKind kind, int idCharacter, int idSlot);
     void FillItemInfo(ItemInfoView& view, EquipmentKind kind, int idSlot, int rank, int level);
+    // The upgrade and the evolve: the price the item's rank and level allow, taken with the
+    // change in the same call.
+    using ItemPrice = std::optional<int> (ShopPrices::*)(int rank, int level) const;
+    void ChangeItem(ItemPrice priceOf, const std::function<void(int idCharacter)>& change);
 };
 
 // "TypeGame" for a mode 0 to 4 ("Rank", "FightWithFriend", "Campaign", "League",

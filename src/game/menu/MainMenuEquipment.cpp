@@ -149,51 +149,43 @@ void MainMenu::FillUpgradePopup(EquipmentKind kind, int idCharacter, int idSlot)
     const ShopPrices& prices = GetShopPrices();
     view.limitText->SetText(LimitText(prices, slot.rank, slot.level));
     const int money = Store().GetInt(keys::Money);
-    const int upgradeCost = prices.UpgradeCost(slot.level);
-    const int evolveCost = prices.EvolveCost(slot.rank);
-    ShowPrice(view.upgradeButton, upgradeCost, money,
-              money >= upgradeCost && prices.UpgradeAllowed(slot.rank, slot.level), kUpgradeColour, unavailableColor);
-    ShowPrice(view.evolveButton, evolveCost, money, money >= evolveCost && prices.EvolveAllowed(slot.rank, slot.level),
-              kEvolveColour, unavailableColor);
+    const std::optional<int> upgrade = prices.UpgradePrice(slot.rank, slot.level);
+    const std::optional<int> evolve = prices.EvolvePrice(slot.rank, slot.level);
+    ShowPrice(view.upgradeButton, prices.UpgradeCost(slot.level), money, upgrade && money >= *upgrade, kUpgradeColour,
+              unavailableColor);
+    ShowPrice(view.evolveButton, prices.EvolveCost(slot.rank), money, evolve && money >= *evolve, kEvolveColour,
+              unavailableColor);
+}
+
+void MainMenu::ButtonUpgrade() {
+    ChangeItem(&ShopPrices::UpgradePrice, [this](int idCharacter) {
+        isUpgrade = true;
+        valueExtra = Database().UpgradeItem(typeEquidment, idCharacter, currentSlot);
+    });
+}
+
+void MainMenu::ButtonEvolve() {
+    ChangeItem(&ShopPrices::EvolvePrice, [this](int idCharacter) {
+        isUpgrade = false;
+        Database().EvolveItem(typeEquidment, idCharacter, currentSlot);
+    });
 }
 
 // The popup offers only what the rules allow; they are checked again here because the
 // popup can outlive what it showed (a trial ending changes the current character).
-void MainMenu::ButtonUpgrade() {
+void MainMenu::ChangeItem(ItemPrice priceOf, const std::function<void(int idCharacter)>& change) {
     const int idCharacter = CurrentCharacter();
     if (!IsSlot(currentSlot)) return;
     const SlotRecord slot = Database().ReturnSlot(typeEquidment, idCharacter, currentSlot);
-    const ShopPrices& prices = GetShopPrices();
+    const std::optional<int> cost = (GetShopPrices().*priceOf)(slot.rank, slot.level);
     const int money = Store().GetInt(keys::Money);
-    const int cost = prices.UpgradeCost(slot.level);
-    if (!slot.owned || !prices.UpgradeAllowed(slot.rank, slot.level) || money < cost) {
+    if (!slot.owned || !cost || money < *cost) {
         FillUpgradePopup(typeEquidment, idCharacter, currentSlot);
         PlayRefusal();
         return;
     }
-    isUpgrade = true;
-    Store().SetInt(keys::Money, money - cost);
-    valueExtra = Database().UpgradeItem(typeEquidment, idCharacter, currentSlot);
-    FillUpgradePopup(typeEquidment, idCharacter, currentSlot);
-    UpdateMainMenuUI();
-    PlayClick();
-}
-
-void MainMenu::ButtonEvolve() {
-    const int idCharacter = CurrentCharacter();
-    if (!IsSlot(currentSlot)) return;
-    const SlotRecord slot = Database().ReturnSlot(typeEquidment, idCharacter, currentSlot);
-    const ShopPrices& prices = GetShopPrices();
-    const int money = Store().GetInt(keys::Money);
-    const int cost = prices.EvolveCost(slot.rank);
-    if (!slot.owned || !prices.EvolveAllowed(slot.rank, slot.level) || money < cost) {
-        FillUpgradePopup(typeEquidment, idCharacter, currentSlot);
-        PlayRefusal();
-        return;
-    }
-    isUpgrade = false;
-    Store().SetInt(keys::Money, money - cost);
-    Database().EvolveItem(typeEquidment, idCharacter, currentSlot);
+    Store().SetInt(keys::Money, money - *cost);
+    change(idCharacter);
     FillUpgradePopup(typeEquidment, idCharacter, currentSlot);
     UpdateMainMenuUI();
     PlayClick();

@@ -89,6 +89,16 @@ bool ShopPrices::EvolveAllowed(int rank, int level) const {
     return rank + 1 < static_cast<int>(topLevelByRank.size()) && level == TopLevel(rank);
 }
 
+std::optional<int> ShopPrices::UpgradePrice(int rank, int level) const {
+    if (!UpgradeAllowed(rank, level)) return std::nullopt;
+    return UpgradeCost(level);
+}
+
+std::optional<int> ShopPrices::EvolvePrice(int rank, int level) const {
+    if (!EvolveAllowed(rank, level)) return std::nullopt;
+    return EvolveCost(rank);
+}
+
 std::string GroupedAmount(int amount) {
     std::string digits = std::to_string(amount < 0 ? -static_cast<long long>(amount) : amount);
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");

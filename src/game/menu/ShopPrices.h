@@ -2,6 +2,7 @@
 
 #include "game/profile/ProfileTypes.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct ShopPrices {
     // The rank's limits; a rank past the table (a damaged profile) can do neither.
     bool UpgradeAllowed(int rank, int level) const;
     bool EvolveAllowed(int rank, int level) const;
+    // The cost of an upgrade or an evolve that the limits allow; none when they do not.
+    std::optional<int> UpgradePrice(int rank, int level) const;
+    std::optional<int> EvolvePrice(int rank, int level) const;
     int TopLevel(int rank) const;  // -1 for a rank past the table
 };
 

@@ -73,14 +73,10 @@ void AdvertCard(GameObject& parent, MainMenu& menu) {
 void BuildStorePage(GameObject& canvas, MainMenu& menu) {
     GameObject& content = Page(canvas, "StorePage", "STORE", "Trade gems for gold");
     GameObject& page = content.transform().parent()->gameObject();
-    GameObject& viewport = hud::Fill(content, "Packs", 16.0f);
-    hud::Paint(viewport, glm::vec4(0.0f), glm::vec4(0.0f), 0.0f);  // takes the drags between cards
-    auto& list = viewport.AddComponent<engine::ScrollList>();
-    GameObject& rows = *GameObject::Create("Rows", &viewport.transform());
-    list.content = &rows.AddComponent<engine::RectTransform>();
-    list.padding = 70.0f;  // room for the refusal above the cards
-    list.spacing = 16.0f;
-    viewport.AddComponent<ScrollFollowsFocus>().list = &list;
+    // Padded at the top to leave the refusal its room above the cards.
+    const ScrollArea area = BuildScrollArea(content, "Packs", 16.0f, 70.0f, 16.0f);
+    GameObject& viewport = area.viewport;
+    GameObject& rows = area.rows;
     std::vector<GameObject*> cards;
     const std::vector<GoldPack>& packs = GetShopPrices().goldPacks;
     for (int type = 0; type < static_cast<int>(packs.size()); ++type) {
