@@ -119,6 +119,22 @@ bool Mirrored(const SurfaceDraw& surface) {
 }
 }  // namespace
 
+// The inner side of the surface pushed out along its normals shows only beyond the
+// silhouette and at creases, as an inked line.
+void MeshPass::DrawOutline(const SurfaceDraw& surface) {
+    const Material& material = *surface.material;
+    lit_.Set("uOutline", 1);
+    lit_.Set("uOutlineWidth", material.outlineWidth);
+    lit_.Set("uOutlineColour", LinearFromSrgb(material.outlineColour));
+    lit_.Set("uShadows", 0);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    meshes_.Get(surface.mesh).Draw();
+    glCullFace(GL_BACK);
+    lit_.Set("uOutline", 0);
+    lit_.Set("uOutlineWidth", 0.0f);
+}
+
 void MeshPass::DrawLit(const std::vector<SurfaceDraw>& surfaces, const CameraView& camera,
                        const SceneLighting& lighting) {
     lit_.Use();
@@ -152,6 +168,7 @@ void MeshPass::DrawLit(const std::vector<SurfaceDraw>& surfaces, const CameraVie
         glFrontFace(Mirrored(surface) ? GL_CCW : GL_CW);
         SetTransform(lit_, surface, camera.viewProjection, camera.previousViewProjection);
         meshes_.Get(surface.mesh).Draw();
+        if (material.outlineWidth > 0.0f && material.blend == BlendMode::Opaque) DrawOutline(surface);
     };
     for (const SurfaceDraw& surface : surfaces) {
         if (surface.material->blend == BlendMode::Opaque) draw(surface);

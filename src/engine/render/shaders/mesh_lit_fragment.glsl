@@ -23,6 +23,8 @@ uniform int uPatternWorld;
 uniform vec4 uPatternColour;
 uniform float uPatternScale;
 uniform float uHighlight;
+uniform int uOutline;  // drawing the surface's outline: its flat colour only
+uniform vec3 uOutlineColour;
 
 uniform vec3 uCameraPosition;
 uniform vec3 uCameraForward;
@@ -116,7 +118,9 @@ void main() {
     vec4 albedo = mix(base, patterned, PatternAmount(n));
 
     vec3 colour;
-    if (uLit == 1) {
+    if (uOutline == 1) {
+        colour = uOutlineColour;
+    } else if (uLit == 1) {
         vec3 toEye = uOrthographic == 1 ? -uCameraForward : normalize(uCameraPosition - vWorldPosition);
         float facing = dot(n, uTowardsLight);
         // Wrapped diffuse: light bends a little past the terminator, as on skin and cloth.
@@ -134,7 +138,7 @@ void main() {
     } else {
         colour = albedo.rgb;
     }
-    colour += uEmission;
+    if (uOutline == 0) colour += uEmission;
 
     if (uFog == 1) {
         float distance = dot(vWorldPosition - uCameraPosition, uCameraForward);
