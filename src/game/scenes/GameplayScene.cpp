@@ -103,11 +103,11 @@ void BuildPortraitStudio(GameManager& match) {
         const glm::vec3 spot{6.0f * static_cast<float>(character), 0.0f, 0.0f};
         const FighterLook& look = FighterLookOf(character);
         PortraitModel(studio.transform(), character, spot);
-        PortraitBackdrop(studio.transform(), spot + glm::vec3(0.0f, look.height * 0.8f, -1.2f), look.glow);
+        PortraitBackdrop(studio.transform(), spot + glm::vec3(0.0f, look.build.height * 0.8f, -1.2f), look.Colour("glow"));
 
         auto texture = std::make_shared<engine::RenderTexture>(kPortraitSize, kPortraitSize);
         GameObject& cameraObject = *GameObject::Create("PortraitCamera", &studio.transform());
-        cameraObject.transform().SetLocalPosition(spot + glm::vec3(0.0f, look.height * 0.84f, 2.1f));
+        cameraObject.transform().SetLocalPosition(spot + glm::vec3(0.0f, look.build.height * 0.84f, 2.1f));
         cameraObject.transform().SetLocalEulerAngles({4.0f, 180.0f, 0.0f});
         auto& camera = cameraObject.AddComponent<engine::Camera>();
         camera.fieldOfView = 22.0f;

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/ai/AI.h"
-#include "game/content/characters/FighterLook.h"
 #include "game/content/characters/FighterRig.h"
 #include "game/content/characters/FighterTemplate.h"
 #include "game/fighter/Player.h"
@@ -13,8 +12,8 @@
 namespace game {
 namespace {
 
-void BuildFighter(engine::GameObject& root, int character) {
-    BuildFighterRig(root, character);
+void BuildFighter(engine::GameObject& root, int character, LookVariant variant) {
+    BuildFighterRig(root, character, variant);
     const FighterTemplate values = FighterTemplateValues(character);
 
     Player& player = root.AddComponent<Player>();
@@ -41,11 +40,12 @@ void BuildFighter(engine::GameObject& root, int character) {
 
 }  // namespace
 
-std::vector<engine::Prefab> FighterTemplates() {
+std::vector<engine::Prefab> FighterTemplates(LookVariant variant) {
     std::vector<engine::Prefab> templates;
     for (int character = 0; character < kFighterCount; ++character)
-        templates.emplace_back("Character" + std::to_string(character + 1),
-                               [character](engine::GameObject& root) { BuildFighter(root, character); });
+        templates.emplace_back("Character" + std::to_string(character + 1), [character, variant](engine::GameObject& root) {
+            BuildFighter(root, character, variant);
+        });
     return templates;
 }
 
