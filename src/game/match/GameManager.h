@@ -64,6 +64,9 @@ public:
 
     // ---- Scene data ----
     std::vector<engine::Prefab> listCharaterGO;  // fighter template by character index
+    // The same fighters in their alternate colours: the opponent of a mirror match (the
+    // person's own character) is made from these, so the two can be told apart.
+    std::vector<engine::Prefab> listCharaterAlternateGO;
     engine::Transform* positionPlayer = nullptr;  // the person's spawn; the opponent's is its mirror
     CameraFollow* cameraFollow = nullptr;
     engine::Transform* wallLeft = nullptr;

@@ -148,6 +148,7 @@ void BuildGameplay(engine::Scene&) {
     BuildSpawn(match);
     match.cameraFollow = &BuildMatchCameraRig();
     match.listCharaterGO = FighterTemplates();
+    match.listCharaterAlternateGO = FighterTemplates(LookVariant::Alternate);
     BuildPortraitStudio(match);
     BuildCanvas(match);
 
