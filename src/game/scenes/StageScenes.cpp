@@ -1,7 +1,10 @@
 #include "game/scenes/StageScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/content/stages/StageAtmosphere.h"
 #include "game/content/stages/StageBuilders.h"
+#include "game/content/stages/StageContent.h"
+#include "game/content/stages/StageParticles.h"
 
 #include <string>
 
@@ -9,10 +12,15 @@ namespace game {
 
 void RegisterStageScenes(engine::SceneManager& scenes) {
     using Build = void (*)();
-    const Build builders[] = {BuildDojoCourtyard, BuildNeonRooftop, BuildDesertRuins, BuildSnowTemple,
-                              BuildVolcanicForge};
-    for (std::size_t i = 0; i < std::size(builders); ++i)
-        scenes.Register("Stage" + std::to_string(i + 1), [build = builders[i]](engine::Scene&) { build(); });
+    const Build scenery[kStageCount] = {BuildDojoCourtyard, BuildNeonRooftop, BuildDesertRuins, BuildSnowTemple,
+                                        BuildVolcanicForge};
+    for (int index = 0; index < kStageCount; ++index)
+        scenes.Register("Stage" + std::to_string(index + 1), [index, build = scenery[index]](engine::Scene&) {
+            const StageContent& stage = StageContentOf(index);
+            BuildAtmosphere(stage.atmosphere);
+            build();
+            for (const AirborneParticles& airborne : stage.airborne) AddAirborne(airborne);
+        });
 }
 
 }  // namespace game
