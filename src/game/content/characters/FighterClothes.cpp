@@ -57,13 +57,16 @@ void FighterFigure::FollowLegs(SurfaceGrid& grid) const {
     const int hipsBone = BoneIndex("Hips");
     const float hips = At(hipsBone).y;
     const float knee = At(BoneIndex("LeftShin")).y;
-    const float halfHips = look_.build.hips.x * 0.5f;
+    const glm::vec2 halfHips = look_.build.hips * 0.5f;
     for (std::size_t i = 0; i < grid.points.size(); ++i) {
         const glm::vec3& point = grid.points[i];
         if (point.y >= hips) continue;
         const int thigh = BoneIndex(point.x >= 0.0f ? "LeftThigh" : "RightThigh");
-        const float sideShare = std::clamp(std::abs(point.x) / halfHips, 0.0f, 1.0f);
-        grid.skin[i] = BoneBlend::Between(hipsBone, thigh, 0.6f * Ramp(hips, knee, point.y) * (0.25f + 0.75f * sideShare));
+        // Nothing follows a thigh at the middle, where the two sides meet, and the back
+        // follows less than the front, which a kick lifts.
+        const float sideShare = Ramp(0.0f, 1.5f * halfHips.x, std::abs(point.x));
+        const float frontShare = 0.4f + 0.6f * Ramp(-halfHips.y, halfHips.y, point.z);
+        grid.skin[i] = BoneBlend::Between(hipsBone, thigh, 0.45f * Ramp(hips, knee, point.y) * sideShare * frontShare);
     }
 }
 
