@@ -33,6 +33,9 @@ public:
     // only; 0 draws none.
     float outlineWidth = 0.0f;
     glm::vec3 outlineColour{0.0f};
+    // 0 takes on the tint of coloured light; 1 keeps the surface's own colours under it,
+    // taking only the light's brightness (figures that must read on any stage).
+    float colourConstancy = 0.0f;
     float smoothness = 0.35f;    // 0 matte to 1 glossy
     float specular = 0.3f;       // strength of the highlight
     bool lit = true;             // unlit surfaces show base colour and emission only

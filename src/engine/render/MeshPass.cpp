@@ -86,6 +86,7 @@ void MeshPass::SetMaterial(const Material& material) {
     lit_.Set("uRimPower", std::max(material.rimPower, 0.01f));
     lit_.Set("uSmoothness", std::clamp(material.smoothness, 0.0f, 1.0f));
     lit_.Set("uSpecular", std::max(material.specular, 0.0f));
+    lit_.Set("uColourConstancy", std::clamp(material.colourConstancy, 0.0f, 1.0f));
     lit_.Set("uLit", material.lit ? 1 : 0);
     lit_.Set("uBlend", static_cast<int>(material.blend));
     lit_.Set("uPattern", static_cast<int>(material.pattern));

@@ -268,12 +268,14 @@ std::vector<BodyPart> ReadPieces(const DataNode& node, const Palette& palette) {
 }
 
 FighterFinish ReadFinish(const DataNode& node) {
-    node.AllowOnly({"smoothness", "specular", "rimStrength", "rimPower", "outlineWidth", "glowIntensity"});
+    node.AllowOnly({"smoothness", "specular", "rimStrength", "rimPower", "colourConstancy", "outlineWidth",
+                    "glowIntensity"});
     FighterFinish finish;
     finish.smoothness = node["smoothness"].FloatIn(0.0f, 1.0f);
     finish.specular = node["specular"].FloatIn(0.0f, 2.0f);
     finish.rimStrength = node["rimStrength"].FloatIn(0.0f, 3.0f);
     finish.rimPower = node["rimPower"].FloatIn(0.1f, 16.0f);
+    finish.colourConstancy = node["colourConstancy"].FloatIn(0.0f, 1.0f);
     finish.outlineWidth = node["outlineWidth"].FloatIn(0.0f, 0.05f);
     finish.glowIntensity = node["glowIntensity"].FloatIn(0.0f, 10.0f);
     return finish;

@@ -77,8 +77,8 @@ void Spread(const std::vector<Transform*>& bones, const FighterLook& look) {
     }
 }
 
-// The body's surface: soft highlights, a rim of light and a thin inked outline, so the
-// figure reads against any stage.
+// The body's surface: soft highlights, a rim of light, its own colours kept under a stage's
+// tinted light, and a thin inked outline, so the figure reads against any stage.
 std::shared_ptr<engine::Material> SkinMaterial(const FighterLook& look) {
     auto material = std::make_shared<engine::Material>();
     material->smoothness = look.finish.smoothness;
@@ -86,6 +86,7 @@ std::shared_ptr<engine::Material> SkinMaterial(const FighterLook& look) {
     material->rimColour = look.Colour("rim");
     material->rimStrength = look.finish.rimStrength;
     material->rimPower = look.finish.rimPower;
+    material->colourConstancy = look.finish.colourConstancy;
     material->outlineWidth = look.finish.outlineWidth * look.build.height / 1.8f;
     material->outlineColour = look.Colour("outline");
     return material;
