@@ -1,34 +1,22 @@
 #include "game/content/ContentLibrary.h"
 #include "game/content/characters/CharacterContent.h"
 
+#include "support/DataEdits.h"
+
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json ShippedCharacters() {
-    std::ifstream in(game::AssetPath("fighters/characters.json"));
-    std::stringstream text;
-    text << in.rdbuf();
-    return Json::parse(text.str());
-}
-
-game::CharacterRoster Read(const Json& file) {
-    return game::ReadCharacterRoster(engine::DataNode::Parse(file.dump(), "characters.json"));
-}
+auto Read(const Json& file) { return game::ReadCharacterRoster(engine::DataNode::Parse(file.dump(), "characters.json")); }
 
 }  // namespace
 
 TEST(CharacterContent, TheShippedFileGivesSixPeopleInTwoPalettesEach) {
-    const game::CharacterRoster roster = Read(ShippedCharacters());
+    const game::CharacterRoster roster = Read(test_support::ShippedJson("fighters/characters.json"));
     ASSERT_EQ(roster.characters.size(), static_cast<std::size_t>(game::kFighterCount));
     for (std::size_t a = 0; a < roster.characters.size(); ++a) {
         const game::CharacterContent& c = roster.characters[a];
@@ -45,12 +33,8 @@ TEST(CharacterContent, TheShippedFileGivesSixPeopleInTwoPalettesEach) {
 
 // Each bad edit is refused with the entry it is in and what is wrong with it.
 TEST(CharacterContent, ABadEditIsRefusedNamingTheEntry) {
-    struct Case {
-        const char* edit;
-        std::function<void(Json&)> apply;
-        const char* message;
-    };
-    const Case cases[] = {
+    test_support::ExpectEachRefused(
+        "fighters/characters.json", {
         {"an unknown colour", [](Json& f) { f["characters"][0]["outfit"]["jacket"]["colour"] = "crimson"; },
          "characters.json: characters[0] outfit jacket colour: names no colour of the palette, found \"crimson\""},
         {"five characters", [](Json& f) { f["characters"].erase(5); },
@@ -69,16 +53,6 @@ TEST(CharacterContent, ABadEditIsRefusedNamingTheEntry) {
          "characters.json: characters[4] outfit: unknown field \"cape\""},
         {"a palette without a glow", [](Json& f) { f["characters"][5]["palette"].erase("glow"); },
          "characters.json: characters[5] palette: missing the colour \"glow\""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.edit);
-        Json file = ShippedCharacters();
-        c.apply(file);
-        try {
-            Read(file);
-            ADD_FAILURE() << "accepted";
-        } catch (const engine::DataError& fault) {
-            EXPECT_EQ(std::string(fault.what()).rfind(c.message, 0), 0u) << fault.what();
-        }
-    }
+        },
+        [](const Json& file) { Read(file); });
 }

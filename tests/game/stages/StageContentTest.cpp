@@ -1,36 +1,24 @@
 #include "game/content/ContentLibrary.h"
 #include "game/content/stages/StageContent.h"
 
+#include "support/DataEdits.h"
+
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json ShippedStages() {
-    std::ifstream in(game::AssetPath("stages/stages.json"));
-    std::stringstream text;
-    text << in.rdbuf();
-    return Json::parse(text.str());
-}
-
-game::StageRoster Read(const Json& file) {
-    return game::ReadStageRoster(engine::DataNode::Parse(file.dump(), "stages.json"));
-}
+auto Read(const Json& file) { return game::ReadStageRoster(engine::DataNode::Parse(file.dump(), "stages.json")); }
 
 }  // namespace
 
 // Airborne particles start from what every stage's share (a looping box of world-space
 // particles that fade in and out) and the file tunes the rest.
 TEST(StageContent, AirborneParticlesFillTheirBoxAsTheFileTunesThem) {
-    const game::StageRoster roster = Read(ShippedStages());
+    const game::StageRoster roster = Read(test_support::ShippedJson("stages/stages.json"));
     ASSERT_EQ(roster.stages.size(), static_cast<std::size_t>(game::kStageCount));
     const game::AirborneParticles& snow = roster.stages[3].airborne.at(0);
     EXPECT_EQ(snow.name, "Snowfall");
@@ -43,12 +31,8 @@ TEST(StageContent, AirborneParticlesFillTheirBoxAsTheFileTunesThem) {
 }
 
 TEST(StageContent, ABadEditIsRefusedNamingTheEntry) {
-    struct Case {
-        const char* edit;
-        std::function<void(Json&)> apply;
-        const char* message;
-    };
-    const Case cases[] = {
+    test_support::ExpectEachRefused(
+        "stages/stages.json", {
         {"a sun that rises", [](Json& f) { f["stages"][1]["sun"]["travel"] = {0.1, 0.5, 0.2}; },
          "stages.json: stages[1] sun travel: must travel downwards (y below 0)"},
         {"fog that ends before it starts", [](Json& f) { f["stages"][2]["fog"]["end"] = 5; },
@@ -59,16 +43,6 @@ TEST(StageContent, ABadEditIsRefusedNamingTheEntry) {
          "stages.json: stages[3] airborne[0] snowiness: is no setting of a particle system"},
         {"four stages", [](Json& f) { f["stages"].erase(4); }, "stages.json: stages: must hold 5 stages, found 4"},
         {"a missing fog", [](Json& f) { f["stages"][4].erase("fog"); }, "stages.json: stages[4]: missing \"fog\""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.edit);
-        Json file = ShippedStages();
-        c.apply(file);
-        try {
-            Read(file);
-            ADD_FAILURE() << "accepted";
-        } catch (const engine::DataError& fault) {
-            EXPECT_EQ(std::string(fault.what()).rfind(c.message, 0), 0u) << fault.what();
-        }
-    }
+        },
+        [](const Json& file) { Read(file); });
 }

@@ -139,25 +139,18 @@ void FighterFigure::AddTorso() {
 
 // ---- Limbs ----
 
-FighterFigure::Limb FighterFigure::Arm(float side) const {
+FighterFigure::Limb FighterFigure::MakeLimb(float side, bool arm) const {
     const std::string s = side > 0.0f ? "Left" : "Right";
+    const std::array<const char*, 3> names = arm ? std::array{"UpperArm", "Forearm", "Hand"}
+                                                 : std::array{"Thigh", "Shin", "Foot"};
     Limb limb;
-    limb.bones = {BoneIndex(s + "UpperArm"), BoneIndex(s + "Forearm"), BoneIndex(s + "Hand")};
-    for (std::size_t i = 0; i < 3; ++i) limb.joints[i] = At(limb.bones[i]);
-    limb.radius = look_.build.arm;
+    for (std::size_t i = 0; i < 3; ++i) {
+        limb.bones[i] = BoneIndex(s + names[i]);
+        limb.joints[i] = At(limb.bones[i]);
+    }
+    limb.radius = arm ? look_.build.arm : look_.build.leg;
     limb.side = side;
-    limb.arm = true;
-    return limb;
-}
-
-FighterFigure::Limb FighterFigure::Leg(float side) const {
-    const std::string s = side > 0.0f ? "Left" : "Right";
-    Limb limb;
-    limb.bones = {BoneIndex(s + "Thigh"), BoneIndex(s + "Shin"), BoneIndex(s + "Foot")};
-    for (std::size_t i = 0; i < 3; ++i) limb.joints[i] = At(limb.bones[i]);
-    limb.radius = look_.build.leg;
-    limb.side = side;
-    limb.arm = false;
+    limb.arm = arm;
     return limb;
 }
 

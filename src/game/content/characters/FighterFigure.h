@@ -72,8 +72,8 @@ public:
     SkinnedGeometry& Target(bool glows) { return glows ? glow_ : body_; }
     float scale() const { return scale_; }
 
-    Limb Arm(float side) const;
-    Limb Leg(float side) const;
+    Limb Arm(float side) const { return MakeLimb(side, true); }
+    Limb Leg(float side) const { return MakeLimb(side, false); }
 
     // The bare torso's cross-section at height y, painted and sized by its clothes.
     Ring TorsoRing(float y) const;
@@ -109,6 +109,7 @@ public:
     float neckBase() const;
 
 private:
+    Limb MakeLimb(float side, bool arm) const;
     void AddBlob(const std::vector<Ring>& rings, bool glows, int columns = 12);
     Profile TorsoProfile() const;
     Profile LimbProfile(const Limb& limb) const;

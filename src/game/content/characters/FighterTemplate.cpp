@@ -1,7 +1,6 @@
 #include "game/content/characters/FighterTemplate.h"
 
 #include "game/content/StatTables.h"
-#include "game/content/characters/CharacterContent.h"
 #include "game/profile/HandleDatabase.h"
 
 namespace game {
@@ -14,15 +13,8 @@ int StartStat(StatTables::Table ladder, Stat stat, int character) {
 }  // namespace
 
 FighterTemplate FighterTemplateValues(int character) {
-    const FighterMovement& movement = CharacterOf(character).movement;
     FighterTemplate values;
-    values.mass = movement.mass;
-    values.speedMoveForward = movement.speedMoveForward;
-    values.speedMoveBack = movement.speedMoveBack;
-    values.speedJumpUp = movement.speedJumpUp;
-    values.speedJumpFB = movement.speedJumpFB;
-    values.isForceStopMove = movement.isForceStopMove;
-    values.idEnergyEffect = movement.idEnergyEffect;
+    values.movement = CharacterOf(character).movement;
     values.maxHp = StartStat(&StatTables::listStartHP, Stat::HP, character);
     values.attack = StartStat(&StatTables::listStartAttack, Stat::Attack, character);
     values.defense = StartStat(&StatTables::listStartDefense, Stat::Defense, character);
