@@ -161,7 +161,9 @@ void Player::ShowOnHud() {
     if (engine::RectTransform* hpBar = isPerson ? match.hpBarPlayer : match.hpBarEnemy)
         hpBar->sizeDelta = {kHpBarWidth, kHpBarHeight};
     engine::RawImage* avatar = isPerson ? match.avatarPlayer : match.avatarEnemy;
-    if (avatar && idCharacter < static_cast<int>(match.listRenderTextureAvatar.size()))
+    if (avatar && !isPerson && match.isMirrorMatch && match.renderTextureAvatarAlternate)
+        avatar->texture = match.renderTextureAvatarAlternate.get();
+    else if (avatar && idCharacter < static_cast<int>(match.listRenderTextureAvatar.size()))
         avatar->texture = match.listRenderTextureAvatar[idCharacter].get();
     if (engine::Text* nameText = isPerson ? match.nameTextPlayer : match.nameTextEnemy)
         nameText->SetText("CHARACTER #" + std::to_string(idCharacter + 1));

@@ -120,8 +120,8 @@ void GameManager::CreateFighters() {
     if (opponent) {
         // The opponent is the person's fighter mirrored across the stage's centre plane.
         const int index = CharacterIndex(*opponent, "the opponent's record", listCharaterGO.size());
-        const bool mirror = index == own && listCharaterAlternateGO.size() == listCharaterGO.size();
-        player2 = create((mirror ? listCharaterAlternateGO : listCharaterGO)[index], {spawn.x, spawn.y, -spawn.z},
+        isMirrorMatch = index == own && listCharaterAlternateGO.size() == listCharaterGO.size();
+        player2 = create((isMirrorMatch ? listCharaterAlternateGO : listCharaterGO)[index], {spawn.x, spawn.y, -spawn.z},
                          positionPlayer->rotation());
         if (player2) {
             engine::Transform& node = player2->transform();

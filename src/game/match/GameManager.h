@@ -84,6 +84,9 @@ public:
     std::vector<engine::GameObject*> listHitMainSkillGO;
     engine::GameObject* listAvatarGO = nullptr;  // the portrait rig
     std::vector<std::shared_ptr<engine::RenderTexture>> listRenderTextureAvatar;  // by character index
+    // The person's character in its alternate colours: the portrait of a mirror match's opponent.
+    std::shared_ptr<engine::RenderTexture> renderTextureAvatarAlternate;
+    bool isMirrorMatch = false;  // the opponent is the person's character, in its alternate colours
 
     engine::GameObject* teleportButton = nullptr;
     engine::GameObject* energyButton = nullptr;

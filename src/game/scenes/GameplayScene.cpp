@@ -67,11 +67,11 @@ void BuildSpawn(GameManager& match) {
 }
 
 // A character's rig as a still model: the same look and stance, no physics.
-void PortraitModel(engine::Transform& parent, int character, glm::vec3 position) {
+void PortraitModel(engine::Transform& parent, int character, LookVariant variant, glm::vec3 position) {
     GameObject& model = *GameObject::Create("Character" + std::to_string(character + 1), &parent);
     model.transform().SetLocalPosition(position);
     model.transform().SetLocalEulerAngles({0.0f, -28.0f, 0.0f});
-    BuildFighterRig(model, character);
+    BuildFighterRig(model, character, variant);
     for (engine::Collider* collider : model.GetComponentsInChildren<engine::Collider>(true)) collider->SetEnabled(false);
     if (auto* body = model.GetComponent<engine::Rigidbody>()) body->SetKinematic(true);
     for (engine::ParticleSystem* effect : model.GetComponentsInChildren<engine::ParticleSystem>(true))
@@ -94,28 +94,37 @@ void PortraitBackdrop(engine::Transform& parent, glm::vec3 position, glm::vec3 a
     renderer.receiveShadows = false;
 }
 
-// Each character stands in front of its own backdrop with a camera drawing its head and
-// shoulders into its portrait texture; the match hides the studio once they are drawn.
+// One character in front of its own backdrop at `slot`, with a camera drawing its head and
+// shoulders into the texture it returns.
+std::shared_ptr<engine::RenderTexture> AddPortrait(engine::Transform& studio, int slot, int character,
+                                                   LookVariant variant) {
+    const glm::vec3 spot{6.0f * static_cast<float>(slot), 0.0f, 0.0f};
+    const FighterLook& look = FighterLookOf(character, variant);
+    PortraitModel(studio, character, variant, spot);
+    PortraitBackdrop(studio, spot + glm::vec3(0.0f, look.build.height * 0.8f, -1.2f), look.Colour("glow"));
+
+    auto texture = std::make_shared<engine::RenderTexture>(kPortraitSize, kPortraitSize);
+    GameObject& cameraObject = *GameObject::Create("PortraitCamera", &studio);
+    cameraObject.transform().SetLocalPosition(spot + glm::vec3(0.0f, look.build.height * 0.84f, 2.1f));
+    cameraObject.transform().SetLocalEulerAngles({4.0f, 180.0f, 0.0f});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.fieldOfView = 22.0f;
+    camera.depth = -1.0f;
+    camera.clearColour = {0.03f, 0.03f, 0.07f, 1.0f};
+    camera.target = texture;
+    return texture;
+}
+
+// Every character's portrait, and the person's own character in its alternate colours for the
+// opponent of a mirror match; the match hides the studio once they are drawn.
 void BuildPortraitStudio(GameManager& match) {
     GameObject& studio = *GameObject::Create("AvatarRig");
     studio.transform().SetLocalPosition(kStudioPosition);
-    for (int character = 0; character < kFighterCount; ++character) {
-        const glm::vec3 spot{6.0f * static_cast<float>(character), 0.0f, 0.0f};
-        const FighterLook& look = FighterLookOf(character);
-        PortraitModel(studio.transform(), character, spot);
-        PortraitBackdrop(studio.transform(), spot + glm::vec3(0.0f, look.build.height * 0.8f, -1.2f), look.Colour("glow"));
-
-        auto texture = std::make_shared<engine::RenderTexture>(kPortraitSize, kPortraitSize);
-        GameObject& cameraObject = *GameObject::Create("PortraitCamera", &studio.transform());
-        cameraObject.transform().SetLocalPosition(spot + glm::vec3(0.0f, look.build.height * 0.84f, 2.1f));
-        cameraObject.transform().SetLocalEulerAngles({4.0f, 180.0f, 0.0f});
-        auto& camera = cameraObject.AddComponent<engine::Camera>();
-        camera.fieldOfView = 22.0f;
-        camera.depth = -1.0f;
-        camera.clearColour = {0.03f, 0.03f, 0.07f, 1.0f};
-        camera.target = texture;
-        match.listRenderTextureAvatar.push_back(std::move(texture));
-    }
+    for (int character = 0; character < kFighterCount; ++character)
+        match.listRenderTextureAvatar.push_back(AddPortrait(studio.transform(), character, character, LookVariant::Primary));
+    const int own = engine::PreferenceStore::Current().GetInt(keys::CurrentCharacter);
+    if (own >= 0 && own < kFighterCount)
+        match.renderTextureAvatarAlternate = AddPortrait(studio.transform(), kFighterCount, own, LookVariant::Alternate);
     match.listAvatarGO = &studio;
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/UIImage.h"
 #include "game/content/characters/FighterLook.h"
 #include "game/content/characters/FighterTemplates.h"
@@ -186,7 +188,8 @@ TEST_F(MatchSetupTest, TheOpponentStandsMirrored) {
 }
 
 // Against its own character the opponent wears that character's alternate colours, so the
-// two fighters are told apart after they cross; any other opponent wears its own.
+// two fighters are told apart after they cross, and its portrait shows them; any other
+// opponent wears its own.
 TEST_F(MatchSetupTest, AMirrorMatchDressesTheOpponentInItsAlternateColours) {
     const auto glowOf = [](const Player& fighter) {
         const engine::Transform* glow = fighter.transform().GetChild(1)->Find("Glow");
@@ -208,6 +211,12 @@ TEST_F(MatchSetupTest, AMirrorMatchDressesTheOpponentInItsAlternateColours) {
         Frame();
         EXPECT_EQ(glowOf(*match().player), glowColour(c.own, game::LookVariant::Primary));
         EXPECT_EQ(glowOf(*match().enemy), glowColour(c.opponent, c.opponentLook));
+        // The opponent's portrait shows the colours it wears.
+        const engine::Texture* opponentPortrait = c.opponentLook == game::LookVariant::Alternate
+                                                      ? match().renderTextureAvatarAlternate.get()
+                                                      : match().listRenderTextureAvatar[c.opponent].get();
+        EXPECT_EQ(match().avatarPlayer->texture, match().listRenderTextureAvatar[c.own].get());
+        EXPECT_EQ(match().avatarEnemy->texture, opponentPortrait);
     }
     EXPECT_NE(glowColour(3, game::LookVariant::Primary), glowColour(3, game::LookVariant::Alternate));
 }
