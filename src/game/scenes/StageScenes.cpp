@@ -5,17 +5,20 @@
 #include "game/content/stages/StageBuilders.h"
 #include "game/content/stages/StageContent.h"
 #include "game/content/stages/StageParticles.h"
+#include "game/match/GameManager.h"
 
 #include <string>
 
 namespace game {
 
+// Each stage: its light and air from the stage content, its scenery, then what drifts through it.
 void RegisterStageScenes(engine::SceneManager& scenes) {
     using Build = void (*)();
-    const Build scenery[kStageCount] = {BuildDojoCourtyard, BuildNeonRooftop, BuildDesertRuins, BuildSnowTemple,
-                                        BuildVolcanicForge};
-    for (int index = 0; index < kStageCount; ++index)
-        scenes.Register("Stage" + std::to_string(index + 1), [index, build = scenery[index]](engine::Scene&) {
+    const Build scenery[] = {BuildDojoCourtyard, BuildNeonRooftop, BuildDesertRuins, BuildSnowTemple,
+                             BuildVolcanicForge};
+    static_assert(std::size(scenery) == GameManager::kStageCount && kStageCount == GameManager::kStageCount);
+    for (int index = 0; index < GameManager::kStageCount; ++index)
+        scenes.Register(GameManager::StageSceneName(index), [index, build = scenery[index]](engine::Scene&) {
             const StageContent& stage = StageContentOf(index);
             BuildAtmosphere(stage.atmosphere);
             build();

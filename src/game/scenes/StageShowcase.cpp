@@ -12,6 +12,7 @@
 #include "game/content/characters/FighterLook.h"
 #include "game/content/characters/FighterRig.h"
 #include "game/content/stages/StageMaterial.h"
+#include "game/match/GameManager.h"
 
 #include <memory>
 #include <string>
@@ -59,11 +60,11 @@ void BuildShowcase(engine::SceneManager& scenes) {
 
     StageMaterial()->SetFloat(engine::Material::kHighlightColorPower, 1.0f - prefs.GetFloat("ShowcaseDim"));
     int stage = prefs.GetInt("ShowcaseStage");
-    if (stage < 1 || stage > 5) {
+    if (stage < 1 || stage > GameManager::kStageCount) {
         if (stage != 0) engine::Log::Error("ShowcaseStage " + std::to_string(stage) + " is not a stage (1 to 5); showing stage 1");
         stage = 1;
     }
-    scenes.LoadSceneAdditiveAsync("Stage" + std::to_string(stage));
+    scenes.LoadSceneAdditiveAsync(GameManager::StageSceneName(stage - 1));
 }
 
 }  // namespace
