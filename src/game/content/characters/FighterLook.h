@@ -186,7 +186,7 @@ struct FighterFinish {
     float specular = 0.24f;
     float rimStrength = 0.55f;
     float rimPower = 2.6f;
-    float colourConstancy = 0.6f;  // how much of its own colours a fighter keeps under a stage's tinted light
+    float colourConstancy = 0.75f;  // how much of its own colours a fighter keeps under a stage's tinted light
     float outlineWidth = 0.012f;
     float glowIntensity = 1.4f;
 };
