@@ -65,12 +65,10 @@ private:
     // Skirts and coat tails below the hips lean after the thighs, more further down.
     void FollowLegs(SurfaceGrid& grid) const;
 
-public:
     // ---- Shapes the parts share ----
     glm::vec3 At(int bone) const { return origins_[static_cast<std::size_t>(bone)]; }
     glm::vec4 Colour(const std::string& name) const;
     SkinnedGeometry& Target(bool glows) { return glows ? glow_ : body_; }
-    float scale() const { return scale_; }
 
     Limb Arm(float side) const { return MakeLimb(side, true); }
     Limb Leg(float side) const { return MakeLimb(side, false); }
@@ -108,7 +106,6 @@ public:
     float shoulderTop() const;
     float neckBase() const;
 
-private:
     Limb MakeLimb(float side, bool arm) const;
     void AddBlob(const std::vector<Ring>& rings, bool glows, int columns = 12);
     Profile TorsoProfile() const;
