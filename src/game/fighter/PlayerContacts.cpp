@@ -34,6 +34,7 @@ float HalfWidthAlongLine(const Player& fighter) {
 void Player::OnContactBegin(const engine::Contact& contact) {
     if (!enemyScript || !animator) return;
     if (Tagged(contact.gameObject, "Player") && contact.gameObject != &gameObject()) LandOnBody(contact);
+    else DetectSkillHit(contact);
 }
 
 void Player::OnContactStay(const engine::Contact& contact) {
@@ -51,6 +52,7 @@ void Player::OnContactEnd(const engine::Contact& contact) {
 void Player::OnTriggerStay(engine::Collider& other) {
     if (!enemyScript || !animator) return;
     if (Tagged(&other.gameObject(), "Wall") && animator->currentStateName() == "Damage4") BounceOffWall();
+    else if (Tagged(&other.gameObject(), "AttackBox")) DetectMeleeHit(other);
 }
 
 // Coming down on the opponent's head: both bodies move apart along the line so neither
