@@ -105,7 +105,8 @@ void Player::MirrorDamageAndSkillStates() {
         isJumpUp = false;
         isJumpForward = false;
         isJumpBack = false;
-        DisableAllAnimationAttackNotFull();  // a blow cancels whatever was queued
+        DisableAllAnimationAttackNotFull();  // a blow cancels whatever was queued ...
+        DisableAttackBox();                  // ... and cuts the strike short, box and all
         StopMagicFlash();
         StopEnergyEffect();
     }

@@ -287,8 +287,8 @@ public:
     void CreateSmokeEffect();  // the landing smoke, left behind in the world
     void CreateHitWall();      // dust and a thud where the back hits a wall
 
-    void StopMagicFlash();
-    void StopEnergyEffect();
+    void StopMagicFlash();    // if it plays
+    void StopEnergyEffect();  // the charging aura, if it plays; charging ends with it
 
     // Starts the fly-fast; `isSkill` marks one asked for by the control or the key rather
     // than by a combo (PlayerFlyFast.cpp).
@@ -305,10 +305,10 @@ public:
     void DisableAllAnimationAttackNotFull();
     void DisableAllAnimationAttackFull();
 
-    // The hit sequences, run on the fighter that was hit (PlayerDamage.cpp): `enemy` is the
-    // attacker, `isFlyFast` whether it was flying fast. A skill shot's damage is in
+    // The hit sequences, run on the fighter that was hit (PlayerDamage.cpp), `isFlyFastHit`
+    // saying whether the attacker was flying fast. A skill shot's damage is in
     // realDamageSkill.
-    engine::Task HandleDamage(bool isFlyFastHit, Player& enemy);
+    engine::Task HandleDamage(bool isFlyFastHit, Player& attacker);
     engine::Task HandleDamageSkill(bool isMainSkillShot, bool isForCombo);
     // The HP bar's run after a change of hp from `startValue` to `endValue` (PlayerHud.cpp):
     // the lost-HP bar lingers for 2 s and eases down over 0.5 s, and the opponent's hit
@@ -366,7 +366,7 @@ private:
     engine::Task HandleHeavyCloseUp(Player& attacker, int heavyIndex);
     engine::Task HandleKnockOutCloseUp();
     engine::Task HandleMainSkillCloseUp();
-    engine::Task HandleOrthographicSize(float from, float to);
+    engine::Task HandleCloseUpZoom(float from, float to);
     void GiveCameraBack();
     void EndKnockOutBannerHold();
     void EndHitPause();
@@ -375,7 +375,7 @@ private:
     void RefreshHpBar();
     void DrawHpBar(float value);
     void DrawLostHpBar(float value);
-    engine::GameObject* HitCounter() const;  // the opponent's side, which counts this fighter's hits
+    engine::GameObject* HitCounter() const;  // counts the hits on this fighter, on the attacker's side
     engine::Task HandleHitCounterPop(engine::Transform& count);
 
     // Keys (PlayerKeyboard.cpp).

@@ -90,7 +90,7 @@ engine::Task Player::HandleCloseUpStart(Player& fighter, int heavyIndex) {
 // Punches in on the attacker as its heavy blow lands.
 engine::Task Player::HandleHeavyCloseUp(Player& attacker, int heavyIndex) {
     co_await HandleCloseUpStart(attacker, heavyIndex);
-    co_await HandleOrthographicSize(heavyIndex == kLauncherIndex ? kLauncherStartSize : kHeavyStartSize, kCloseUpSize);
+    co_await HandleCloseUpZoom(heavyIndex == kLauncherIndex ? kLauncherStartSize : kHeavyStartSize, kCloseUpSize);
 }
 
 // The first knock-out blow on this fighter holds the camera on it for the rest of the round,
@@ -103,20 +103,20 @@ engine::Task Player::HandleKnockOutCloseUp() {
         banner->SetSpeed(0.0f);
     }
     co_await HandleCloseUpStart(*this, kKnockOutIndex);
-    co_await HandleOrthographicSize(kCloseUpSize, kCloseUpSize);
+    co_await HandleCloseUpZoom(kCloseUpSize, kCloseUpSize);
     co_await engine::WaitRealSeconds{kKnockOutHold};
 }
 
 // A main skill's shot lands: a short look at its victim, then the camera goes back.
 engine::Task Player::HandleMainSkillCloseUp() {
     co_await HandleCloseUpStart(*this, 0);
-    co_await HandleOrthographicSize(kMainSkillStartSize, kMainSkillEndSize);
+    co_await HandleCloseUpZoom(kMainSkillStartSize, kMainSkillEndSize);
     co_await engine::WaitRealSeconds{kMainSkillView};
     GiveCameraBack();
 }
 
 // The close-up's zoom: from `from` to `to` over kSizeEase of physics time, a step at a time.
-engine::Task Player::HandleOrthographicSize(float from, float to) {
+engine::Task Player::HandleCloseUpZoom(float from, float to) {
     CameraFollow* camera = MatchCamera();
     if (!camera) co_return;
     for (StepEase ease{kSizeEase};;) {

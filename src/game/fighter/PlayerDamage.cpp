@@ -83,8 +83,7 @@ void Player::GainHitEnergy(bool isAttacker, bool isSkillHit) {
 
 void Player::Push(glm::vec3 force) { rig->AddForce(force); }
 
-engine::Task Player::HandleDamage(bool isFlyFastHit, Player& enemy) {
-    Player& attacker = enemy;
+engine::Task Player::HandleDamage(bool isFlyFastHit, Player& attacker) {
     PlayPunch();
     TakeDamage(attacker.realDamage);
     if (isDeath) {
@@ -98,7 +97,6 @@ engine::Task Player::HandleDamage(bool isFlyFastHit, Player& enemy) {
     attacker.GainHitEnergy(true, false);
     if (mainDirection == attacker.mainDirection) ChangeMainDirection();
     const int heavyIndex = attacker.HeavyIndex();
-    const bool isHeavy = heavyIndex >= 0;
     if (isFlyFastHit) {
         attacker.DisableFlyFast();
         attacker.DisableStopVelocity();
@@ -113,14 +111,10 @@ engine::Task Player::HandleDamage(bool isFlyFastHit, Player& enemy) {
 
     SlowForHitStop();
     PlaceInFrontOf(attacker, isFlyFastHit);
-    if (isHeavy) {
-        SetCloseUpFocus(true);
-        if (!isDeath) co_await HandleHeavyCloseUp(attacker, heavyIndex);
-        else if (onceTimeDeath) co_await HandleKnockOutCloseUp();
-    } else if (isDeath) {
-        SetCloseUpFocus(true);
-        if (onceTimeDeath) co_await HandleKnockOutCloseUp();
-    }
+    const bool isHeavy = heavyIndex >= 0;
+    if (isHeavy || isDeath) SetCloseUpFocus(true);
+    if (isHeavy && !isDeath) co_await HandleHeavyCloseUp(attacker, heavyIndex);
+    else if (isDeath && onceTimeDeath) co_await HandleKnockOutCloseUp();  // the first knock-out blow only
     co_await engine::WaitRealSeconds{kHold};
 
     EndHitPause();

@@ -376,3 +376,15 @@ TEST_F(HitTest, SkillShotsHurtOnlyTheOtherFighter) {
         Place(opponent(), 0.725f);
     }
 }
+
+// A blow cuts the victim's own strike short, box and all, so a reeling fighter lands nothing.
+TEST_F(HitTest, ABlowClosesTheVictimsOpenAttackBox) {
+    Place(opponent(), 5.0f);  // its box reaches nobody
+    Strike(opponent(), "Attack1");
+    opponent().EnableAttackBox();
+    Strike(person(), "Attack2");
+    Land(person(), opponent());
+    Frame();
+    EXPECT_FALSE(opponent().attackBox->enabled());
+    EXPECT_EQ(opponent().statusDetectBoxCollider, Player::StatusDetectBoxCollider::End);
+}
