@@ -95,11 +95,10 @@ void Player::PlayGroundOrAirReaction() {
 
 // The flash, sparks and shards burst where the blow lands on the chest.
 void Player::PlayHitSparks() {
-    if (!positionHitEffect || positionHitEffect->childCount() == 0) return;
-    engine::GameObject& sparks = positionHitEffect->GetChild(0)->gameObject();
-    sparks.SetActive(true);
-    for (int i = 0; i < sparks.transform().childCount(); ++i) {
-        engine::GameObject& part = sparks.transform().GetChild(i)->gameObject();
+    if (!hitEffect) return;
+    hitEffect->SetActive(true);
+    for (int i = 0; i < hitEffect->transform().childCount(); ++i) {
+        engine::GameObject& part = hitEffect->transform().GetChild(i)->gameObject();
         part.SetActive(true);
         if (auto* effect = part.GetComponent<engine::ParticleSystem>()) effect->Play();
     }

@@ -7,7 +7,6 @@
 #include "engine/render/PostProcessVolume.h"
 #include "game/camera/CameraFollow.h"
 #include "game/camera/MatchCameraRig.h"
-#include "game/content/characters/FighterRig.h"
 #include "game/fighter/StepEase.h"
 #include "game/match/GameManager.h"
 
@@ -27,8 +26,9 @@ constexpr float kMainSkillEndSize = 2.5f;    // ... pulling back a little
 constexpr double kKnockOutHold = 0.16;   // real seconds the knock-out close-up holds still
 constexpr double kMainSkillView = 0.14;  // real seconds of a main skill's close-up
 
-CameraFollow* MatchCamera() {
-    CameraFollow* camera = GameManager::Instance ? GameManager::Instance->cameraFollow : nullptr;
+// The match camera, when it is there to take: a scene without one (or whose camera went
+// away) plays its hits without close-ups.
+CameraFollow* Usable(CameraFollow* camera) {
     if (!camera || !camera->isActiveAndEnabled() || !camera->parent || !camera->wallLeft || !camera->wallRight ||
         !camera->camera())
         return nullptr;
@@ -46,12 +46,6 @@ void SetTimeScaleUnlessPaused(float scale) {
     if (!IsMatchPaused()) engine::Time::SetTimeScale(scale);
 }
 
-void PlaceMarker(engine::Transform& marker, float x) {
-    const glm::vec3 local = marker.localPosition();
-    marker.SetLocalPosition({x, local.y, local.z});
-    marker.Detach();
-}
-
 }  // namespace
 
 void Player::SlowForHitStop() { SetTimeScaleUnlessPaused(kHitStopScale); }
@@ -65,26 +59,17 @@ void Player::SetCloseUpFocus(bool isCloseUp) {
         volume->depthOfField.focusDistance = isCloseUp ? kCloseUpFocus : kMatchCameraDistance;
 }
 
-// Takes the camera from the follow onto one of `fighter`'s close-up markers: the markers of
-// the screen's edges stay where they are, the camera moves there at full speed, and the
-// rig then hangs under the marker while the slow motion goes on.
+// Takes the camera from the follow onto one of `fighter`'s close-up markers: the camera
+// moves there at full speed, so the move is seen, and the rig then hangs under the marker
+// while the slow motion goes on.
 engine::Task Player::HandleCloseUpStart(Player& fighter, int heavyIndex) {
-    CameraFollow* camera = MatchCamera();
+    CameraFollow* camera = Usable(cameraFollow);
     if (!camera) co_return;
-    PlaceMarker(*camera->wallLeft, -camera->maxWallX);
-    PlaceMarker(*camera->wallRight, camera->maxWallX);
     SetTimeScaleUnlessPaused(1.0f);
-    camera->StartTask(camera->HandleDynamicToStatic(fighter, heavyIndex));
+    camera->StartCloseUp(fighter, heavyIndex);
     while (!camera->isDoneStatic && camera->isActiveAndEnabled()) co_await engine::NextFrame{};
     SetTimeScaleUnlessPaused(kHitStopScale);
-    if (!camera->isDoneStatic) co_return;  // the camera went away meanwhile
-    camera->onceTime2 = false;
-    camera->type = CameraFollow::Type::Static;
-    if (engine::Transform* marker = fighter.transform().Find(FighterNodes::Heavy(heavyIndex, fighter.mainDirection))) {
-        camera->parent->SetParent(marker, false);
-        camera->parent->SetLocalPosition(glm::vec3(0.0f));
-        camera->parent->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    }
+    if (camera->isDoneStatic) camera->HoldCloseUp(fighter, heavyIndex);  // unless the camera went away meanwhile
 }
 
 // Punches in on the attacker as its heavy blow lands.
@@ -97,7 +82,7 @@ engine::Task Player::HandleHeavyCloseUp(Player& attacker, int heavyIndex) {
 // with the K.O. banner shown and still until the pause ends.
 engine::Task Player::HandleKnockOutCloseUp() {
     onceTimeDeath = false;
-    if (CameraFollow* camera = MatchCamera()) camera->isDeath = true;
+    if (CameraFollow* camera = Usable(cameraFollow)) camera->isDeath = true;
     if (engine::Animator* banner = GameManager::Instance ? GameManager::Instance->statusEnding : nullptr) {
         banner->gameObject().SetActive(true);
         banner->SetSpeed(0.0f);
@@ -117,7 +102,7 @@ engine::Task Player::HandleMainSkillCloseUp() {
 
 // The close-up's zoom: from `from` to `to` over kSizeEase of physics time, a step at a time.
 engine::Task Player::HandleCloseUpZoom(float from, float to) {
-    CameraFollow* camera = MatchCamera();
+    CameraFollow* camera = Usable(cameraFollow);
     if (!camera) co_return;
     for (StepEase ease{kSizeEase};;) {
         camera->camera()->orthographicSize = glm::mix(from, to, ease.Factor());
@@ -128,10 +113,7 @@ engine::Task Player::HandleCloseUpZoom(float from, float to) {
 }
 
 void Player::GiveCameraBack() {
-    CameraFollow* camera = MatchCamera();
-    if (!camera) return;
-    camera->parent->Detach();
-    camera->onceTime2 = true;
+    if (CameraFollow* camera = Usable(cameraFollow)) camera->EndCloseUp();
 }
 
 void Player::EndKnockOutBannerHold() {

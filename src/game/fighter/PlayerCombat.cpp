@@ -101,10 +101,6 @@ bool IsNumberedState(const std::string& state, std::string_view prefix, int firs
     return false;
 }
 
-void PlayWhoosh() {
-    if (SoundGameplayManager::Instance) SoundGameplayManager::Instance->PlayWhooshSound();
-}
-
 }  // namespace
 
 void Player::TrackAttackStates() {
@@ -127,7 +123,7 @@ void Player::TrackAttackStates() {
         if (const HitTables::Damage* damage = hits.DamageOf(row.state))
             realDamage = damage->units * (damage->base == HitTables::Damage::Base::Attack ? damageAttack : damageSkill);
         if (row.whoosh && this->*row.whoosh && animator->normalisedTime() > kWhooshAt) {
-            PlayWhoosh();
+            if (soundPlayer) soundPlayer->PlayWhooshSound();
             this->*row.whoosh = false;
         }
         switch (row.also) {
@@ -154,7 +150,7 @@ void Player::TrackAttackStates() {
                     isFlyFast = true;
                     StopSmokeTrail();
                     countAttack7 = countAttack8 = countAttack9 = countAttack11 = countAttack12 = 0;
-                    if (SoundGameplayManager::Instance) SoundGameplayManager::Instance->PlayJumpSound(0);
+                    if (soundPlayer) soundPlayer->PlayJumpSound(0);
                     onceTimeFlyFast = false;
                 }
                 break;

@@ -5,7 +5,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/content/characters/HitTables.h"
-#include "game/match/GameManager.h"
 #include "game/profile/PrefKeys.h"
 #include "game/sound/SoundGameplayManager.h"
 
@@ -47,10 +46,6 @@ constexpr EnergyGain kLandedAttack{3.5f, 4.0f, 3.0f, 2.0f};
 constexpr EnergyGain kStruckByShot{1.25f, 1.0f, 1.0f, 0.0f};
 constexpr EnergyGain kLandedShot{1.75f, 2.0f, 1.0f, 1.0f};
 
-void PlayPunch() {
-    if (SoundGameplayManager::Instance) SoundGameplayManager::Instance->PlayPunchSound();
-}
-
 bool IsGroundStrike(const std::string& state) {
     for (std::string_view strike : kGroundStrikes)
         if (state == strike) return true;
@@ -84,7 +79,7 @@ void Player::GainHitEnergy(bool isAttacker, bool isSkillHit) {
 void Player::Push(glm::vec3 force) { rig->AddForce(force); }
 
 engine::Task Player::HandleDamage(bool isFlyFastHit, Player& attacker) {
-    PlayPunch();
+    if (soundPlayer) soundPlayer->PlayPunchSound();
     TakeDamage(attacker.realDamage);
     if (isDeath) {
         animator->Play("DeathGround", 0.0f);

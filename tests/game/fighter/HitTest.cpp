@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcessVolume.h"
 #include "game/fighter/ProjectileMover.h"
 
@@ -387,4 +388,21 @@ TEST_F(HitTest, ABlowClosesTheVictimsOpenAttackBox) {
     Frame();
     EXPECT_FALSE(opponent().attackBox->enabled());
     EXPECT_EQ(opponent().statusDetectBoxCollider, Player::StatusDetectBoxCollider::End);
+}
+
+// Every landed blow bursts on the victim's chest and is heard.
+TEST_F(HitTest, ALandedBlowBurstsOnTheVictimsChestAndIsHeard) {
+    for (int blow = 1; blow <= 2; ++blow) {
+        SCOPED_TRACE(blow);
+        Strike(person(), "Attack1");
+        Land(person(), opponent());
+        ASSERT_NE(opponent().hitEffect, nullptr);
+        const engine::Transform& sparks = opponent().hitEffect->transform();
+        ASSERT_GT(sparks.childCount(), 0);
+        for (int i = 0; i < sparks.childCount(); ++i)
+            EXPECT_TRUE(sparks.GetChild(i)->gameObject().GetComponent<engine::ParticleSystem>()->IsPlaying()) << i;
+        EXPECT_EQ(Played("punch"), blow);
+        FinishHit(opponent());
+        RunGameSeconds(1.0);
+    }
 }
