@@ -406,3 +406,16 @@ TEST_F(HitTest, ALandedBlowBurstsOnTheVictimsChestAndIsHeard) {
         RunGameSeconds(1.0);
     }
 }
+
+// Until the computer fights, the opponent's dash key makes it hit back: the dash reaches the
+// person, who takes the blow, counted on the opponent's side.
+TEST_F(HitTest, TheOpponentsDashKeyHitsBack) {
+    const int hp = person().hp;
+    KeyTap(engine::Key::Digit2);
+    ASSERT_TRUE(RunUntil([this, hp] { return person().hp < hp; }, 240));
+    EXPECT_EQ(State(person()), "Damage7");
+    EXPECT_EQ(opponent().countCombo, 1);
+    EXPECT_TRUE(match().countComboEnemy->activeSelf());
+    FinishHit(person());
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), kMatchTimeScale);
+}
