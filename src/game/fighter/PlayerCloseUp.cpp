@@ -69,7 +69,12 @@ engine::Task Player::HandleCloseUpStart(Player& fighter, int heavyIndex) {
     camera->StartCloseUp(fighter, heavyIndex);
     while (!camera->isDoneStatic && camera->isActiveAndEnabled()) co_await engine::NextFrame{};
     SetTimeScaleUnlessPaused(kHitStopScale);
-    if (camera->isDoneStatic) camera->HoldCloseUp(fighter, heavyIndex);  // unless the camera went away meanwhile
+    if (!camera->isDoneStatic) co_return;  // the camera went away meanwhile
+    camera->HoldCloseUp(fighter, heavyIndex);
+    // The marker frames the close-up: the camera looks straight at it, without the lift the
+    // follow gives it to put the fighters' feet low on the screen (the hand-back's zoom
+    // brings that back).
+    camera->transform().SetLocalPosition({0.0f, 0.0f, camera->firstZCamera});
 }
 
 // Punches in on the attacker as its heavy blow lands.

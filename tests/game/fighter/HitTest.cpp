@@ -321,6 +321,7 @@ TEST_F(HitTest, TheKnockOutCloseUpPlaysOnlyForTheFirstKnockOutBlow) {
     EXPECT_EQ(camera().type, game::CameraFollow::Type::Static);
     EXPECT_EQ(camera().parent->parent(), opponent().transform().Find("PositionHeavy5_-1"));
     EXPECT_NEAR(camera().camera()->orthographicSize, 2.1f, kNear);
+    EXPECT_EQ(camera().transform().localPosition(), glm::vec3(0.0f, 0.0f, camera().firstZCamera)) << "it looks at the marker";
     EXPECT_TRUE(match().statusEnding->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(match().statusEnding->speed(), 1.0f);
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), kMatchTimeScale);
