@@ -22,22 +22,22 @@ bool ParsePref(const std::string& text, PrefWrite& out, std::string& error) {
         return false;
     }
     out.key = text.substr(0, equals);
-    out.type = text[equals + 1];
-    out.value = text.substr(equals + 3);
+    const char type = text[equals + 1];
+    const std::string value = text.substr(equals + 3);
     int intValue = 0;
     float floatValue = 0.0f;
-    switch (out.type) {
+    switch (type) {
         case 'i':
-            if (ParseNumber(out.value, intValue)) return true;
-            error = "--pref " + out.key + ": \"" + out.value + "\" is not a whole number";
+            if (ParseNumber(value, intValue)) return out.value = intValue, true;
+            error = "--pref " + out.key + ": \"" + value + "\" is not a whole number that fits in 32 bits";
             return false;
         case 'f':
-            if (ParseNumber(out.value, floatValue) && std::isfinite(floatValue)) return true;
-            error = "--pref " + out.key + ": \"" + out.value + "\" is not a number";
+            if (ParseNumber(value, floatValue) && std::isfinite(floatValue)) return out.value = floatValue, true;
+            error = "--pref " + out.key + ": \"" + value + "\" is not a number that fits in a float";
             return false;
-        case 's': return true;
+        case 's': return out.value = value, true;
         default:
-            error = "--pref " + out.key + ": type must be i, f or s, got '" + std::string(1, out.type) + "'";
+            error = "--pref " + out.key + ": type must be i, f or s, got '" + std::string(1, type) + "'";
             return false;
     }
 }

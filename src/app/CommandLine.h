@@ -2,15 +2,15 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace app {
 
-// A `--pref KEY=i:5|f:0.5|s:text` write.
+// A `--pref KEY=i:5|f:0.5|s:text` write, its value as parsed.
 struct PrefWrite {
     std::string key;
-    char type = 'i';  // 'i', 'f' or 's'
-    std::string value;
+    std::variant<int, float, std::string> value;
 };
 
 struct AppOptions {

@@ -20,9 +20,9 @@ namespace {
 
 void ApplyPrefWrites(const std::vector<app::PrefWrite>& writes, engine::PreferenceStore& store) {
     for (const app::PrefWrite& write : writes) {
-        if (write.type == 'i') store.SetInt(write.key, std::stoi(write.value));
-        else if (write.type == 'f') store.SetFloat(write.key, std::stof(write.value));
-        else store.SetString(write.key, write.value);
+        if (const int* number = std::get_if<int>(&write.value)) store.SetInt(write.key, *number);
+        if (const float* real = std::get_if<float>(&write.value)) store.SetFloat(write.key, *real);
+        if (const std::string* text = std::get_if<std::string>(&write.value)) store.SetString(write.key, *text);
     }
     store.Commit();
 }
@@ -73,12 +73,10 @@ int main(int argc, char** argv) {
         script.emplace(std::move(loaded), std::cout);
     }
 
-    // The store outlives the engine, so writes made while the scenes unload are kept.
-    std::unique_ptr<engine::PreferenceStore> store =
-        engine::PreferenceStore::Open(options.profilePath.value_or(engine::PreferenceStore::DefaultPath()));
-    engine::PreferenceStore::SetCurrent(store.get());
-    ApplyPrefWrites(options.prefs, *store);
-
+    // The store outlives the engine, so writes made while the scenes unload are kept. It is
+    // opened only once every argument is checked: a refused run writes nothing and moves
+    // nothing aside.
+    std::unique_ptr<engine::PreferenceStore> store;
     app::EngineServices services;
     engine::Engine engine;
     game::RegisterScenes(engine.scenes());
@@ -87,6 +85,10 @@ int main(int argc, char** argv) {
                   << "\n";
         return 2;
     }
+
+    store = engine::PreferenceStore::Open(options.profilePath.value_or(engine::PreferenceStore::DefaultPath()));
+    engine::PreferenceStore::SetCurrent(store.get());
+    ApplyPrefWrites(options.prefs, *store);
 
     services.AddTo(engine, *store);
     engine::PhysicsWorld physics(engine);

@@ -21,6 +21,18 @@ namespace engine {
 namespace {
 constexpr int kDragSteps = 5;  // frames of movement between the press and the release
 
+bool NamesAnObject(ScriptAction action) {
+    switch (action) {
+    case ScriptAction::WaitUntilActive:
+    case ScriptAction::Click:
+    case ScriptAction::Press:
+    case ScriptAction::Drag:
+    case ScriptAction::ExpectText:
+    case ScriptAction::ExpectActive: return true;
+    default: return false;
+    }
+}
+
 bool IsExpect(ScriptAction action) {
     return action == ScriptAction::ExpectText || action == ScriptAction::ExpectActive ||
            action == ScriptAction::ExpectPrefInt || action == ScriptAction::ExpectPrefFloat ||
@@ -76,12 +88,17 @@ void ScriptRunner::Finish() {
 void ScriptRunner::Report(const ScriptCommand& command, Outcome outcome) {
     if (outcome == Outcome::Ok) {
         ++passed_;
-        out_ << "ok " << command.line << " " << command.source << "\n";
+        out_ << "ok " << command.line << " " << command.source;
     } else {
         ++(outcome == Outcome::Failed ? failed_ : skipped_);
         out_ << (outcome == Outcome::Failed ? "FAIL " : "skip ") << command.line << " " << command.source << ": "
-             << reason_ << "\n";
+             << reason_;
     }
+    // A path several objects share reaches only the first; the reader must know which.
+    if (NamesAnObject(command.action))
+        if (const int sharing = ObjectsAtPath(command.target); sharing > 1)
+            out_ << " (" << sharing << " objects have this path; the first was used)";
+    out_ << std::endl;  // a reader watching the run sees each result as it happens
     reason_.clear();
 }
 

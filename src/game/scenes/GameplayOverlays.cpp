@@ -33,7 +33,7 @@ GameObject& Ribbon(GameObject& parent, glm::vec4 edge, float height) {
     band.raycastTarget = false;
     std::vector<engine::UIImage*> parts{&band};
     for (const float y : {0.0f, 1.0f}) {
-        GameObject& line = hud::Node(ribbon, "Edge", {0.5f, y}, {0.0f, 0.0f}, {2400.0f, 6.0f});
+        GameObject& line = hud::Node(ribbon, y == 0.0f ? "BottomEdge" : "TopEdge", {0.5f, y}, {0.0f, 0.0f}, {2400.0f, 6.0f});
         parts.push_back(&hud::Paint(line, hud::kGold, hud::kGold, 0.0f));
         parts.back()->raycastTarget = false;
     }

@@ -261,3 +261,17 @@ TEST_F(ScriptRun, AMalformedScriptRunsNothing) {
                        }));
     EXPECT_EQ(store->GetInt("Money"), 0);
 }
+
+TEST_F(ScriptRun, APathSharedByTwoObjectsSaysTheFirstWasUsed) {
+    engine.scenes().Register("Twins", [](Scene&) {
+        GameObject& canvas = *GameObject::Create("Canvas");
+        canvas.AddComponent<Canvas>();
+        Panel("Edge", canvas, {960, 100}, {200, 50}).AddComponent<Button>();
+        Panel("Edge", canvas, {960, 900}, {200, 50}).SetActive(false);
+        Panel("Unique", canvas, {200, 500}, {200, 50});
+    });
+    EXPECT_EQ(Run("scene Twins\nexpect active \"Canvas/Edge\" true\nclick \"Canvas/Edge\"\nexpect active \"Canvas/Unique\" true\n"), 0);
+    EXPECT_TRUE(Printed("ok 2 expect active \"Canvas/Edge\" true (2 objects have this path; the first was used)")) << out.str();
+    EXPECT_TRUE(Printed("ok 3 click \"Canvas/Edge\" (2 objects have this path; the first was used)"));
+    EXPECT_TRUE(Printed("ok 4 expect active \"Canvas/Unique\" true"));
+}
