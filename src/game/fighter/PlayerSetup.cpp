@@ -14,6 +14,7 @@
 #include "game/match/GameManager.h"
 #include "game/profile/HandleDatabase.h"
 #include "game/profile/PrefKeys.h"
+#include "game/profile/StoredNumbers.h"
 
 #include <glm/common.hpp>
 #include <optional>
@@ -115,10 +116,10 @@ void Player::SetAILevelAndStats() {
     if (type == Type::Player) {
         if ((typeGame == "Campaign" || typeGame == "League") && database) {
             const int current = store.GetInt(keys::CurrentCharacter);
-            maxHp = database->ReturnHP(current) + database->ReturnExtraHP(current);
-            attack = database->ReturnAttack(current) + database->ReturnExtraAttack(current);
-            defense = database->ReturnDefense(current) + database->ReturnExtraDefense(current);
-            skill = database->ReturnSkill(current) + database->ReturnExtraSkill(current);
+            maxHp = SaturatingAdd(database->ReturnHP(current), database->ReturnExtraHP(current));
+            attack = SaturatingAdd(database->ReturnAttack(current), database->ReturnExtraAttack(current));
+            defense = SaturatingAdd(database->ReturnDefense(current), database->ReturnExtraDefense(current));
+            skill = SaturatingAdd(database->ReturnSkill(current), database->ReturnExtraSkill(current));
         }
     } else {
         std::string roster;
@@ -136,10 +137,10 @@ void Player::SetAILevelAndStats() {
             level = static_cast<AI::Level>(glm::clamp(store.GetInt(keys::LevelAI), 0, 4));
         }
         if (!roster.empty() && database) {
-            maxHp = database->ReturnHPEnemy(roster, idEnemy) + database->ReturnExtraHPEnemy(roster, idEnemy);
-            attack = database->ReturnAttackEnemy(roster, idEnemy) + database->ReturnExtraAttackEnemy(roster, idEnemy);
-            defense = database->ReturnDefenseEnemy(roster, idEnemy) + database->ReturnExtraDefenseEnemy(roster, idEnemy);
-            skill = database->ReturnSkillEnemy(roster, idEnemy) + database->ReturnExtraSkillEnemy(roster, idEnemy);
+            maxHp = SaturatingAdd(database->ReturnHPEnemy(roster, idEnemy), database->ReturnExtraHPEnemy(roster, idEnemy));
+            attack = SaturatingAdd(database->ReturnAttackEnemy(roster, idEnemy), database->ReturnExtraAttackEnemy(roster, idEnemy));
+            defense = SaturatingAdd(database->ReturnDefenseEnemy(roster, idEnemy), database->ReturnExtraDefenseEnemy(roster, idEnemy));
+            skill = SaturatingAdd(database->ReturnSkillEnemy(roster, idEnemy), database->ReturnExtraSkillEnemy(roster, idEnemy));
         }
         if (ai && level) ai->level = *level;
     }
@@ -155,7 +156,7 @@ void Player::SetAILevelAndStats() {
 void Player::ShowOnHud() {
     const GameManager& match = *GameManager::Instance;
     const bool isPerson = type == Type::Player;
-    cp = maxHp + attack + defense + skill;
+    cp = ClampToInt(std::int64_t{maxHp} + attack + defense + skill);
     if (engine::Text* cpText = isPerson ? match.cpTextPlayer : match.cpTextEnemy)
         cpText->SetText(std::to_string(cp) + " CP");
     if (engine::RectTransform* hpBar = isPerson ? match.hpBarPlayer : match.hpBarEnemy)

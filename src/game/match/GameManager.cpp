@@ -155,7 +155,8 @@ void GameManager::WireButtons() {
 int GameManager::NextStageIndex() {
     engine::PreferenceStore& store = engine::PreferenceStore::Current();
     const int stored = store.GetInt(keys::CurrentMap);
-    if (store.GetString(keys::TypeGame) == "Training") return stored;
+    // A stored index outside the five stages (left by another program) falls back to the first.
+    if (store.GetString(keys::TypeGame) == "Training") return stored >= 0 && stored <= 4 ? stored : 0;
     const int next = stored >= 0 && stored < 4 ? stored + 1 : 0;
     store.SetInt(keys::CurrentMap, next);
     return next;

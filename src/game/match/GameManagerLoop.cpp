@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/fighter/Player.h"
 #include "game/profile/PrefKeys.h"
+#include "game/profile/StoredNumbers.h"
 #include "game/sound/SoundManager.h"
 
 namespace game {
@@ -16,7 +17,7 @@ constexpr float kRoundEndWait = 2.0f;  // game seconds from the knock-out to the
 
 void AddToInt(std::string_view key, int amount) {
     engine::PreferenceStore& store = engine::PreferenceStore::Current();
-    store.SetInt(key, store.GetInt(key) + amount);
+    store.SetInt(key, SaturatingAdd(store.GetInt(key), amount));
 }
 
 void PlaceBar(engine::Transform& letterbox, int index, glm::vec2 position) {
