@@ -93,14 +93,23 @@ private:
         }
         if (kind == "until" && words_.size() >= 4 && words_.size() <= 5 && words_[2] == "active") {
             Set(ScriptAction::WaitUntilActive, 3);
-            command_.number = Script::kDefaultTimeout;
-            if (words_.size() == 5) {
-                if (auto problem = Number(4, NumberKind::Real, "a timeout in seconds"); !problem.empty()) return problem;
-                if (command_.number <= 0) return "the timeout must be above 0";
-            }
-            return {};
+            return Timeout(4);
         }
-        return error_.empty() ? "expected: wait frames N | wait seconds S | wait until active \"PATH\" [TIMEOUT]" : error_;
+        if (kind == "until" && words_.size() >= 3 && words_.size() <= 4 && words_[2] == "saved") {
+            command_.action = ScriptAction::WaitUntilSaved;
+            return Timeout(3);
+        }
+        return error_.empty()
+                   ? "expected: wait frames N | wait seconds S | wait until active \"PATH\" [TIMEOUT] | wait until saved [TIMEOUT]"
+                   : error_;
+    }
+
+    // The optional timeout in `word`, else the default.
+    std::string Timeout(std::size_t word) {
+        command_.number = Script::kDefaultTimeout;
+        if (words_.size() <= word) return {};
+        if (auto problem = Number(word, NumberKind::Real, "a timeout in seconds"); !problem.empty()) return problem;
+        return command_.number <= 0 ? "the timeout must be above 0" : "";
     }
 
     std::string ParsePrefWrite() {

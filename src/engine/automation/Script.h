@@ -11,7 +11,7 @@ namespace engine {
 
 enum class ScriptAction {
     Scene,
-    WaitFrames, WaitSeconds, WaitUntilActive,
+    WaitFrames, WaitSeconds, WaitUntilActive, WaitUntilSaved,
     PrefInt, PrefFloat, PrefString,
     KeyDown, KeyUp, KeyTap, Type,
     Click, Press, Release, Drag,

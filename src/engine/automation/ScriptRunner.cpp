@@ -129,6 +129,16 @@ ScriptRunner::Outcome ScriptRunner::Run(const ScriptCommand& command) {
         progress_.phase = 1;
         return Outcome::Waiting;
     }
+    case ScriptAction::WaitUntilSaved: {
+        const PreferenceStore& store = PreferenceStore::Current();
+        if (!store.persistent()) return Fail("the preferences are kept in memory only and are never saved");
+        if (store.pendingCount() == 0) return Outcome::Ok;
+        if (waited >= command.number)
+            return Fail("timed out after " + Seconds(command.number) + ": " + std::to_string(store.pendingCount()) +
+                        " changed preferences are not saved yet");
+        progress_.phase = 1;
+        return Outcome::Waiting;
+    }
     case ScriptAction::PrefInt:
         PreferenceStore::Current().SetInt(command.target, static_cast<int>(command.number));
         return Outcome::Ok;

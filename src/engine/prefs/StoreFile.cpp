@@ -91,19 +91,24 @@ const char* StorageName(int storage) {
     }
 }
 
-// The value of a stored row, or why it does not read as its type says.
-std::variant<Value, std::string> RowValue(sqlite3_stmt* row) {
-    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return std::string("its key is not text");
+// The value of a stored row, or nothing with `problem` saying why it does not read as its
+// type says.
+std::optional<Value> RowValue(sqlite3_stmt* row, std::string& problem) {
+    const auto refuse = [&problem](std::string why) {
+        problem = std::move(why);
+        return std::optional<Value>();
+    };
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return refuse("its key is not text");
     const std::string type = ColumnText(row, 1);
     const int storage = sqlite3_column_type(row, 2);
     const auto holding = [&type, storage] {
         return (type == kTypeNames[0] ? "an " : "a ") + type + " holding " + StorageName(storage);
     };
     if (type == kTypeNames[0]) {
-        if (storage != SQLITE_INTEGER) return holding();
+        if (storage != SQLITE_INTEGER) return refuse(holding());
         const sqlite3_int64 number = sqlite3_column_int64(row, 2);
         if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-            return std::string("an int past 32 bits");
+            return refuse("an int past 32 bits");
         return Value(static_cast<int>(number));
     }
     if (type == kTypeNames[1]) {
@@ -111,13 +116,13 @@ std::variant<Value, std::string> RowValue(sqlite3_stmt* row) {
             return Value(static_cast<float>(sqlite3_column_double(row, 2)));
         // SQLite stores a NaN as NULL.
         if (storage == SQLITE_NULL) return Value(std::numeric_limits<float>::quiet_NaN());
-        return holding();
+        return refuse(holding());
     }
     if (type == kTypeNames[2]) {
         if (storage == SQLITE_TEXT) return Value(ColumnText(row, 2));
-        return holding();
+        return refuse(holding());
     }
-    return "an unknown type \"" + type + "\"";
+    return refuse("an unknown type \"" + type + "\"");
 }
 
 // An error while reading says the file is not a store only when SQLite calls the file
@@ -162,13 +167,14 @@ void ReadRows(sqlite3* db, const char* sql, Reading& reading) {
     if (!rows) return ReadError(db, reading);
     int step;
     while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        auto value = RowValue(rows.get());
-        if (std::string* problem = std::get_if<std::string>(&value)) {
+        std::string problem;
+        std::optional<Value> value = RowValue(rows.get(), problem);
+        if (!value) {
             reading.badRows.push_back({StoredValue(sqlite3_value_dup(sqlite3_column_value(rows.get(), 0))),
-                                       ColumnText(rows.get(), 0), std::move(*problem)});
+                                       ColumnText(rows.get(), 0), std::move(problem)});
             continue;
         }
-        reading.rows.insert_or_assign(ColumnText(rows.get(), 0), std::get<Value>(std::move(value)));
+        reading.rows.insert_or_assign(ColumnText(rows.get(), 0), std::move(*value));
     }
     if (step != SQLITE_DONE) ReadError(db, reading);
 }
