@@ -91,38 +91,34 @@ const char* StorageName(int storage) {
     }
 }
 
-// The value of a stored row, or nothing with `problem` saying why it does not read as its
-// type says.
-std::optional<Value> RowValue(sqlite3_stmt* row, std::string& problem) {
-    const auto refuse = [&problem](std::string why) {
-        problem = std::move(why);
-        return std::optional<Value>();
-    };
-    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return refuse("its key is not text");
+// Reads the value of a stored row into `value`, or says why it does not read as its type
+// says; "" when it reads.
+std::string RowValue(sqlite3_stmt* row, Value& value) {
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return "its key is not text";
     const std::string type = ColumnText(row, 1);
     const int storage = sqlite3_column_type(row, 2);
-    const auto holding = [&type, storage] {
-        return (type == kTypeNames[0] ? "an " : "a ") + type + " holding " + StorageName(storage);
-    };
+    const std::string holding = (type == kTypeNames[0] ? "an " : "a ") + type + " holding " + StorageName(storage);
     if (type == kTypeNames[0]) {
-        if (storage != SQLITE_INTEGER) return refuse(holding());
+        if (storage != SQLITE_INTEGER) return holding;
         const sqlite3_int64 number = sqlite3_column_int64(row, 2);
         if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-            return refuse("an int past 32 bits");
-        return Value(static_cast<int>(number));
+            return "an int past 32 bits";
+        value.emplace<int>(static_cast<int>(number));
+        return {};
     }
     if (type == kTypeNames[1]) {
-        if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)
-            return Value(static_cast<float>(sqlite3_column_double(row, 2)));
         // SQLite stores a NaN as NULL.
-        if (storage == SQLITE_NULL) return Value(std::numeric_limits<float>::quiet_NaN());
-        return refuse(holding());
+        if (storage == SQLITE_NULL) value.emplace<float>(std::numeric_limits<float>::quiet_NaN());
+        else if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER) value.emplace<float>(static_cast<float>(sqlite3_column_double(row, 2)));
+        else return holding;
+        return {};
     }
     if (type == kTypeNames[2]) {
-        if (storage == SQLITE_TEXT) return Value(ColumnText(row, 2));
-        return refuse(holding());
+        if (storage != SQLITE_TEXT) return holding;
+        value.emplace<std::string>(ColumnText(row, 2));
+        return {};
     }
-    return refuse("an unknown type \"" + type + "\"");
+    return "an unknown type \"" + type + "\"";
 }
 
 // An error while reading says the file is not a store only when SQLite calls the file
@@ -167,14 +163,12 @@ void ReadRows(sqlite3* db, const char* sql, Reading& reading) {
     if (!rows) return ReadError(db, reading);
     int step;
     while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        std::string problem;
-        std::optional<Value> value = RowValue(rows.get(), problem);
-        if (!value) {
+        Value value;
+        if (std::string problem = RowValue(rows.get(), value); !problem.empty())
             reading.badRows.push_back({StoredValue(sqlite3_value_dup(sqlite3_column_value(rows.get(), 0))),
                                        ColumnText(rows.get(), 0), std::move(problem)});
-            continue;
-        }
-        reading.rows.insert_or_assign(ColumnText(rows.get(), 0), std::move(*value));
+        else
+            reading.rows.insert_or_assign(ColumnText(rows.get(), 0), std::move(value));
     }
     if (step != SQLITE_DONE) ReadError(db, reading);
 }
