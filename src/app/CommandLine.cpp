@@ -102,6 +102,11 @@ const std::map<std::string, ValueOption>& ValueOptions() {
              e = "--screenshot expects a file path";
              return false;
          }},
+        {"--hash-log", [](const std::string& v, AppOptions& o, std::string& e) {
+             if (!v.empty()) return o.hashLogPath = v, true;
+             e = "--hash-log expects a file path";
+             return false;
+         }},
         {"--window", [](const std::string& v, AppOptions& o, std::string& e) {
              if (ParseWindowSize(v, o)) return true;
              e = "--window expects WIDTHxHEIGHT (at least 320x200), got \"" + v + "\"";
@@ -163,6 +168,7 @@ std::string UsageText() {
            "  --seed N               seed of the random source\n"
            "  --script FILE          run an automation script; '-' reads standard input\n"
            "  --screenshot PATH      save the last rendered frame as PNG on exit\n"
+           "  --hash-log FILE        write a fingerprint of the simulation at every frame\n"
            "  --window WxH           window size (default 1280x720)\n"
            "  --fullscreen           start in fullscreen (F11 toggles)\n"
            "  --version              print the version\n"

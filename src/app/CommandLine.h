@@ -23,6 +23,7 @@ struct AppOptions {
     double fixedDelta = 1.0 / 120.0;  // real delta of a headless frame
     std::optional<std::string> scriptPath;  // '-' reads standard input
     std::optional<std::string> screenshotPath;
+    std::optional<std::string> hashLogPath;  // a fingerprint of the simulation every frame
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;

@@ -3,6 +3,7 @@
 #include "app/Runs.h"
 
 #include "engine/automation/ScriptRunner.h"
+#include "engine/automation/StateHashLog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -10,11 +11,13 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/content/ContentLibrary.h"
 #include "game/content/StatTables.h"
+#include "game/match/MatchStateHash.h"
 #include "game/scenes/GameScenes.h"
 
 #include <chrono>
-#include <optional>
+#include <fstream>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -86,12 +89,30 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::ofstream hashLogFile;
+    if (options.hashLogPath) {
+        hashLogFile.open(*options.hashLogPath);
+        if (!hashLogFile) {
+            std::cerr << "strikeline: cannot write the hash log " << *options.hashLogPath << "\n";
+            return 2;
+        }
+    }
+
     store = engine::PreferenceStore::Open(options.profilePath.value_or(engine::PreferenceStore::DefaultPath()));
     engine::PreferenceStore::SetCurrent(store.get());
     ApplyPrefWrites(options.prefs, *store);
 
     services.AddTo(engine, *store);
     engine::PhysicsWorld physics(engine);
+    std::optional<engine::StateHashLog> hashLog;
+    if (options.hashLogPath) {
+        hashLog.emplace(hashLogFile, std::vector<engine::StateHashLog::Part>{
+                                         engine::AddTimeAndRandom,
+                                         [&physics](engine::StateHash& hash) { physics.AddToHash(hash); },
+                                         game::AddMatchState,
+                                     });
+        engine.AddSystem(*hashLog);
+    }
     if (script) engine.AddSystem(*script);
 
     const auto seed = options.seed.value_or(

@@ -14,7 +14,7 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
                                           "TypeGame=s:Training", "--pref=IDEnemyTraining=i:3", "--pref",
                                           "SoundSlider=f:0.5", "--profile", "/tmp/p.sqlite", "--seed", "9",
                                           "--fixed-dt", "0.02", "--window", "1920x1080", "--fullscreen",
-                                          "--screenshot", "shot.png", "--script", "-"});
+                                          "--screenshot", "shot.png", "--script", "-", "--hash-log=run.hashes"});
     ASSERT_EQ(result.error, "");
     const app::AppOptions& o = result.options;
     EXPECT_TRUE(o.headless);
@@ -34,6 +34,7 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     EXPECT_TRUE(o.fullscreen);
     EXPECT_EQ(o.screenshotPath, "shot.png");
     EXPECT_EQ(o.scriptPath, "-");
+    EXPECT_EQ(o.hashLogPath, "run.hashes");
 }
 
 TEST(CommandLine, StringPrefKeepsEverythingAfterTheType) {

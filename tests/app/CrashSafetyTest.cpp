@@ -16,6 +16,8 @@
 // Each scenario has its number of trials, 100 in all; STRIKELINE_CRASH_TRIALS=N runs N of
 // each instead.
 
+#include "GameProcess.h"
+
 #include "engine/automation/Script.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -23,12 +25,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -42,8 +41,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -91,28 +88,17 @@ fs::path ScratchFolder() {
 Progress RunAndKill(const Scenario& scenario, const fs::path& folder, microseconds killAt) {
     const std::string script = (folder / "scenario.script").string();
     std::ofstream(script) << scenario.script;
-    std::vector<std::string> arguments = {STRIKELINE_GAME, "--headless", "--seed", "1", "--profile",
-                                          (folder / "profile.sqlite").string(), "--script", script};
+    std::vector<std::string> arguments = {"--headless", "--seed", "1", "--profile", (folder / "profile.sqlite").string(),
+                                          "--script", script};
     arguments.insert(arguments.end(), scenario.arguments.begin(), scenario.arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
 
     Progress progress;
     int output[2];
-    if (pipe(output) != 0) return progress;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    const std::string errors = (folder / "stderr.txt").string();
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t game = 0;
+    if (pipe2(output, O_CLOEXEC) != 0) return progress;
     const Clock::time_point start = Clock::now();
-    const int spawned = posix_spawn(&game, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t game = SpawnGame(arguments, output[1], (folder / "stderr.txt").string());
     close(output[1]);
-    if (spawned != 0) {
+    if (game < 0) {
         close(output[0]);
         return progress;
     }
