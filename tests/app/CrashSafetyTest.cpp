@@ -197,6 +197,26 @@ std::string CheckScriptWrites(const Scenario& scenario, const Contents& store, c
     return problems;
 }
 
+// The store a trial left must open cleanly, as it is, and hold what the scenario says.
+void CheckStoreAfter(const Scenario& scenario, const fs::path& folder, const Progress& progress, const Contents& whole) {
+    std::vector<std::string> said;
+    engine::Log::SetSink([&said](engine::LogLevel, std::string_view line) { said.emplace_back(line); });
+    const auto store = PreferenceStore::Open((folder / "profile.sqlite").string());
+    engine::Log::SetSink({});
+    EXPECT_TRUE(store->persistent());
+    EXPECT_EQ(said, std::vector<std::string>()) << "a store left by a kill opens without a word";
+    const Contents contents = ContentsOf(*store);
+    EXPECT_EQ(CheckScriptWrites(scenario, contents, progress), "");
+    if (scenario.check) {
+        EXPECT_EQ(scenario.check(contents, whole), "");
+    }
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+}
+
+// Named by the scenario in test names and messages.
+void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
+
 class CrashSafety : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(CrashSafety, AKillAtAnyMomentLeavesAValidStoreWithEveryConfirmedWrite) {
@@ -214,35 +234,30 @@ TEST_P(CrashSafety, AKillAtAnyMomentLeavesAValidStoreWithEveryConfirmedWrite) {
     engine::Random draws(0xC0FFEE + static_cast<std::uint32_t>(std::hash<std::string>{}(scenario.name)));
     int killed = 0;
     for (int trial = 0; trial < trials; ++trial) {
-        const microseconds killAt{draws.Range(0, static_cast<int>(whole.ran.count()))};
-        SCOPED_TRACE("trial " + std::to_string(trial) + ": killed " + std::to_string(killAt.count()) + " µs after its start");
-        const fs::path folder = ScratchFolder();
-        const Progress progress = RunAndKill(scenario, folder, killAt);
-        killed += progress.killed;
-
-        std::vector<std::string> said;
-        engine::Log::SetSink([&said](engine::LogLevel, std::string_view line) { said.emplace_back(line); });
-        const auto store = PreferenceStore::Open((folder / "profile.sqlite").string());
-        engine::Log::SetSink({});
-        EXPECT_TRUE(store->persistent());
-        EXPECT_EQ(said, std::vector<std::string>()) << "a store left by a kill opens without a word";
-        const Contents contents = ContentsOf(*store);
-        EXPECT_EQ(CheckScriptWrites(scenario, contents, progress), "");
-        if (scenario.check) {
-            EXPECT_EQ(scenario.check(contents, wholeStore), "");
-        }
-        for (const auto& entry : fs::directory_iterator(folder))
-            EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
-        fs::remove_all(folder);
-        if (::testing::Test::HasFailure()) {
-            std::ostringstream printed;
-            for (const std::string& line : progress.lines) printed << "\n  " << line;
-            ADD_FAILURE() << "what the game printed before the kill:" << printed.str();
-            break;
+        // The machine's load changes how long a run takes; a run that ended before its kill
+        // is checked all the same and tried again with a moment inside its own length.
+        microseconds length = whole.ran;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const microseconds killAt{draws.Range(0, static_cast<int>(length.count()))};
+            SCOPED_TRACE("trial " + std::to_string(trial) + ": killed " + std::to_string(killAt.count()) + " µs after its start");
+            const fs::path folder = ScratchFolder();
+            const Progress progress = RunAndKill(scenario, folder, killAt);
+            CheckStoreAfter(scenario, folder, progress, wholeStore);
+            fs::remove_all(folder);
+            if (::testing::Test::HasFailure()) {
+                std::ostringstream printed;
+                for (const std::string& line : progress.lines) printed << "\n  " << line;
+                FAIL() << "what the game printed before the kill:" << printed.str();
+            }
+            length = progress.ran;
+            if (progress.killed) {
+                ++killed;
+                break;
+            }
         }
     }
-    EXPECT_GT(killed, trials / 2) << "most trials must end in a kill, not a finished run";
-    std::cout << scenario.name << ": " << killed << " of " << trials << " trials ended in a kill; a whole run takes "
+    EXPECT_GT(killed, trials * 9 / 10) << "nearly every trial must end in a kill, not a finished run";
+    std::cout << scenario.name << ": " << killed << " of " << trials << " trials ended in a kill; a whole run took "
               << whole.ran.count() << " µs\n";
 }
 
