@@ -107,6 +107,12 @@ const std::map<std::string, ValueOption>& ValueOptions() {
              e = "--hash-log expects a file path";
              return false;
          }},
+        {"--monkey", [](const std::string& v, AppOptions& o, std::string& e) {
+             double seconds = 0.0;
+             if (ParseNumber(v, seconds) && seconds > 0.0 && std::isfinite(seconds)) return o.monkeySeconds = seconds, true;
+             e = "--monkey expects seconds of play above 0, got \"" + v + "\"";
+             return false;
+         }},
         {"--window", [](const std::string& v, AppOptions& o, std::string& e) {
              if (ParseWindowSize(v, o)) return true;
              e = "--window expects WIDTHxHEIGHT (at least 320x200), got \"" + v + "\"";
@@ -153,6 +159,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         }
         if (!option->second(*inlineValue, options, result.error)) return result;
     }
+    if (options.monkeySeconds && options.scriptPath) result.error = "--monkey and --script both drive the game; use one";
     return result;
 }
 
@@ -169,6 +176,8 @@ std::string UsageText() {
            "  --script FILE          run an automation script; '-' reads standard input\n"
            "  --screenshot PATH      save the last rendered frame as PNG on exit\n"
            "  --hash-log FILE        write a fingerprint of the simulation at every frame\n"
+           "  --monkey SECONDS       random input (seeded by --seed) in every scene, checked\n"
+           "                         every frame; stops at the first violation\n"
            "  --window WxH           window size (default 1280x720)\n"
            "  --fullscreen           start in fullscreen (F11 toggles)\n"
            "  --version              print the version\n"

@@ -24,6 +24,7 @@ struct AppOptions {
     std::optional<std::string> scriptPath;  // '-' reads standard input
     std::optional<std::string> screenshotPath;
     std::optional<std::string> hashLogPath;  // a fingerprint of the simulation every frame
+    std::optional<double> monkeySeconds;     // seeded random input for this long, checked every frame
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;

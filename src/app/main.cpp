@@ -2,6 +2,7 @@
 #include "app/EngineServices.h"
 #include "app/Runs.h"
 
+#include "engine/automation/InputMonkey.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/StateHashLog.h"
 #include "engine/core/Engine.h"
@@ -11,6 +12,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/content/ContentLibrary.h"
 #include "game/content/StatTables.h"
+#include "game/match/MatchInvariants.h"
 #include "game/match/MatchStateHash.h"
 #include "game/scenes/GameScenes.h"
 
@@ -118,9 +120,17 @@ int main(int argc, char** argv) {
     const auto seed = options.seed.value_or(
         static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Random::Shared().Seed(seed);
+    std::optional<engine::InputMonkey> monkey;
+    game::MatchInvariants matchInvariants;
+    if (options.monkeySeconds) {
+        monkey.emplace(seed, *options.monkeySeconds, game::StandaloneScenes(engine.scenes()), std::cout);
+        monkey->AddCheck([&matchInvariants] { return matchInvariants.Check(); });
+        engine.AddSystem(*monkey);
+    }
     if (options.headless) engine::Log::SetQuiet(true);
 
     engine.LoadSceneNow(options.scene);
     engine::ScriptRunner* runner = script ? &*script : nullptr;
-    return options.headless ? app::RunHeadless(engine, options, runner) : app::RunWindowed(engine, options, runner);
+    const int code = options.headless ? app::RunHeadless(engine, options, runner) : app::RunWindowed(engine, options, runner);
+    return monkey && code == 0 ? monkey->exitCode() : code;
 }

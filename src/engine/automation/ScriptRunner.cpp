@@ -73,9 +73,15 @@ void ScriptRunner::OnFrameEnd() {
             out_ << "stopped at line " << command.line << "; " << left << " command" << (left == 1 ? "" : "s")
                  << " not run\n";
             next_ = script_.commands.size();
+            stayOpen_ = false;
         }
     }
-    Finish();
+    if (!stayOpen_) Finish();
+}
+
+void ScriptRunner::Append(ScriptCommand command) {
+    command.line = static_cast<int>(script_.commands.size()) + 1;
+    script_.commands.push_back(std::move(command));
 }
 
 void ScriptRunner::Finish() {
@@ -206,9 +212,9 @@ ScriptRunner::Outcome ScriptRunner::RunKey(const ScriptCommand& command) {
     }
 }
 
-std::optional<glm::vec2> ScriptRunner::Aim(const std::string& path) {
-    auto refuse = [this](std::string reason) {
-        reason_ = std::move(reason);
+std::optional<glm::vec2> ScriptRunner::Reach(const std::string& path, std::string& reason) {
+    auto refuse = [&reason](std::string why) {
+        reason = std::move(why);
         return std::optional<glm::vec2>();
     };
     GameObject* object = GameObject::Find(path);
@@ -240,7 +246,7 @@ ScriptRunner::Outcome ScriptRunner::RunPointer(const ScriptCommand& command) {
             return Outcome::Waiting;
         }
         if (command.action == ScriptAction::Press && held_.count(command.target)) return Fail("already pressed");
-        const std::optional<glm::vec2> aimed = Aim(command.target);
+        const std::optional<glm::vec2> aimed = Reach(command.target, reason_);
         if (!aimed) return Outcome::Failed;
         const glm::vec2 window = *aimed;
         progress_.pointerId = nextPointerId_++;
