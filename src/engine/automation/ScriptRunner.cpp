@@ -80,7 +80,12 @@ void ScriptRunner::OnFrameEnd() {
 }
 
 void ScriptRunner::Append(ScriptCommand command) {
-    command.line = static_cast<int>(script_.commands.size()) + 1;
+    command.line = ++appended_;
+    // Commands already run are done with: a runner fed for hours keeps only what is to come.
+    if (idle()) {
+        script_.commands.clear();
+        next_ = 0;
+    }
     script_.commands.push_back(std::move(command));
 }
 

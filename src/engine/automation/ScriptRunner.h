@@ -85,6 +85,7 @@ private:
     int skipped_ = 0;
     bool finished_ = false;
     bool stayOpen_ = false;
+    int appended_ = 0;  // commands given by Append, which numbers them
 };
 
 }  // namespace engine
