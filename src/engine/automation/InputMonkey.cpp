@@ -1,6 +1,7 @@
 #include "engine/automation/InputMonkey.h"
 
 #include "engine/automation/StateDump.h"
+#include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -63,10 +64,20 @@ bool TakesPointers(const GameObject& object, bool& drags) {
 InputMonkey::InputMonkey(std::uint64_t seed, double seconds, std::vector<std::string> scenes, std::ostream& out)
     : seed_(seed), seconds_(seconds), scenes_(std::move(scenes)), out_(out), random_(seed), driver_(Script{}, driverOutput_) {
     driver_.StayOpen();
+    // Links are counted, not opened: a monkey would open hundreds of browser windows.
+    Application::SetUrlLauncher([this](const std::string&) { return ++linksOpened_, true; });
 }
+
+InputMonkey::~InputMonkey() { Application::SetUrlLauncher({}); }
 
 void InputMonkey::OnFrameEnd() {
     if (finished_) return;
+    // A person who quits starts the game again; the play goes on in another scene.
+    if (Engine::Current().quitRequested() && !scenes_.empty()) {
+        Engine::Current().CancelQuit();
+        ++restarts_;
+        if (driver_.idle()) Queue("scene " + Quoted(scenes_[static_cast<std::size_t>(random_.Range(0, static_cast<int>(scenes_.size())))]));
+    }
     std::string broken = CheckEngine();
     for (const Check& check : checks_)
         if (broken.empty()) broken = check();
@@ -180,10 +191,11 @@ void InputMonkey::Finish() {
     finished_ = true;
     if (!violated_) {
         out_ << "monkey: " << Played() << " s of play, " << Time::FrameCount() << " frames, " << sequences_
-             << " sequences, " << commands_ << " commands, seed " << seed_ << ": every check held\n";
+             << " sequences, " << commands_ << " commands, " << restarts_ << " quits, " << linksOpened_
+             << " links, seed " << seed_ << ": every check held\n";
         if (settledMemory_ > 0)
-            out_ << "monkey: resident memory " << ResidentKilobytes() << " KB, " << ResidentKilobytes() - settledMemory_
-                 << " KB more than after the first " << kSettledAfter << " s\n";
+            out_ << "monkey: resident memory " << ResidentKilobytes() << " KB, a change of " << std::showpos
+                 << ResidentKilobytes() - settledMemory_ << std::noshowpos << " KB since the first " << kSettledAfter << " s\n";
     }
     out_.flush();
     Engine::Current().RequestQuit();

@@ -20,7 +20,9 @@ namespace engine {
 // (clicked, held, dragged, two at once), every key of the key table (tapped, held), text
 // for a field being edited, idle spells, and now and then another of `scenes`. Each command
 // goes through the driver, so it reaches the game exactly as a person's input would and a
-// command that fails is itself a violation.
+// command that fails is itself a violation. When the game quits (a quit control), play goes
+// on in another of `scenes`, as a person would start it again; links the game opens are
+// counted instead of opened.
 //
 // On the first violation it prints what was wrong, the seed and the last 200 commands (as
 // script lines, ready to replay) and ends the run with exit code 1. After `seconds` of real
@@ -32,6 +34,9 @@ public:
     using Check = std::function<std::string()>;
 
     InputMonkey(std::uint64_t seed, double seconds, std::vector<std::string> scenes, std::ostream& out);
+    ~InputMonkey() override;
+    InputMonkey(const InputMonkey&) = delete;
+    InputMonkey& operator=(const InputMonkey&) = delete;
 
     void AddCheck(Check check) { checks_.push_back(std::move(check)); }
 
@@ -67,6 +72,8 @@ private:
     std::deque<std::string> recent_;  // the last commands, oldest first
     std::uint64_t commands_ = 0;
     std::uint64_t sequences_ = 0;
+    int restarts_ = 0;     // quits asked for by the game, each followed by another scene
+    int linksOpened_ = 0;  // links the game asked to open, counted instead
     long settledMemory_ = 0;  // resident kilobytes once the run has settled
     bool violated_ = false;
     bool finished_ = false;

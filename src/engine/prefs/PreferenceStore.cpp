@@ -38,6 +38,12 @@ bool Holds(const Slot& slot, const T& value) {
     else return held && *held == value;
 }
 
+// "Preference store: 2 preferences of PATH could not be read: "Gem" (an int holding text), ..."
+std::string UnreadableRows(const std::string& path, const std::vector<store_file::BadRow>& rows) {
+    return "Preference store: " + std::to_string(rows.size()) + (rows.size() == 1 ? " preference" : " preferences") +
+           " of " + path + " could not be read: " + store_file::NameRows(rows);
+}
+
 Values FromRows(store_file::Rows rows) {
     Values values;
     for (auto& [key, value] : rows) values.emplace(key, Slot{std::move(value)});
@@ -110,14 +116,12 @@ std::optional<std::string> PreferenceStore::Impl::Connect(store_file::Reading& r
     if (reading.verdict == Verdict::Unreadable || reading.readOnlyView) return reading.reason;
     if (auto problem = file.Open(path, reading.verdict == Verdict::Empty)) return problem;
     if (!reading.badRows.empty()) {
-        const std::string names = store_file::NameRows(reading.badRows);
-        const std::string count = std::to_string(reading.badRows.size());
+        const std::string what = UnreadableRows(path, reading.badRows);
         if (auto problem = file.SetAside(reading.badRows))
-            Log::Warning("Preference store: " + count + " rows of " + path + " do not read and are skipped: " + names +
-                         "; they could not be set aside (" + *problem + ")");
+            Log::Warning(what + "; they read as never written, and could not be set aside (" + *problem + ")");
         else
-            Log::Warning("Preference store: " + count + " rows of " + path + " do not read: " + names +
-                         "; they were moved to its table prefs_set_aside and every other preference was kept");
+            Log::Warning(what + "; they were set aside in its table prefs_set_aside and read as never written; every "
+                                "other preference was kept");
     }
     return std::nullopt;
 }
@@ -164,8 +168,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path) 
             Log::Error("Preference store: " + path + " can be read but not saved (" + *problem +
                        "); the progress in it is shown, and nothing changed in this run will be saved");
             if (!reading.badRows.empty())
-                Log::Warning("Preference store: " + std::to_string(reading.badRows.size()) + " rows of " + path +
-                             " do not read and are skipped: " + store_file::NameRows(reading.badRows));
+                Log::Warning(UnreadableRows(path, reading.badRows) + "; they read as never written");
         } else {
             Log::Error("Preference store: cannot use " + path + " (" + *problem +
                        "); preferences are kept in memory for this run and will not be saved");

@@ -39,10 +39,13 @@ constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs (key, type, value)
 constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
 // A table that lost its primary key may hold a key twice; the row written last wins.
 constexpr const char* kSelectAllInWriteOrder = "SELECT key, type, value FROM prefs ORDER BY rowid";
+// Rows that do not read are kept here, out of the game's way, for anyone who wants to look
+// at them; the store never reads this table.
 constexpr const char* kCreateSetAside =
-    "CREATE TABLE IF NOT EXISTS prefs_set_aside (key, type, value, problem TEXT NOT NULL, set_aside_at TEXT NOT NULL)";
+    "CREATE TABLE IF NOT EXISTS prefs_set_aside (key TEXT NOT NULL, type TEXT, value, set_aside TEXT NOT NULL)";
 constexpr const char* kCopyToSetAside =
-    "INSERT INTO prefs_set_aside SELECT key, type, value, ?1, datetime('now') FROM prefs WHERE key IS ?2";
+    "INSERT INTO prefs_set_aside (key, type, value, set_aside) SELECT key, type, value, datetime('now') FROM prefs "
+    "WHERE key IS ?1";
 constexpr const char* kDeleteRow = "DELETE FROM prefs WHERE key IS ?1";
 
 // Indexed by the alternative of Value.
@@ -417,8 +420,7 @@ std::optional<std::string> Connection::SetAside(const std::vector<BadRow>& rows)
         const Statement remove = Prepare(db, kDeleteRow);
         if (!copy || !remove) return ErrorText(db);
         for (const BadRow& row : rows) {
-            BindText(copy.get(), 1, row.problem);
-            sqlite3_bind_value(copy.get(), 2, row.key.get());
+            sqlite3_bind_value(copy.get(), 1, row.key.get());
             sqlite3_bind_value(remove.get(), 1, row.key.get());
             const bool done = sqlite3_step(copy.get()) == SQLITE_DONE && sqlite3_step(remove.get()) == SQLITE_DONE;
             sqlite3_reset(copy.get());

@@ -85,7 +85,8 @@ public:
     std::optional<std::string> Open(const std::string& path, bool create);
     bool isOpen() const { return db_ != nullptr; }
 
-    // Moves rows that do not read into the table prefs_set_aside, in one transaction.
+    // Moves rows that do not read into the table prefs_set_aside, in one transaction, so the
+    // next start reads cleanly and nothing of them is lost.
     std::optional<std::string> SetAside(const std::vector<BadRow>& rows);
 
     // Writes the rows in one transaction; never waits for another program's lock.

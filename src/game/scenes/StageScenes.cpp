@@ -2,25 +2,24 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/content/stages/StageBuilders.h"
+#include "game/match/GameManager.h"
 
 #include <string>
 
 namespace game {
-namespace {
-using Build = void (*)();
-constexpr Build kBuilders[] = {BuildDojoCourtyard, BuildNeonRooftop, BuildDesertRuins, BuildSnowTemple, BuildVolcanicForge};
-
-std::string StageName(std::size_t index) { return "Stage" + std::to_string(index + 1); }
-}  // namespace
 
 void RegisterStageScenes(engine::SceneManager& scenes) {
-    for (std::size_t i = 0; i < std::size(kBuilders); ++i)
-        scenes.Register(StageName(i), [build = kBuilders[i]](engine::Scene&) { build(); });
+    using Build = void (*)();
+    const Build builders[] = {BuildDojoCourtyard, BuildNeonRooftop, BuildDesertRuins, BuildSnowTemple,
+                              BuildVolcanicForge};
+    static_assert(std::size(builders) == GameManager::kStageCount);
+    for (int i = 0; i < GameManager::kStageCount; ++i)
+        scenes.Register(GameManager::StageSceneName(i), [build = builders[i]](engine::Scene&) { build(); });
 }
 
 bool IsStageScene(std::string_view name) {
-    for (std::size_t i = 0; i < std::size(kBuilders); ++i)
-        if (name == StageName(i)) return true;
+    for (int i = 0; i < GameManager::kStageCount; ++i)
+        if (name == GameManager::StageSceneName(i)) return true;
     return false;
 }
 

@@ -173,33 +173,34 @@ TEST_F(PreferenceRecovery, RowsThatDoNotReadAreSetAsideAndEveryOtherRowIsKept) {
         EXPECT_EQ(store->GetInt("Character5Level95"), 95);
         EXPECT_EQ(store->GetFloat("Quality"), 2.0f) << "a whole number under float reads as that float";
         EXPECT_EQ(store->Entries().size(), 104u);
+        EXPECT_EQ(store->GetString("Gem"), "") << "a row set aside reads as never written, whatever the type";
         for (const auto& [key, problem] : bad) {
             EXPECT_TRUE(log.AnyLineHolds({file, "\"" + key + "\" (" + problem + ")"})) << key;
             EXPECT_EQ(FileReader(file).Stored(key), std::nullopt) << key << " is no longer among the preferences";
         }
-        EXPECT_TRUE(log.AnyLineHolds({"6 rows", "prefs_set_aside"}));
+        EXPECT_TRUE(log.AnyLineHolds({"6 preferences", "set aside in its table prefs_set_aside"}));
         store->SetInt("Gem", 50);  // the game may write a key whose row was set aside
     }
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     sqlite3_stmt* aside = nullptr;
-    sqlite3_prepare_v2(db, "SELECT quote(key), type, quote(value), problem FROM prefs_set_aside ORDER BY quote(key)", -1, &aside, nullptr);
+    sqlite3_prepare_v2(db, "SELECT quote(key), type, quote(value) FROM prefs_set_aside ORDER BY quote(key)", -1, &aside, nullptr);
     std::vector<std::string> kept;
     while (sqlite3_step(aside) == SQLITE_ROW) {
         std::string row;
-        for (int column = 0; column < 4; ++column)
+        for (int column = 0; column < 3; ++column)
             row += (column ? " " : "") + std::string(reinterpret_cast<const char*>(sqlite3_column_text(aside, column)));
         kept.push_back(row);
     }
     sqlite3_finalize(aside);
     sqlite3_close(db);
     EXPECT_EQ(kept, (std::vector<std::string>{
-                        "'AutoAim' bool 1 an unknown type \"bool\"",
-                        "'CurrentMap' int NULL an int holding NULL",
-                        "'Elo' int 4294967296 an int past 32 bits",
-                        "'Gem' int 'lots' an int holding text",
-                        "'Sound' string X'4F4B' a string holding a blob",
-                        "X'01' int 1 its key is not text",
+                        "'AutoAim' bool 1",
+                        "'CurrentMap' int NULL",
+                        "'Elo' int 4294967296",
+                        "'Gem' int 'lots'",
+                        "'Sound' string X'4F4B'",
+                        "X'01' int 1",
                     }))
         << "each row is kept as it was stored";
     LogCapture log;

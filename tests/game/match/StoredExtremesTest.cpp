@@ -39,8 +39,9 @@ TEST_F(StoredExtremesTest, TheRoundIsNamedFromAtMostTwoWinsASide) {
         int score1, score2;
         const char* title;
     };
-    for (const Case& c : {Case{kMost, 1, "FINAL ROUND"}, Case{kMost, kMost, "FINAL ROUND"}, Case{-5, 0, "ROUND 1"},
-                          Case{kLeast, 1, "ROUND 2"}, Case{1, 0, "ROUND 2"}}) {
+    // A side with two wins or more has finished its match, and the next starts at 0-0.
+    for (const Case& c : {Case{kMost, 1, "ROUND 1"}, Case{-5, 0, "ROUND 1"}, Case{kLeast, 1, "ROUND 2"},
+                          Case{1, kLeast, "ROUND 2"}, Case{kLeast, kLeast, "ROUND 1"}, Case{1, 1, "FINAL ROUND"}}) {
         SCOPED_TRACE(std::to_string(c.score1) + " " + std::to_string(c.score2));
         Training();
         prefs().SetInt("Score1", c.score1);
@@ -51,16 +52,15 @@ TEST_F(StoredExtremesTest, TheRoundIsNamedFromAtMostTwoWinsASide) {
     }
 }
 
-TEST_F(StoredExtremesTest, BookingAKnockOutStopsAtTheLargestScore) {
+TEST_F(StoredExtremesTest, CountingRoundEndsStopsAtTheLargestNumber) {
     Training();
-    prefs().SetInt("Score1", kMost);
     prefs().SetInt("CountRateGame", kMost);
     LoadGameplay();
     PlayOpening();
     match().enemy->isDeath = true;
     Frame(10);
-    EXPECT_EQ(prefs().GetInt("Score1"), kMost);
     EXPECT_EQ(prefs().GetInt("CountRateGame"), kMost);
+    EXPECT_EQ(prefs().GetInt("Score1"), 1) << "the round is booked all the same";
 }
 
 TEST_F(StoredExtremesTest, CombatPowerOfExtremeStatsSaturates) {
