@@ -1,4 +1,7 @@
+#include "TestMenus.h"
+
 #include "engine/automation/InputMonkey.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -40,16 +43,6 @@ public:
     }
 };
 
-GameObject& Panel(const std::string& name, GameObject& parent, glm::vec2 position, glm::vec2 size) {
-    GameObject* object = GameObject::Create(name, &parent.transform());
-    auto& rect = object->AddComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = glm::vec2(0.0f);
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    object->AddComponent<UIImage>();
-    return *object;
-}
-
 // A menu of each kind of control, one of them under a cover and one on an inactive panel.
 void BuildControls(const std::string& scene) {
     touched.scenes.insert(scene);
@@ -68,6 +61,11 @@ void BuildControls(const std::string& scene) {
     GameObject& field = Panel("Name", canvas, {960, 950}, {500, 80});
     auto& input = field.AddComponent<InputField>();
     input.onValueChanged.AddListener([](const std::string& text) { touched.typed = text; });
+    Panel("Quit", canvas, {1800, 100}, {100, 80}).AddComponent<Button>().onClick.AddListener([] { Application::Quit(); });
+    Panel("Link", canvas, {1800, 500}, {100, 80}).AddComponent<Button>().onClick.AddListener([] {
+        ++touched.controls["Link"];
+        Application::OpenURL("https://example.com/store");
+    });
     Panel("Hidden", canvas, {200, 900}, {100, 100}).AddComponent<Button>().onClick.AddListener([] { ++touched.controls["Hidden"]; });
     Panel("Cover", canvas, {200, 900}, {300, 300});
     GameObject& closed = Panel("ClosedPanel", canvas, {1600, 900}, {300, 300});
@@ -117,7 +115,10 @@ TEST_F(Monkey, ReachesEveryControlEveryKeyAndEverySceneAndNothingOutOfReach) {
     EXPECT_EQ(touched.controls.count("Inside"), 0u) << "nor one on an inactive panel";
     EXPECT_EQ(touched.keys.size(), static_cast<std::size_t>(kKeyCount - 1)) << "every key of the key table";
     EXPECT_FALSE(touched.typed.empty()) << "text typed into the field it clicked";
+    // Quitting starts the play over in a scene, and links are counted, not opened.
     EXPECT_NE(out.str().find("1200 s of play"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(std::to_string(touched.controls["Link"]) + " links"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find(" 0 quits"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("every check held"), std::string::npos);
 }
 

@@ -1,3 +1,5 @@
+#include "TestMenus.h"
+
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -44,21 +46,6 @@ public:
         if (Input::Current().KeyPressed(Key::H)) PreferenceStore::Current().SetInt("Hits", PreferenceStore::Current().GetInt("Hits") + 1);
     }
 };
-
-GameObject& Node(const std::string& name, GameObject& parent, glm::vec2 position, glm::vec2 size) {
-    GameObject* object = GameObject::Create(name, &parent.transform());
-    auto& rect = object->AddComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = glm::vec2(0.0f);
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return *object;
-}
-
-GameObject& Panel(const std::string& name, GameObject& parent, glm::vec2 position, glm::vec2 size) {
-    GameObject& object = Node(name, parent, position, size);
-    object.AddComponent<UIImage>();
-    return object;
-}
 
 // A small menu: a money label, a play button that pays 100 and shows a result panel half
 // a second later, a held move button, a name field, a draggable handle, and a button
