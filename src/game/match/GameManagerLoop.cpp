@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/fighter/Player.h"
 #include "game/profile/PrefKeys.h"
+#include "game/profile/StoredNumbers.h"
 #include "game/sound/SoundManager.h"
 
 namespace game {
@@ -18,7 +19,7 @@ constexpr float kLeaveFade = 0.8f;     // game seconds of the fade when the pers
 
 void AddToInt(std::string_view key, int amount) {
     engine::PreferenceStore& store = engine::PreferenceStore::Current();
-    store.SetInt(key, store.GetInt(key) + amount);
+    store.SetInt(key, SaturatingAdd(store.GetInt(key), amount));
 }
 
 void PlaceBar(engine::Transform& letterbox, int index, glm::vec2 position) {

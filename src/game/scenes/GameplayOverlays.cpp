@@ -36,7 +36,8 @@ GameObject& Ribbon(GameObject& parent, glm::vec4 edge, const HudRect& place) {
     band.raycastTarget = false;
     std::vector<engine::UIImage*> parts{&band};
     for (const float y : {0.0f, 1.0f}) {
-        GameObject& line = hud::Node(ribbon, "Edge", {{0.0f, y}, {1.0f, y}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 6.0f}});
+        GameObject& line =
+            hud::Node(ribbon, y == 0.0f ? "BottomEdge" : "TopEdge", {{0.0f, y}, {1.0f, y}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 6.0f}});
         parts.push_back(&hud::Paint(line, hud::kGold, hud::kGold, 0.0f));
         parts.back()->raycastTarget = false;
     }

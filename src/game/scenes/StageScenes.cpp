@@ -26,4 +26,10 @@ void RegisterStageScenes(engine::SceneManager& scenes) {
         });
 }
 
+bool IsStageScene(std::string_view name) {
+    for (int i = 0; i < GameManager::kStageCount; ++i)
+        if (name == GameManager::StageSceneName(i)) return true;
+    return false;
+}
+
 }  // namespace game
