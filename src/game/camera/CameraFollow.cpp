@@ -108,11 +108,28 @@ void CameraFollow::OnFrame() {
         }
         return;
     }
+    if (isMovingToCloseUp) return;
 
     PlaceMarkers();
     ZoomByDistance(false);
     FrameFighters();
     KeepInsideStage();
+}
+
+// Disabling stops every task of the camera, the move to a close-up among them.
+void CameraFollow::OnDisable() { isMovingToCloseUp = false; }
+
+bool CameraFollow::IsFollowing() const {
+    return enabled() && !isOpening && type == Type::Dynamic && !isDeath && !isMovingToCloseUp;
+}
+
+glm::vec2 CameraFollow::ViewAlongFightLine() const {
+    // The camera looks across the fight line, so its view's left and right edges cross the
+    // line at the same depth as any point on it.
+    const float depth = cam->WorldToViewportPoint(parent->position() * glm::vec3(0.0f, 1.0f, 1.0f)).z;
+    const float left = cam->ViewportToWorldPoint({0.0f, 0.5f, depth}).z;
+    const float right = cam->ViewportToWorldPoint({1.0f, 0.5f, depth}).z;
+    return {std::min(left, right), std::max(left, right)};
 }
 
 void CameraFollow::OnLateFrame() {

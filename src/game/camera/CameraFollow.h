@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 namespace engine {
@@ -34,24 +35,19 @@ class Player;
 // - GameManager::Instance with `player` and `enemy` set before the first frame;
 // - one engine::PostProcessVolume whose depth-of-field focus distance the opening holds.
 //
-// How a fighter takes the camera (the camera does not do these itself):
-// - Close-up: place `wallLeft`/`wallRight` at local x -maxWallX/+maxWallX and detach them
-//   (keeping their world pose); start the move on the camera,
-//   `camera.StartTask(camera.HandleDynamicToStatic(attacker, index))`, wait until
-//   `isDoneStatic`, then set `onceTime2` false and `type` Static, parent `parent` to the
-//   marker "PositionHeavy<index + 1>_<mainDirection>" with zero local pose. To give the
-//   camera back, detach `parent` and set `onceTime2`; the camera then runs the hand-back.
+// How a fighter takes the camera:
+// - Close-up (a heavy hit, a knock-out): StartCloseUp, then HoldCloseUp once `isDoneStatic`
+//   is set, and EndCloseUp to give the camera back (see "The close-up" below).
 // - Skill cinematic: `type` Static, deactivate `parent`'s object (the camera's own work and
-//   tasks stop), `onceTime2` false, `isAnimationSkill` true, place and detach the markers
-//   as above; at the end reactivate `parent`'s object and set `onceTime2`.
-// - Knock-out: set `isDeath` before the close-up; never set `onceTime2` afterwards.
+//   tasks stop), `onceTime2` false, `isAnimationSkill` true, DetachMarkers; at the end
+//   reactivate `parent`'s object and set `onceTime2`.
 // The follow and the hand-back never move the rig across the stage (its world x): close-up
 // markers and the skill camera's follow node keep it on the fight line (x = 0), where the
 // camera stands kMatchCameraDistance from the fighters and the depth of field is sharp.
 //
-// Split by concern: CameraFollow.cpp (set-up, opening, per-frame follow, depth of field),
-// CameraFollowMoves.cpp (the zoom, the framing switch and the moves to and from a fixed
-// view).
+// Split by concern: CameraFollow.cpp (set-up, opening, per-frame follow, depth of field,
+// the view along the fight line), CameraFollowMoves.cpp (the zoom and the framing switch),
+// CameraCloseUp.cpp (the close-up: the move to a fighter's marker and the hand-back).
 class CameraFollow : public engine::Component {
 public:
     enum class Type : int { Dynamic = 0, Static = 1 };
@@ -90,10 +86,17 @@ public:
     static float LiftFor(float size);
     // How far along the stage the rig may go: its view stops at the stage's ends.
     float StageEnd() const;
+    // The camera is following the fight: the opening has played and no fighter holds it
+    // (nor is taking it for a close-up).
+    bool IsFollowing() const;
+    // The stretch of the fight line (world z, smaller first) the camera shows now, from the
+    // left edge of its view to the right; it follows the zoom and the screen's shape.
+    glm::vec2 ViewAlongFightLine() const;
 
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnLateFrame() override;
+    void OnDisable() override;
 
     // Zooms to minSizeOrthographic (in) or maxSizeOrthographic (out), easing the size and the
     // camera's local offset once per physics step. Started through StartZoom only.
@@ -101,14 +104,29 @@ public:
     // Eases the rig over 0.5 s to the ground framing (0) or the air framing (1). Started
     // through StartSwitch only.
     engine::Task HandleSwitchCamera(int switchType);
-    // Hands the camera back to the follow: turns the rig to the match view over 0.1 s (1.2 s
-    // after a skill cinematic) and zooms by the fighters' distance. Started by OnFrame.
-    engine::Task HandleStaticToDynamic();
-    // Moves the rig over 0.12 s onto `player`'s close-up marker "PositionHeavy<id + 1>_<dir>"
-    // and then sets isDoneStatic. Started by the fighter on this component. It first stops
-    // the camera's own zoom, framing switch and hand-back, which would otherwise keep
-    // pulling the fixed view back toward the follow.
+    // ---- The close-up (CameraCloseUp.cpp) ----
+    // A fighter frames a heavy hit or a knock-out close, on one of its own markers:
+    //     camera.StartCloseUp(attacker, idHeavyAttack);  // the 0.12 s move to the marker
+    //     ... wait until camera.isDoneStatic ...
+    //     camera.HoldCloseUp(attacker, idHeavyAttack);   // Static: the rig hangs on the marker
+    //     ... the close-up plays; the fighter may set the camera's size ...
+    //     camera.EndCloseUp();                           // the follow takes the camera back
+    // For a knock-out set `isDeath` first and never call EndCloseUp: the camera stays.
+    // From the start of the move until the hand-back the follow stands still, so no zoom or
+    // framing switch of its own can pull the camera off the marker.
+    void StartCloseUp(Player& player, int idHeavyAttack);
+    void HoldCloseUp(Player& player, int idHeavyAttack);
+    void EndCloseUp();
+    // The screen-edge markers at the zoomed-out spacing, left in the world where they are,
+    // so a close-up or a cinematic does not carry them along (StartCloseUp does this).
+    void DetachMarkers();
+    // The move to a fixed view: eases the rig over 0.12 s onto `player`'s marker
+    // "PositionHeavy<id + 1>_<dir>", then sets isDoneStatic. It first stops the camera's own
+    // zoom, framing switch and hand-back, which would otherwise keep pulling the view back.
     engine::Task HandleDynamicToStatic(Player& player, int idHeavyAttack);
+    // The hand-back: turns the rig to the match view over 0.1 s (1.2 s after a skill
+    // cinematic) and zooms by the fighters' distance. Started by OnFrame.
+    engine::Task HandleStaticToDynamic();
 
 private:
     static constexpr float kCloseDistance = 4.0f;  // fighters this near or nearer get the zoomed-in view
@@ -161,6 +179,8 @@ private:
     engine::TaskHandle c1;  // the running framing switch
     engine::TaskHandle c;   // the running zoom
     engine::TaskHandle handBack;  // the running HandleStaticToDynamic
+    engine::TaskHandle closeUpMove;  // the running HandleDynamicToStatic started by StartCloseUp
+    bool isMovingToCloseUp = false;  // HandleDynamicToStatic is under way: the follow waits
 };
 
 }  // namespace game

@@ -82,7 +82,7 @@ public:
     std::vector<engine::WeakRef<engine::GameObject>> listSkillGO;  // live skill projectiles
     std::vector<engine::GameObject*> listHitSubSkillGO;   // reusable impact objects
     std::vector<engine::GameObject*> listHitMainSkillGO;
-    engine::GameObject* listAvatarGO = nullptr;  // the portrait rig
+    engine::GameObject* listAvatarGO = nullptr;  // the portrait studio; gone once the pictures exist
     std::vector<std::shared_ptr<engine::RenderTexture>> listRenderTextureAvatar;  // by character index
 
     engine::GameObject* teleportButton = nullptr;
@@ -135,10 +135,18 @@ public:
     void OnApplicationPause(bool paused) override;
 
     // ---- Services ----
-    // Loads "Stage1" to "Stage5" (id 0 to 4) on top of this scene.
+    static constexpr int kStageCount = 5;
+    static constexpr int kRoundsToWin = 2;
+    // The scene of stage `id` (0 to 4): "Stage1" to "Stage5".
+    static std::string StageSceneName(int id);
+    // Loads stage `id` on top of this scene.
     void LoadStage(int id);
-    // The stage index of this round: training keeps "CurrentMap", the other modes advance it.
+    // The stage index of this round: training keeps "CurrentMap", the other modes advance it
+    // (both take the first stage for an index that is no stage).
     static int NextStageIndex();
+    // Scores left by a match that was won ("Score1" or "Score2" at 2) belong to no match: the
+    // next one starts at 0-0 even when no menu came between to clear them.
+    static void StartScoresAfterAFinishedMatch();
     // Fade in from black, and fade out to black then load `nameScene`; both on game time.
     engine::Task TranstationStartScene(float time);
     engine::Task TranstationEndScene(float time, std::string nameScene);

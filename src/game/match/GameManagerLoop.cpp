@@ -95,7 +95,7 @@ void GameManager::EndRound() {
     if (player) player->score = score1;
     if (enemy) enemy->score = score2;
     ShowScorePips();
-    if (score1 < 2 && score2 < 2)
+    if (score1 < kRoundsToWin && score2 < kRoundsToWin)
         StartTask(TranstationEndScene(2.0f, "Gameplay"));
     else {
         FillResultPanel();

@@ -96,30 +96,15 @@ protected:
     // What a fighter does to take the camera for a close-up on `marker`, up to the moment it
     // holds the rig there.
     void TakeForCloseUp(game::Player& fighter, int index, engine::Transform& marker) {
-        DetachMarkers();
-        camera->StartTask(camera->HandleDynamicToStatic(fighter, index));
+        camera->StartCloseUp(fighter, index);
         for (int frame = 0; frame < 60 && !camera->isDoneStatic; ++frame) Frames(1);
         ASSERT_TRUE(camera->isDoneStatic);
         EXPECT_LT(DegreesBetween(Rig().rotation(), marker.rotation()), 0.01f) << "the move turns the rig to the marker";
-        camera->onceTime2 = false;
-        camera->type = game::CameraFollow::Type::Static;
-        Rig().SetParent(&marker, false);
-        Rig().SetLocalPosition(glm::vec3(0.0f));
-        Rig().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    }
-    void DetachMarkers() {
-        for (engine::Transform* marker : {camera->wallLeft, camera->wallRight}) {
-            glm::vec3 local = marker->localPosition();
-            local.x = local.x < 0.0f ? -camera->maxWallX : camera->maxWallX;
-            marker->SetLocalPosition(local);
-            marker->Detach();
-        }
+        camera->HoldCloseUp(fighter, index);
+        EXPECT_EQ(Rig().parent(), &marker);
     }
     // The fighter lets go of the camera.
-    void GiveBack() {
-        Rig().Detach();
-        camera->onceTime2 = true;
-    }
+    void GiveBack() { camera->EndCloseUp(); }
 
     std::vector<std::string> errors;
     engine::Animation animation;  // declared before the engine, which is torn down first

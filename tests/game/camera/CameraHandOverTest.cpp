@@ -65,7 +65,7 @@ TEST_F(CameraTest, AfterASkillCinematicTheCameraReturnsOverOnePointTwoSecondsAnd
         rig->SetActive(false);
         camera->onceTime2 = false;
         camera->isAnimationSkill = true;
-        DetachMarkers();
+        camera->DetachMarkers();
         Rig().SetPosition({0.0f, 3.0f, 2.0f});
         Rig().SetEulerAngles({0.0f, 200.0f, 0.0f});
         camera->camera()->orthographicSize = 2.0f;
@@ -116,7 +116,7 @@ TEST_F(CameraTest, CloseUpThatBeginsDuringASkillHandBackIsNotTakenBackByIt) {
     Seconds(1.0);
     camera->type = CameraFollow::Type::Static;
     camera->isAnimationSkill = true;
-    DetachMarkers();
+    camera->DetachMarkers();
     camera->onceTime2 = true;  // the cinematic ends; the 1.2 s hand-back starts
     Seconds(0.3);
     ASSERT_EQ(camera->type, CameraFollow::Type::Static);
@@ -135,6 +135,55 @@ TEST_F(CameraTest, CloseUpThatBeginsDuringASkillHandBackIsNotTakenBackByIt) {
     Seconds(0.2);
     EXPECT_EQ(camera->type, CameraFollow::Type::Dynamic);
     EXPECT_LT(DegreesBetween(Rig().rotation(), MatchView()), 1e-3f);
+}
+
+// From the start of the move to a close-up the follow's own moves neither run on nor
+// start anew: a framing switch under way, the attacker leaving the ground or the fighters
+// parting during the move leave the held camera exactly on its marker.
+TEST_F(CameraTest, NothingOfTheFollowPullsTheCameraOffACloseUp) {
+    struct Case {
+        const char* name;
+        bool isBeforeTheMove;
+        float attackerHeight;  // above the ground; it is then airborne
+        float opponentZ;
+    };
+    for (const Case& c : {Case{"framing switch under way", true, 1.2f, 1.5f},
+                          Case{"attacker leaves the ground", false, 1.2f, 1.5f},
+                          Case{"fighters part", false, 0.0f, 6.0f}}) {
+        SCOPED_TRACE(c.name);
+        SkipOpening();
+        Place(*person, -1.5f);
+        Place(*opponent, 1.5f);
+        Seconds(1.0);
+        const auto change = [&] {
+            Place(*person, -1.5f, c.attackerHeight);
+            person->animator->SetBool("IsGround", c.attackerHeight == 0.0f);
+            Place(*opponent, c.opponentZ);
+        };
+        if (c.isBeforeTheMove) {
+            change();
+            Frames(1);
+        }
+        const int index = c.isBeforeTheMove ? 0 : c.opponentZ > 3.0f ? 2 : 1;
+        engine::Transform& marker = AddCloseUpMarker(*person, index, {0.0f, 1.6f, -1.0f}, {5.0f, 260.0f, 0.0f});
+        camera->StartCloseUp(*person, index);
+        if (!c.isBeforeTheMove) change();
+        for (int frame = 0; frame < 60 && !camera->isDoneStatic; ++frame) Frames(1);
+        ASSERT_TRUE(camera->isDoneStatic);
+        camera->HoldCloseUp(*person, index);
+        const float size = Size();
+        const glm::vec3 cameraLocal = CameraLocal();
+        Seconds(0.6);
+        EXPECT_EQ(Rig().parent(), &marker);
+        EXPECT_EQ(Rig().localPosition(), glm::vec3(0.0f));
+        EXPECT_EQ(Size(), size);
+        EXPECT_EQ(CameraLocal(), cameraLocal);
+
+        GiveBack();
+        person->animator->SetBool("IsGround", true);
+        Seconds(0.5);
+        ASSERT_EQ(camera->type, CameraFollow::Type::Dynamic);
+    }
 }
 
 TEST_F(CameraTest, MissingCloseUpMarkerIsNamedAndTheCloseUpStillFinishesInPlace) {
