@@ -1,10 +1,8 @@
 #include "game/match/GameManager.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/RenderTexture.h"
@@ -22,11 +20,9 @@
 namespace game {
 namespace {
 
-constexpr int kRoundsToWin = 2;
 constexpr int kLeagueRounds = 6;
 constexpr float kPayoutDelay = 0.5f;     // game seconds from the panel to the payout on its card
 constexpr float kReturnHomeFade = 2.0f;  // game seconds of the fade back to the menu
-constexpr std::string_view kMenuScene = "MainMenu";
 
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
@@ -62,7 +58,7 @@ void AddGrowth(StatRow& total, const Payout& payout) {
 
 void GameManager::SettleMatch() {
     const engine::PreferenceStore& store = Store();
-    if (isSettled || (store.GetInt(keys::Score1) < kRoundsToWin && store.GetInt(keys::Score2) < kRoundsToWin)) return;
+    if (isSettled || (store.GetInt(keys::Score1) < GameManager::kRoundsToWin && store.GetInt(keys::Score2) < GameManager::kRoundsToWin)) return;
     isSettled = true;
     // A tie, both sides reaching two rounds in one exchange, is a loss.
     isWin = store.GetInt(keys::Score2) < store.GetInt(keys::Score1);
@@ -75,10 +71,10 @@ void GameManager::SettleMatch() {
     resultCharacter = player ? player->idCharacter : store.GetInt(keys::CurrentCharacter);
     const std::string typeGame = store.GetString(keys::TypeGame);
     resultOutcome = OutcomeText(typeGame, isWin);
-    const MatchReward reward = ReturnMatchReward(database, typeGame, isWin);
+    const MatchReward reward = ReturnMatchReward(database, isWin);
     expReceive = reward.exp;
     goldReceive = reward.gold;
-    SetMatchProgress(database, typeGame, resultCharacter, isWin);
+    SetMatchProgress(database, resultCharacter, isWin);
     matchPayout = PayMatchReward(database, resultCharacter, reward);
     AddGrowth(matchGrowth, matchPayout);
 }
@@ -163,21 +159,12 @@ void GameManager::ButtonReturnHome() {
     if (isReturningHome) return;
     isReturningHome = true;
     engine::Time::SetTimeScale(1.0f);
-    std::string scene(kMenuScene);
-    if (!engine::Engine::Current().scenes().IsRegistered(scene)) {
-        engine::Log::Warning("there is no main menu in this build: a fresh training match starts instead");
-        engine::PreferenceStore& store = Store();
-        store.SetInt(keys::Score1, 0);
-        store.SetInt(keys::Score2, 0);
-        store.SetString(keys::TypeGame, values::Training);
-        scene = "Gameplay";
-    }
     StopTask(handleAnimationEndGameUI);
     if (resultPanel) {
         for (engine::Button* button : {resultPanel->returnHomeButton, resultPanel->doubleRewardButton})
             if (button) button->SetInteractable(false);
     }
-    StartTask(TranstationEndScene(kReturnHomeFade, scene));
+    StartTask(TranstationEndScene(kReturnHomeFade, "MainMenu"));
     ShowInterstitialAd();
     if (SoundManager::Instance) SoundManager::Instance->PlayClickRight();
 }

@@ -5,6 +5,7 @@
 #include "game/profile/PrefKeys.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -17,26 +18,20 @@ engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
 }  // namespace
 
-MatchReward ReturnMatchReward(const HandleDatabase& database, std::string_view typeGame, bool isWin) {
+MatchReward ReturnMatchReward(const HandleDatabase& database, bool isWin) {
     MatchReward reward;
-    if (typeGame == values::Campaign || typeGame == values::League) {
-        int level = 0;
-        if (typeGame == values::Campaign) {
-            const int stage = Store().GetInt(keys::CurrentStage);
-            level = database.ReturnLevelEnemy(keys::CampaignRosterName(Store().GetInt(keys::CurrentChapter), stage), stage);
-        } else {
-            const int round = Store().GetInt(keys::CurrentRound);
-            level = database.ReturnLevelEnemy(keys::LeagueRosterName(round), round);
-        }
+    if (const std::optional<EnemyRecord> opponent = CurrentEnemyRecord()) {
+        const int level = database.ReturnLevelEnemy(opponent->name, opponent->idEnemy);
         reward = {HandleDatabase::ReturnExpReceive(level), HandleDatabase::ReturnGoldReceive(level)};
-    } else if (typeGame == values::Training) {
+    } else if (Store().GetString(keys::TypeGame) == values::Training) {
         reward = {kTrainingExp, kTrainingGold};
     }
     if (!isWin) reward = {reward.exp / 2, reward.gold / 2};
     return reward;
 }
 
-void SetMatchProgress(HandleDatabase& database, std::string_view typeGame, int idCharacter, bool isWin) {
+void SetMatchProgress(HandleDatabase& database, int idCharacter, bool isWin) {
+    const std::string typeGame = Store().GetString(keys::TypeGame);
     if (typeGame == values::Campaign) {
         if (isWin) database.SetClearStage(Store().GetInt(keys::CurrentChapter), Store().GetInt(keys::CurrentStage), values::OK);
     } else if (typeGame == values::League) {

@@ -3,7 +3,6 @@
 #include "game/profile/HandleDatabase.h"
 
 #include <array>
-#include <string_view>
 #include <vector>
 
 // What a finished match decides and pays: the reward by mode, the campaign or league
@@ -17,15 +16,15 @@ struct MatchReward {
     int gold = 0;
 };
 
-// The reward of a match in mode `typeGame`: for a campaign stage or a league round the
+// The reward of the match "TypeGame" names: for a campaign stage or a league round the
 // formulas of the opponent's level, for training a fixed amount; a loss pays half, rounded
 // down. A mode that has no match pays nothing.
-MatchReward ReturnMatchReward(const HandleDatabase& database, std::string_view typeGame, bool isWin);
+MatchReward ReturnMatchReward(const HandleDatabase& database, bool isWin);
 
 // Writes what the match decided: a won campaign stage is cleared; a won league round is
 // cleared for `idCharacter` and the next round is up (6 once the last is won); a lost league
 // round ends the run ("CurrentRound" -1) and a new league is drawn at once.
-void SetMatchProgress(HandleDatabase& database, std::string_view typeGame, int idCharacter, bool isWin);
+void SetMatchProgress(HandleDatabase& database, int idCharacter, bool isWin);
 
 // HP, Attack, Defense and Skill, in the card's order.
 using StatRow = std::array<int, 4>;

@@ -1,9 +1,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/PropertyBindings.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -210,11 +208,8 @@ void Buttons(GameObject& panelNode, const ResultPanelLayout& layout, GameManager
     panel.doubleRewardButton->onClick.AddListener([&match] { match.ButtonWathAdsToClaimX2(); });
     panel.doubleRewardNote = &Caption(panelNode, "DoubleRewardNote", layout.doubleRewardNote, "", 22.0f, kMuted,
                                       engine::HorizontalAlign::Center);
-    // Until the game has a main menu, the button starts a fresh training match.
-    const bool hasMenu = engine::Engine::Current().scenes().IsRegistered("MainMenu");
-    panel.returnHomeButton = &ResultButton(panelNode, "ReturnHomeButton", layout.returnHomeButton,
-                                           hasMenu ? "MAIN MENU" : "NEW MATCH", {0.35f, 0.85f, 0.45f, 1.0f},
-                                           {0.1f, 0.5f, 0.2f, 1.0f});
+    panel.returnHomeButton = &ResultButton(panelNode, "ReturnHomeButton", layout.returnHomeButton, "MAIN MENU",
+                                           {0.35f, 0.85f, 0.45f, 1.0f}, {0.1f, 0.5f, 0.2f, 1.0f});
     panel.returnHomeButton->onClick.AddListener([&match] { match.ButtonReturnHome(); });
     for (engine::Button* button : {panel.doubleRewardButton, panel.returnHomeButton}) BindSlide(button->gameObject());
 }

@@ -26,14 +26,18 @@ protected:
     }
 };
 
-// Chapter 1, stage 5: a level-4 opponent, worth 85 experience and 190 gold. Character 1
-// goes from level 0 to level 1 with 35 of the next 165.
+// A first start in the menu (2500 gold), then chapter 1, stage 5 as the campaign page
+// writes it: a level-4 opponent, worth 85 experience and 190 gold. Character 1 goes from
+// level 0 to level 1 with 35 of the next 165, and the menu shows the gold on the way back.
 TEST_F(CampaignEndToEndTest, AWonCampaignMatchPaysAndClearsItsStage) {
-    RunScript(R"(pref str TypeGame Campaign
+    RunScript(R"(scene MainMenu
+wait until active "Canvas/HomePage" 5
+wait frames 2
+expect text "Canvas/TopBar/Gold/Amount" "2500"
+pref str TypeGame Campaign
 pref int CurrentChapter 0
 pref int CurrentStage 4
 pref int CurrentCharacter 0
-pref int Money 2500
 scene Gameplay
 wait until active "Canvas/HUD" 30
 expect text "Canvas/StatusOpening/RoundText" "ROUND 1"
@@ -57,10 +61,12 @@ wait seconds 5
 expect text "Canvas/PopupEndGame/Panel/Card/LevelUp/NextLevelText" "LV.2"
 expect text "Canvas/PopupEndGame/Panel/Card/ExpText" "35/165"
 click "Canvas/PopupEndGame/Panel/ReturnHomeButton"
-wait seconds 3
-expect active "Canvas/PopupEndGame" false
+wait until active "Canvas/HomePage" 5
+wait frames 2
+expect text "Canvas/TopBar/Gold/Amount" "2690"
 expect pref int Money 2690
 expect pref int Character0Exp 35
+expect pref str Chapter0Stage4Clear OK
 expect pref int Score1 0
 )");
 }

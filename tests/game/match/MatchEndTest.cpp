@@ -221,38 +221,19 @@ TEST_F(MatchEndTest, TheOutcomeFollowsTheScoresAndATieAtTwoIsALoss) {
     }
 }
 
-// Without a main menu the button starts a fresh training match, and says so; with one, it
-// fades to the menu. Either way the game runs at its normal pace again.
-TEST_F(MatchEndTest, ReturnHomeGoesToTheMenuOrUntilThereIsOneToAFreshTrainingMatch) {
-    for (const bool hasMenu : {false, true}) {
-        SCOPED_TRACE(hasMenu ? "with a menu" : "without a menu");
-        if (hasMenu) engine.scenes().Register("MainMenu", [](engine::Scene&) {});
-        std::vector<std::string> warnings;
-        engine::Log::SetSink([&warnings](engine::LogLevel level, std::string_view line) {
-            if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
-        });
-        PlayCampaignToItsLastKnockOut(0);
-        OpenPanel();
-        EXPECT_EQ(TextOf("ReturnHomeButton/Text"), hasMenu ? "MAIN MENU" : "NEW MATCH");
-        const engine::WeakRef<GameManager> finished = GameManager::Instance;
-        Seconds(1.0);  // the buttons have popped in
-        Tap(std::string(kPanel) + "ReturnHomeButton");
-        engine::Log::SetSink({});
-        EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
-        ASSERT_TRUE(RunUntil([&] { return !finished; }, 400));
-        if (hasMenu) {
-            EXPECT_EQ(engine.scenes().activeScene()->name(), "MainMenu");
-            EXPECT_TRUE(warnings.empty());
-            continue;
-        }
-        EXPECT_EQ(warnings.size(), 1u);
-        Frame();
-        EXPECT_EQ(prefs().GetString("TypeGame"), "Training");
-        EXPECT_EQ(prefs().GetInt("Score1"), 0);
-        EXPECT_EQ(prefs().GetInt("Score2"), 0);
-        EXPECT_TRUE(match().isOpening);
-        EXPECT_FALSE(PanelShown());
-    }
+// The button fades to the menu at the game's normal pace; the menu's start clears the
+// match's scores.
+TEST_F(MatchEndTest, ReturnHomeFadesToTheMenu) {
+    PlayCampaignToItsLastKnockOut(0);
+    OpenPanel();
+    EXPECT_EQ(TextOf("ReturnHomeButton/Text"), "MAIN MENU");
+    Seconds(1.0);  // the buttons have popped in
+    Tap(std::string(kPanel) + "ReturnHomeButton");
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(Find(std::string(kPanel) + "ReturnHomeButton").GetComponent<engine::Button>()->interactable());
+    ASSERT_TRUE(RunUntil([&] { return engine.scenes().activeScene()->name() == "MainMenu"; }, 400));
+    Frame();
+    EXPECT_EQ(prefs().GetInt("Score1"), 0);
 }
 
 // The panel fits every screen shape from 4:3 to 21:9: inside the screen, the card, the

@@ -48,18 +48,20 @@ TEST_F(MatchResultTest, TheRewardFollowsTheModeAndTheOpponentsLevelAndALossPaysH
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typeGame + (c.isWin ? " won" : " lost"));
-        const MatchReward reward = game::ReturnMatchReward(database, c.typeGame, c.isWin);
+        store->SetString("TypeGame", c.typeGame);
+        const MatchReward reward = game::ReturnMatchReward(database, c.isWin);
         EXPECT_EQ(reward.exp, c.exp);
         EXPECT_EQ(reward.gold, c.gold);
     }
 }
 
 TEST_F(MatchResultTest, AWonCampaignMatchClearsItsStageAndALostOneNothing) {
+    store->SetString("TypeGame", "Campaign");
     store->SetInt("CurrentChapter", 1);
     store->SetInt("CurrentStage", 3);
-    game::SetMatchProgress(database, "Campaign", 0, false);
+    game::SetMatchProgress(database, 0, false);
     EXPECT_EQ(database.ReturnClearStage(1, 3), "");
-    game::SetMatchProgress(database, "Campaign", 0, true);
+    game::SetMatchProgress(database, 0, true);
     EXPECT_EQ(database.ReturnClearStage(1, 3), "OK");
     EXPECT_EQ(database.ReturnClearStage(3, 1), "");
 }
@@ -67,10 +69,11 @@ TEST_F(MatchResultTest, AWonCampaignMatchClearsItsStageAndALostOneNothing) {
 // A won round is cleared for the character who won it and the next round is up; the last
 // round leads to 6, which the menu reads as a league won.
 TEST_F(MatchResultTest, AWonLeagueRoundIsClearedForItsCharacterAndTheNextRoundIsUp) {
+    store->SetString("TypeGame", "League");
     for (const int round : {2, 5}) {
         SCOPED_TRACE(round);
         store->SetInt("CurrentRound", round);
-        game::SetMatchProgress(database, "League", 4, true);
+        game::SetMatchProgress(database, 4, true);
         EXPECT_EQ(database.ReturnClearRound(4, round), "OK");
         EXPECT_EQ(database.ReturnClearRound(round, 4), "");
         EXPECT_EQ(store->GetInt("CurrentRound"), round + 1);
@@ -84,8 +87,9 @@ TEST_F(MatchResultTest, ALostLeagueRoundEndsTheRunAndDrawsSixNewOpponentsAtOnce)
         database.SetIDCharacterEnemy(roster, round, 9);
     }
     database.SetClearRound(1, 0, "OK");
+    store->SetString("TypeGame", "League");
     store->SetInt("CurrentRound", 2);
-    game::SetMatchProgress(database, "League", 1, false);
+    game::SetMatchProgress(database, 1, false);
 
     EXPECT_EQ(store->GetInt("CurrentRound"), -1);
     for (int round = 0; round < 6; ++round) {
@@ -99,9 +103,10 @@ TEST_F(MatchResultTest, ALostLeagueRoundEndsTheRunAndDrawsSixNewOpponentsAtOnce)
 }
 
 TEST_F(MatchResultTest, TrainingWritesNoProgress) {
+    store->SetString("TypeGame", "Training");
     store->SetInt("CurrentRound", 2);
     const std::size_t keysBefore = store->Entries().size();
-    for (const bool isWin : {true, false}) game::SetMatchProgress(database, "Training", 0, isWin);
+    for (const bool isWin : {true, false}) game::SetMatchProgress(database, 0, isWin);
     EXPECT_EQ(store->Entries().size(), keysBefore);
     EXPECT_EQ(store->GetInt("CurrentRound"), 2);
 }

@@ -60,7 +60,8 @@ protected:
 // The knock-out that ends the match books the round and pays the result in one frame, so
 // whenever the game is killed from then on the disk holds either none of it or all of it,
 // and all of it once the panel shows. Nothing pays at the next start, so a killed game never
-// pays twice: the next start from either kind of moment finds the result paid once.
+// pays twice: the next start, from a kill in the wait before the panel or from one with the
+// panel open, finds the result paid once and a new match to play.
 TEST_F(ResultCommitTest, AKillAtAnyMomentAfterTheLastKnockOutNeitherLosesNorRepeatsThePayout) {
     const struct {
         std::string name;
@@ -86,8 +87,9 @@ TEST_F(ResultCommitTest, AKillAtAnyMomentAfterTheLastKnockOutNeitherLosesNorRepe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         UseStoreAt(folder / (c.name + ".sqlite"));
+        engine.LoadSceneNow("MainMenu");  // the game's first start
+        Frame(2);
         c.set(prefs());
-        prefs().SetInt("Money", 1000);
         LoadGameplay();
         Frame();  // the rosters are drawn; the first league opponent's level marks a redraw
         prefs().SetInt("League0Enemy0Level", 99);
@@ -133,11 +135,15 @@ TEST_F(ResultCommitTest, AKillAtAnyMomentAfterTheLastKnockOutNeitherLosesNorRepe
         ASSERT_FALSE(waitingKill.empty()) << "the knock-out pays before the panel opens";
         ASSERT_FALSE(panelKill.empty());
 
+        // The next start of the game: the menu, then the next match.
         for (const std::string& kill : {waitingKill, panelKill}) {
             UseStoreAt(kill);
+            engine.LoadSceneNow("MainMenu");
+            Frame(120);
+            EXPECT_TRUE(Read(prefs()).SamePayout(paid)) << Describe(Read(prefs()));
+            EXPECT_EQ(prefs().GetInt("Score1") + prefs().GetInt("Score2"), 0);
             LoadGameplay();
             PlayOpening();
-            Frame(240);
             EXPECT_TRUE(Read(prefs()).SamePayout(paid)) << Describe(Read(prefs()));
         }
     }
