@@ -16,8 +16,8 @@ ResultStatRowsLayout ReadStatRows(const engine::DataNode& node) {
 }
 
 ResultCardLayout ReadCard(const engine::DataNode& node) {
-    node.AllowOnly({"card", "scale", "portrait", "name", "level", "levelUpArrow", "nextLevel", "expBar", "expText",
-                    "stats"});
+    node.AllowOnly(
+        {"card", "scale", "portrait", "name", "level", "levelUpArrow", "nextLevel", "expBar", "expText", "stats"});
     ResultCardLayout card;
     card.card = ReadHudRect(node["card"]);
     card.scale = node["scale"].FloatIn(0.25f, 4.0f);
@@ -34,8 +34,8 @@ ResultCardLayout ReadCard(const engine::DataNode& node) {
 
 ResultRewardsLayout ReadRewards(const engine::DataNode& node) {
     node.AllowOnly({"column", "title", "gold", "exp", "icon", "amount", "caption", "doubled"});
-    return {ReadHudRect(node["column"]), ReadHudRect(node["title"]),   ReadHudRect(node["gold"]),
-            ReadHudRect(node["exp"]),    ReadHudRect(node["icon"]),    ReadHudRect(node["amount"]),
+    return {ReadHudRect(node["column"]),  ReadHudRect(node["title"]),  ReadHudRect(node["gold"]),
+            ReadHudRect(node["exp"]),     ReadHudRect(node["icon"]),   ReadHudRect(node["amount"]),
             ReadHudRect(node["caption"]), ReadHudRect(node["doubled"])};
 }
 

@@ -29,7 +29,9 @@ engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 // What the match asks of the advert manager. This build has none: no rewarded advert is ever
 // loaded ("RequestRewardAds" stays empty), so the double reward stays out of reach, and no
 // interstitial is shown.
-void ShowRewardAdNormal() { engine::Log::Warning("no advert manager in this build: the rewarded advert cannot be shown"); }
+void ShowRewardAdNormal() {
+    engine::Log::Warning("no advert manager in this build: the rewarded advert cannot be shown");
+}
 void ShowInterstitialAd() {}
 
 // What the match decided, said on the panel under its banner. Read before the progress is
@@ -43,7 +45,8 @@ std::string OutcomeText(std::string_view typeGame, bool isWin) {
     if (typeGame == values::League) {
         const int round = store.GetInt(keys::CurrentRound);
         if (!isWin) return "LEAGUE ROUND " + std::to_string(round + 1) + " LOST \u00b7 A NEW LEAGUE AWAITS";
-        if (round + 1 >= kLeagueRounds) return "LEAGUE CHAMPION \u00b7 ALL " + std::to_string(kLeagueRounds) + " ROUNDS CLEARED";
+        if (round + 1 >= kLeagueRounds)
+            return "LEAGUE CHAMPION \u00b7 ALL " + std::to_string(kLeagueRounds) + " ROUNDS CLEARED";
         return "LEAGUE ROUND " + std::to_string(round + 1) + " CLEARED";
     }
     return "TRAINING MATCH";
@@ -58,10 +61,12 @@ void AddGrowth(StatRow& total, const Payout& payout) {
 
 void GameManager::SettleMatch() {
     const engine::PreferenceStore& store = Store();
-    if (isSettled || (store.GetInt(keys::Score1) < GameManager::kRoundsToWin && store.GetInt(keys::Score2) < GameManager::kRoundsToWin)) return;
+    const int score1 = store.GetInt(keys::Score1);
+    const int score2 = store.GetInt(keys::Score2);
+    if (isSettled || (score1 < kRoundsToWin && score2 < kRoundsToWin)) return;
     isSettled = true;
     // A tie, both sides reaching two rounds in one exchange, is a loss.
-    isWin = store.GetInt(keys::Score2) < store.GetInt(keys::Score1);
+    isWin = score2 < score1;
     if (!HandleDatabase::Instance) {
         engine::Log::Error("the gameplay scene has no profile: the match pays nothing");
         return;

@@ -33,7 +33,9 @@ MatchReward ReturnMatchReward(const HandleDatabase& database, bool isWin) {
 void SetMatchProgress(HandleDatabase& database, int idCharacter, bool isWin) {
     const std::string typeGame = Store().GetString(keys::TypeGame);
     if (typeGame == values::Campaign) {
-        if (isWin) database.SetClearStage(Store().GetInt(keys::CurrentChapter), Store().GetInt(keys::CurrentStage), values::OK);
+        if (isWin)
+            database.SetClearStage(Store().GetInt(keys::CurrentChapter), Store().GetInt(keys::CurrentStage),
+                                   values::OK);
     } else if (typeGame == values::League) {
         const int round = Store().GetInt(keys::CurrentRound);
         if (isWin) {

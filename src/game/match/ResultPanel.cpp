@@ -40,14 +40,13 @@ void Pop(engine::GameObject& group) {
 
 float EaseOut(float t) { return 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t); }
 
-int Blend(int from, int to, float t) {
-    return from + static_cast<int>(std::lround(static_cast<float>(to - from) * t));
-}
+int Blend(int from, int to, float t) { return from + static_cast<int>(std::lround(static_cast<float>(to - from) * t)); }
 
 // Seconds the bar takes from `from` to `to` of `needed`, at the full bar's pace.
 float FillSeconds(float fullBarSeconds, int from, int to, int needed) {
-    return needed > 0 ? fullBarSeconds * glm::clamp(static_cast<float>(to - from) / static_cast<float>(needed), 0.0f, 1.0f)
-                      : 0.0f;
+    return needed > 0
+               ? fullBarSeconds * glm::clamp(static_cast<float>(to - from) / static_cast<float>(needed), 0.0f, 1.0f)
+               : 0.0f;
 }
 
 }  // namespace
@@ -104,7 +103,8 @@ float ResultPanel::PaymentsSeconds() const {
     CardView card = shown_;
     for (const CardStep& step : steps_) {
         if (step.isLevelUp)
-            seconds += FillSeconds(timing.fullBarSeconds, card.exp, card.expNeeded, card.expNeeded) + timing.levelUpSeconds;
+            seconds +=
+                FillSeconds(timing.fullBarSeconds, card.exp, card.expNeeded, card.expNeeded) + timing.levelUpSeconds;
         else
             seconds += FillSeconds(timing.fullBarSeconds, card.exp, step.to.exp, step.to.expNeeded);
         card = step.to;
@@ -170,8 +170,10 @@ void ResultPanel::ShowRewards(int gold, int exp, bool doubled) {
     StopTask(counting_);
     for (engine::GameObject* mark : {goldDoubled, expDoubled}) {
         if (!mark) continue;
-        if (doubled) Pop(*mark);
-        else mark->SetActive(false);
+        if (doubled)
+            Pop(*mark);
+        else
+            mark->SetActive(false);
     }
     SetText(goldText, std::to_string(gold));
     SetText(expRewardText, std::to_string(exp));
@@ -196,9 +198,15 @@ void ResultPanel::ShowDoubleReward(DoubleReward state) {
     if (doubleRewardButton) doubleRewardButton->SetInteractable(state == DoubleReward::Ready);
     switch (state) {
         case DoubleReward::Waiting:
-        case DoubleReward::Ready: SetText(doubleRewardNote, ""); break;
-        case DoubleReward::NoVideo: SetText(doubleRewardNote, "NO VIDEO AVAILABLE"); break;
-        case DoubleReward::Claimed: SetText(doubleRewardNote, "REWARD DOUBLED"); break;
+        case DoubleReward::Ready:
+            SetText(doubleRewardNote, "");
+            break;
+        case DoubleReward::NoVideo:
+            SetText(doubleRewardNote, "NO VIDEO AVAILABLE");
+            break;
+        case DoubleReward::Claimed:
+            SetText(doubleRewardNote, "REWARD DOUBLED");
+            break;
     }
 }
 

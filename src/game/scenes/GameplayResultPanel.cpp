@@ -40,7 +40,8 @@ constexpr std::array<StatLook, 4> kStatLooks{{
 }};
 
 engine::Animator& AnimateWith(GameObject& node, const std::string& controllerFile) {
-    return node.AddComponent<engine::Animator>(engine::AnimatorController::LoadFile(AssetPath("match") / controllerFile));
+    return node.AddComponent<engine::Animator>(
+        engine::AnimatorController::LoadFile(AssetPath("match") / controllerFile));
 }
 
 engine::PropertyBindings& Bindings(GameObject& node) {
@@ -87,13 +88,14 @@ void Banners(GameObject& panel, const ResultPanelLayout& layout, GameManager& ma
         GameObject& side = hud::Fill(banner, name);
         hud::Paint(side, edge, edge * glm::vec4(0.55f, 0.55f, 0.55f, 1.0f), 26.0f).raycastTarget = false;
         hud::Paint(hud::Fill(side, "Band", 6.0f), top, bottom, 22.0f).raycastTarget = false;
-        engine::Text& label = hud::Label(side, "Text", {0.5f, 0.5f}, {0.0f, 4.0f}, {1400.0f, 160.0f}, text,
-                                         {.size = 124.0f, .colour = colour, .effectColour = outline, .effectDistance = 7.0f});
+        engine::Text& label =
+            hud::Label(side, "Text", {0.5f, 0.5f}, {0.0f, 4.0f}, {1400.0f, 160.0f}, text,
+                       {.size = 124.0f, .colour = colour, .effectColour = outline, .effectDistance = 7.0f});
         hud::BindAlpha(label.gameObject());
         return side;
     };
-    match.winBanner = &ribbon("WinBanner", {0.62f, 0.16f, 0.05f, 1.0f}, {0.3f, 0.05f, 0.02f, 1.0f}, hud::kGold, "VICTORY",
-                              hud::kGold, {0.28f, 0.08f, 0.0f, 1.0f});
+    match.winBanner = &ribbon("WinBanner", {0.62f, 0.16f, 0.05f, 1.0f}, {0.3f, 0.05f, 0.02f, 1.0f}, hud::kGold,
+                              "VICTORY", hud::kGold, {0.28f, 0.08f, 0.0f, 1.0f});
     match.loseBanner = &ribbon("LoseBanner", {0.2f, 0.23f, 0.32f, 1.0f}, {0.07f, 0.08f, 0.13f, 1.0f},
                                {0.62f, 0.66f, 0.76f, 1.0f}, "DEFEAT", kDefeatRed, {0.12f, 0.0f, 0.0f, 1.0f});
 }
@@ -185,8 +187,8 @@ void Rewards(GameObject& panelNode, const ResultRewardsLayout& layout, ResultPan
     Caption(column, "Title", layout.title, "REWARDS", 34.0f, hud::kGold, engine::HorizontalAlign::Center);
     panel.goldText = &RewardRow(column, "Gold", layout.gold, layout, "GOLD", "G", {1.0f, 0.86f, 0.35f, 1.0f},
                                 {0.8f, 0.5f, 0.05f, 1.0f}, panel.goldDoubled);
-    panel.expRewardText = &RewardRow(column, "Exp", layout.exp, layout, "EXPERIENCE", "\u2605", {0.45f, 0.9f, 1.0f, 1.0f},
-                                     {0.15f, 0.4f, 0.85f, 1.0f}, panel.expDoubled);
+    panel.expRewardText = &RewardRow(column, "Exp", layout.exp, layout, "EXPERIENCE", "\u2605",
+                                     {0.45f, 0.9f, 1.0f, 1.0f}, {0.15f, 0.4f, 0.85f, 1.0f}, panel.expDoubled);
 }
 
 engine::Button& ResultButton(GameObject& panel, const std::string& name, const HudRect& rect, const std::string& text,
@@ -203,8 +205,9 @@ engine::Button& ResultButton(GameObject& panel, const std::string& name, const H
 }
 
 void Buttons(GameObject& panelNode, const ResultPanelLayout& layout, GameManager& match, ResultPanel& panel) {
-    panel.doubleRewardButton = &ResultButton(panelNode, "DoubleRewardButton", layout.doubleRewardButton,
-                                             "\u25B6 WATCH AD  x2", {1.0f, 0.6f, 0.2f, 1.0f}, {0.72f, 0.2f, 0.06f, 1.0f});
+    panel.doubleRewardButton =
+        &ResultButton(panelNode, "DoubleRewardButton", layout.doubleRewardButton, "\u25B6 WATCH AD  x2",
+                      {1.0f, 0.6f, 0.2f, 1.0f}, {0.72f, 0.2f, 0.06f, 1.0f});
     panel.doubleRewardButton->onClick.AddListener([&match] { match.ButtonWathAdsToClaimX2(); });
     panel.doubleRewardNote = &Caption(panelNode, "DoubleRewardNote", layout.doubleRewardNote, "", 22.0f, kMuted,
                                       engine::HorizontalAlign::Center);

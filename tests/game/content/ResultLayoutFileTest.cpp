@@ -26,7 +26,8 @@ TEST(ResultLayoutFile, ABrokenCopyIsRefusedNamingTheFileAndTheEntry) {
         {R"("rowStep": 52)", R"("rowStep": "wide")", "result_layout.json: card stats rowStep: must be a number"},
         {R"("title": {"anchor": [0.5, 1])", R"("title": {"anchor": [0.5, 2])",
          "result_layout.json: rewards title anchor: must be fractions of the screen from 0 to 1"},
-        {R"("fullBarSeconds": 0.9)", R"("fullBarSecs": 0.9)", "result_layout.json: timing: unknown field \"fullBarSecs\""},
+        {R"("fullBarSeconds": 0.9)", R"("fullBarSecs": 0.9)",
+         "result_layout.json: timing: unknown field \"fullBarSecs\""},
         {R"("returnHomeButton": {)", R"("homeButton": {)", "result_layout.json: unknown field \"homeButton\""},
     };
     for (const auto& c : cases) {

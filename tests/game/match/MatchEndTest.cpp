@@ -44,12 +44,16 @@ protected:
         match().enemy->isDeath = true;
     }
     bool PanelShown() { return match().popupEndGame->gameObject().activeSelf(); }
-    void OpenPanel() { ASSERT_TRUE(RunUntil([this] { return PanelShown(); }, 600)); }
+    void OpenPanel() {
+        ASSERT_TRUE(RunUntil([this] { return PanelShown(); }, 600));
+    }
     // Game seconds at the match's pace.
     void Seconds(double seconds) { Frame(static_cast<int>(seconds / (kFrame * 1.25) + 0.5)); }
 
     std::string TextOf(const std::string& path) { return Find(kPanel + path).GetComponent<engine::Text>()->text(); }
-    float WidthOf(const std::string& path) { return Find(kPanel + path).GetComponent<engine::RectTransform>()->sizeDelta.x; }
+    float WidthOf(const std::string& path) {
+        return Find(kPanel + path).GetComponent<engine::RectTransform>()->sizeDelta.x;
+    }
     bool Active(const std::string& path) { return Find(kPanel + path).activeSelf(); }
     bool DoubleRewardPressable() {
         return Find(std::string(kPanel) + "DoubleRewardButton").GetComponent<engine::Button>()->interactable();
@@ -246,8 +250,8 @@ TEST_F(MatchEndTest, ThePanelFitsEveryScreenShape) {
         return inner.min.x >= outer.min.x - 0.5f && inner.min.y >= outer.min.y - 0.5f &&
                inner.max.x <= outer.max.x + 0.5f && inner.max.y <= outer.max.y + 0.5f;
     };
-    for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(1440, 1080), glm::ivec2(2400, 1080),
-                                    glm::ivec2(2520, 1080)}) {
+    for (const glm::ivec2 screen :
+         {glm::ivec2(1280, 720), glm::ivec2(1440, 1080), glm::ivec2(2400, 1080), glm::ivec2(2520, 1080)}) {
         SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
         engine::Screen::SetSize(screen);
         input.SetWindowSize(screen.x, screen.y);
@@ -257,11 +261,13 @@ TEST_F(MatchEndTest, ThePanelFitsEveryScreenShape) {
         const auto rect = [this](const std::string& path) {
             return Find(kPanel + path).GetComponent<engine::RectTransform>()->screenRect();
         };
-        const engine::Rect panel = Find("Canvas/PopupEndGame/Panel").GetComponent<engine::RectTransform>()->screenRect();
+        const engine::Rect panel =
+            Find("Canvas/PopupEndGame/Panel").GetComponent<engine::RectTransform>()->screenRect();
         const engine::Rect whole{{0.0f, 0.0f}, glm::vec2(screen)};
         EXPECT_TRUE(inside(panel, whole));
         EXPECT_TRUE(inside(rect("Banner"), whole));
-        const std::vector<std::string> pieces = {"Card", "Rewards", "DoubleRewardButton", "ReturnHomeButton", "Outcome"};
+        const std::vector<std::string> pieces = {"Card", "Rewards", "DoubleRewardButton", "ReturnHomeButton",
+                                                 "Outcome"};
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             EXPECT_TRUE(inside(rect(pieces[i]), panel)) << pieces[i];
             for (std::size_t j = i + 1; j < pieces.size(); ++j)

@@ -42,8 +42,8 @@ TEST_F(MatchResultTest, TheRewardFollowsTheModeAndTheOpponentsLevelAndALossPaysH
         bool isWin;
         int exp, gold;
     } cases[] = {
-        {"Campaign", true, 70, 155},  {"Campaign", false, 35, 77}, {"League", true, 100, 225},
-        {"League", false, 50, 112},   {"Training", true, 25, 50},  {"Training", false, 12, 25},
+        {"Campaign", true, 70, 155}, {"Campaign", false, 35, 77}, {"League", true, 100, 225},
+        {"League", false, 50, 112},  {"Training", true, 25, 50},  {"Training", false, 12, 25},
         {"Rank", true, 0, 0},
     };
     for (const auto& c : cases) {

@@ -43,14 +43,20 @@ protected:
         }
     };
     static Stored Read(const engine::PreferenceStore& from) {
-        return {from.GetInt("Score1"), from.GetInt("Score2"), from.GetInt("Money"), from.GetInt("Character0Level"),
-                from.GetInt("Character0Exp"), from.GetInt("CurrentRound"), from.GetInt("League0Enemy0Level"),
+        return {from.GetInt("Score1"),
+                from.GetInt("Score2"),
+                from.GetInt("Money"),
+                from.GetInt("Character0Level"),
+                from.GetInt("Character0Exp"),
+                from.GetInt("CurrentRound"),
+                from.GetInt("League0Enemy0Level"),
                 from.GetString("Chapter5Stage9Clear")};
     }
     static std::string Describe(const Stored& s) {
-        return "score " + std::to_string(s.score1) + "-" + std::to_string(s.score2) + ", money " + std::to_string(s.money) +
-               ", level " + std::to_string(s.level) + " exp " + std::to_string(s.exp) + ", round " +
-               std::to_string(s.round) + ", league " + std::to_string(s.firstLeagueLevel) + ", stage \"" + s.stageClear + "\"";
+        return "score " + std::to_string(s.score1) + "-" + std::to_string(s.score2) + ", money " +
+               std::to_string(s.money) + ", level " + std::to_string(s.level) + " exp " + std::to_string(s.exp) +
+               ", round " + std::to_string(s.round) + ", league " + std::to_string(s.firstLeagueLevel) + ", stage \"" +
+               s.stageClear + "\"";
     }
 
     TempFolder folder;
