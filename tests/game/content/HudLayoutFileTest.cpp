@@ -1,10 +1,28 @@
 #include "game/content/HudLayout.h"
 
-#include "game/content/DataFileText.h"
-
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
+
+namespace {
+
+std::string ShippedLayout() {
+    std::ifstream file(game::AssetPath("match/hud_layout.json"));
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+}  // namespace
 
 TEST(HudLayoutFile, TheShippedLayoutReadsAndMirrorsTheOpponentsSide) {
     const game::HudLayout& layout = game::HudLayoutContent().Get();
@@ -21,7 +39,7 @@ TEST(HudLayoutFile, TheShippedLayoutReadsAndMirrorsTheOpponentsSide) {
 
 // A designer's slip is refused with the file and the entry named, before any scene is built.
 TEST(HudLayoutFile, ABrokenCopyIsRefusedNamingTheFileAndTheEntry) {
-    const std::string shipped = ShippedText("match/hud_layout.json");
+    const std::string shipped = ShippedLayout();
     const struct {
         std::string from;
         std::string to;

@@ -1,10 +1,8 @@
 #include "game/content/ResultPanelLayout.h"
 
-#include "game/content/DataFileText.h"
+#include "support/DataEdits.h"
 
 #include <gtest/gtest.h>
-
-#include <string>
 
 // The card's bars are as long as the game's result screen has always drawn them: the
 // experience bar 215 by 18, the stat bars 240 by 14.
@@ -16,27 +14,21 @@ TEST(ResultLayoutFile, TheShippedLayoutKeepsTheBarsAtTheirLengths) {
 }
 
 TEST(ResultLayoutFile, ABrokenCopyIsRefusedNamingTheFileAndTheEntry) {
-    const std::string shipped = ShippedText("match/result_layout.json");
-    const struct {
-        std::string from;
-        std::string to;
-        std::string message;
-    } cases[] = {
-        {R"("scale": 1.28)", R"("scale": 0)", "result_layout.json: card scale: must be between 0.25 and 4"},
-        {R"("rowStep": 52)", R"("rowStep": "wide")", "result_layout.json: card stats rowStep: must be a number"},
-        {R"("title": {"anchor": [0.5, 1])", R"("title": {"anchor": [0.5, 2])",
+    using Json = nlohmann::ordered_json;
+    // clang-format off
+    test_support::ExpectEachRefused(
+        "match/result_layout.json", {
+        {"a card drawn at no size", [](Json& f) { f["card"]["scale"] = 0; },
+         "result_layout.json: card scale: must be between 0.25 and 4"},
+        {"a row step in words", [](Json& f) { f["card"]["stats"]["rowStep"] = "wide"; },
+         "result_layout.json: card stats rowStep: must be a number"},
+        {"an anchor off the screen", [](Json& f) { f["rewards"]["title"]["anchor"] = {0.5, 2}; },
          "result_layout.json: rewards title anchor: must be fractions of the screen from 0 to 1"},
-        {R"("fullBarSeconds": 0.9)", R"("fullBarSecs": 0.9)",
+        {"a mistyped timing", [](Json& f) { f["timing"]["fullBarSecs"] = f["timing"]["fullBarSeconds"]; },
          "result_layout.json: timing: unknown field \"fullBarSecs\""},
-        {R"("returnHomeButton": {)", R"("homeButton": {)", "result_layout.json: unknown field \"homeButton\""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.to);
-        try {
-            game::ReadResultPanelLayout(engine::DataNode::Parse(Replaced(shipped, c.from, c.to), "result_layout.json"));
-            ADD_FAILURE() << "accepted";
-        } catch (const engine::DataError& error) {
-            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
-        }
-    }
+        {"a missing button", [](Json& f) { f.erase("returnHomeButton"); },
+         "result_layout.json: missing \"returnHomeButton\""},
+        },
+        [](const Json& file) { game::ReadResultPanelLayout(engine::DataNode::Parse(file.dump(), "result_layout.json")); });
+    // clang-format on
 }
