@@ -86,6 +86,7 @@ void GameManager::BookKnockOut() {
     }
     if (player && player->isDeath) AddToInt(keys::Score2, 1);
     if (enemy && enemy->isDeath) AddToInt(keys::Score1, 1);
+    SettleMatch();
 }
 
 void GameManager::EndRound() {
@@ -97,16 +98,10 @@ void GameManager::EndRound() {
     ShowScorePips();
     if (score1 < kRoundsToWin && score2 < kRoundsToWin)
         StartTask(TranstationEndScene(2.0f, "Gameplay"));
-    else
+    else {
         FillResultPanel();
-}
-
-void GameManager::FillResultPanel() {
-    isWin = enemy && player && enemy->score < player->score;
-    if (!popupEndGame) return;
-    popupEndGame->gameObject().SetActive(true);
-    if (winBanner) winBanner->SetActive(isWin);
-    if (loseBanner) loseBanner->SetActive(!isWin);
+        handleAnimationEndGameUI = StartTask(HandleAnimationEndGameUI(false));
+    }
 }
 
 void GameManager::OnLateFrame() { wasPausedAtFrameEnd = popupPauseGame && popupPauseGame->activeSelf(); }
