@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,19 +10,42 @@ namespace engine {
 // Every clip and the mixer share one rate, so nothing is resampled while playing.
 inline constexpr int kAudioSampleRate = 48000;
 
-// A sound in memory: mono float samples in -1..1 at kAudioSampleRate.
+// A sound in memory: float samples in -1..1 at kAudioSampleRate, mono or interleaved
+// stereo. A clip may be made before its samples exist: its length is known at once and
+// the samples arrive later from another thread (Publish), so a scene can be built around
+// sounds that are still being synthesised. A looping clip returns to `loopStart` after
+// its last frame, so a piece of music can play its opening once and then repeat the rest.
 class AudioClip {
 public:
-    AudioClip(std::string name, std::vector<float> samples) : name_(std::move(name)), samples_(std::move(samples)) {}
+    // A clip whose samples are ready now.
+    AudioClip(std::string name, std::vector<float> samples, int channels = 1, int loopStart = 0);
+    // A clip of `frameCount` frames whose samples come later.
+    AudioClip(std::string name, int frameCount, int channels = 1, int loopStart = 0);
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
 
     const std::string& name() const { return name_; }
-    const std::vector<float>& samples() const { return samples_; }
-    int frameCount() const { return static_cast<int>(samples_.size()); }
-    float lengthSeconds() const { return static_cast<float>(samples_.size()) / kAudioSampleRate; }
+    int channels() const { return channels_; }
+    int frameCount() const { return frameCount_; }
+    int loopStart() const { return loopStart_; }
+    float lengthSeconds() const { return static_cast<float>(frameCount_) / kAudioSampleRate; }
+
+    // True once the samples are there; safe to ask from any thread.
+    bool ready() const { return ready_.load(std::memory_order_acquire); }
+    // The samples, frame by frame (left, right for stereo); waits for them while they are
+    // still being made.
+    const std::vector<float>& samples() const;
+    // Hands the samples over, once, from whichever thread made them. Their count must be
+    // frameCount × channels.
+    void Publish(std::vector<float> samples);
 
 private:
     std::string name_;
+    int channels_;
+    int frameCount_;
+    int loopStart_;
     std::vector<float> samples_;
+    std::atomic<bool> ready_{false};
 };
 
 // Clips are shared: a sound keeps its clip alive while it plays, even after its source is gone.

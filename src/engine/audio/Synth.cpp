@@ -3,6 +3,7 @@
 #include "engine/audio/BiquadFilter.h"
 #include "engine/audio/Reverb.h"
 #include "engine/core/Random.h"
+#include "engine/core/Worker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,14 @@ constexpr int kFilterRetuneFrames = 16;
 float Sweep(float from, float to, float progress) {
     if (to <= 0.0f || from <= 0.0f) return from;
     return from * std::pow(to / from, progress);
+}
+
+// The pitch factor of a vibrato at `time` seconds into its layer.
+float Vibrato(const SynthVibrato& vibrato, float time) {
+    if (vibrato.depth <= 0.0f) return 1.0f;
+    const float grown = vibrato.onset > 0.0f ? std::min(time / vibrato.onset, 1.0f) : 1.0f;
+    const float swing = std::sin(2.0f * std::numbers::pi_v<float> * vibrato.rate * time);
+    return std::exp2(vibrato.depth * grown * swing / 12.0f);
 }
 
 float Oscillator(Waveform waveform, float phase) {
@@ -53,7 +62,15 @@ private:
     float slow_ = 0.0f, middle_ = 0.0f, fast_ = 0.0f;
 };
 
-void AddLayer(const SynthLayer& layer, std::uint64_t seed, std::vector<float>& mix) {
+void AddReverb(const SynthReverb& settings, std::vector<float>& mix) {
+    if (settings.mix <= 0.0f) return;
+    Reverb reverb(settings.roomSize, settings.damping, kRate);
+    for (float& sample : mix) sample += settings.mix * reverb.Process(sample);
+}
+
+}  // namespace
+
+void Synth::AddLayer(const SynthLayer& layer, std::uint64_t seed, std::span<float> mix) {
     const int first = static_cast<int>(std::lround(std::max(layer.start, 0.0f) * kRate));
     const int frames = static_cast<int>(std::lround(std::max(layer.length, 0.0f) * kRate));
     Noise noise(seed);
@@ -73,7 +90,7 @@ void AddLayer(const SynthLayer& layer, std::uint64_t seed, std::vector<float>& m
             case Waveform::PinkNoise: sample = noise.Pink(); break;
             default:
                 sample = Oscillator(layer.waveform, phase);
-                phase += Sweep(layer.frequency, layer.frequencyEnd, progress) / kRate;
+                phase += Sweep(layer.frequency, layer.frequencyEnd, progress) * Vibrato(layer.vibrato, time) / kRate;
                 phase -= std::floor(phase);
                 break;
         }
@@ -83,7 +100,7 @@ void AddLayer(const SynthLayer& layer, std::uint64_t seed, std::vector<float>& m
     }
 }
 
-void AddEcho(const SynthEcho& echo, std::vector<float>& mix) {
+void Synth::AddEcho(const SynthEcho& echo, std::span<float> mix) {
     const auto delay = static_cast<std::size_t>(std::lround(echo.delay * kRate));
     if (delay == 0 || delay >= mix.size()) return;
     // The repeats are a feedback line fed by the dry sound; they are added on top of it.
@@ -93,29 +110,33 @@ void AddEcho(const SynthEcho& echo, std::vector<float>& mix) {
     for (std::size_t i = 0; i < mix.size(); ++i) mix[i] += echo.mix * repeats[i];
 }
 
-void AddReverb(const SynthReverb& settings, std::vector<float>& mix) {
-    if (settings.mix <= 0.0f) return;
-    Reverb reverb(settings.roomSize, settings.damping, kRate);
-    for (float& sample : mix) sample += settings.mix * reverb.Process(sample);
-}
-
-}  // namespace
-
 float Synth::LengthSeconds(const SynthRecipe& recipe) {
     float end = 0.0f;
     for (const SynthLayer& layer : recipe.layers) end = std::max(end, layer.start + layer.length);
     return end + std::max(recipe.tail, 0.0f);
 }
 
-AudioClipRef Synth::Render(const SynthRecipe& recipe) {
-    std::vector<float> mix(static_cast<std::size_t>(std::lround(LengthSeconds(recipe) * kRate)), 0.0f);
+int Synth::FrameCount(const SynthRecipe& recipe) {
+    return static_cast<int>(std::lround(LengthSeconds(recipe) * kRate));
+}
+
+AudioClipRef Synth::Render(const SynthRecipe& recipe) { return std::make_shared<AudioClip>(recipe.name, Samples(recipe)); }
+
+AudioClipRef Synth::RenderOn(Worker& worker, SynthRecipe recipe) {
+    auto clip = std::make_shared<AudioClip>(recipe.name, FrameCount(recipe));
+    worker.Post([clip, recipe = std::move(recipe)](std::stop_token) { clip->Publish(Samples(recipe)); });
+    return clip;
+}
+
+std::vector<float> Synth::Samples(const SynthRecipe& recipe) {
+    std::vector<float> mix(static_cast<std::size_t>(FrameCount(recipe)), 0.0f);
     for (std::size_t i = 0; i < recipe.layers.size(); ++i)
         // Each layer draws its own noise, so adding a layer leaves the others' samples alone.
         AddLayer(recipe.layers[i], recipe.seed * 0x9E3779B97F4A7C15ull + i, mix);
     AddEcho(recipe.echo, mix);
     AddReverb(recipe.reverb, mix);
     for (float& sample : mix) sample = std::clamp(sample * recipe.gain, -1.0f, 1.0f);
-    return std::make_shared<AudioClip>(recipe.name, std::move(mix));
+    return mix;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 #include "game/content/sounds/SoundLibrary.h"
+#include "game/content/sounds/SoundRecipes.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ TEST(SoundContent, ChargingHumsLoopWithoutASeam) {
 }
 
 TEST(SoundContent, RenderingGivesTheSameSamplesEveryTime) {
-    const SoundLibrary again = SoundLibrary::Render();
+    const SoundLibrary again = SoundLibrary::Render(game::SoundRecipesContent().Get());
     const std::vector<ContentClip> shared = AllClips(SoundLibrary::Shared());
     const std::vector<ContentClip> rendered = AllClips(again);
     ASSERT_EQ(shared.size(), rendered.size());
