@@ -11,6 +11,7 @@
 #include "game/content/ContentLibrary.h"
 #include "game/content/StatTables.h"
 #include "game/scenes/GameScenes.h"
+#include "game/sound/MusicPlayer.h"
 
 #include <chrono>
 #include <optional>
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
     ApplyPrefWrites(options.prefs, *store);
 
     app::EngineServices services;
+    // Outlives the engine, so scenes that unload still find it; it plays only where there is sound.
+    game::MusicPlayer music(services.audio);
     engine::Engine engine;
     game::RegisterScenes(engine.scenes());
     if (!engine.scenes().IsRegistered(options.scene)) {
@@ -89,6 +92,7 @@ int main(int argc, char** argv) {
     }
 
     services.AddTo(engine, *store);
+    engine.AddSystem(music);
     engine::PhysicsWorld physics(engine);
     if (script) engine.AddSystem(*script);
 

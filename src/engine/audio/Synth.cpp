@@ -14,7 +14,8 @@ namespace engine {
 namespace {
 
 constexpr float kRate = static_cast<float>(kAudioSampleRate);
-// Filter coefficients follow a swept cutoff this often; finer is inaudible.
+// Filter coefficients follow a swept cutoff, and a vibrato moves the pitch, this often;
+// finer is inaudible.
 constexpr int kFilterRetuneFrames = 16;
 
 // Exponential glide from `from` to `to` (0 holds `from`), as pitch is heard.
@@ -78,19 +79,22 @@ void Synth::AddLayer(const SynthLayer& layer, std::uint64_t seed, std::span<floa
     const float drive = std::max(layer.drive, 0.0f);
     const float driveNormal = drive > 0.0f ? 1.0f / std::tanh(drive) : 1.0f;
     float phase = 0.0f;
+    float vibrato = 1.0f;
     for (int i = 0; i < frames && first + i < static_cast<int>(mix.size()); ++i) {
         const float time = static_cast<float>(i) / kRate;
         const float progress = static_cast<float>(i) / static_cast<float>(frames);
-        if (i % kFilterRetuneFrames == 0)
+        if (i % kFilterRetuneFrames == 0) {
             filter.Tune(layer.filter.kind, Sweep(layer.filter.cutoff, layer.filter.cutoffEnd, progress),
                         layer.filter.resonance, kRate);
+            vibrato = Vibrato(layer.vibrato, time);
+        }
         float sample = 0.0f;
         switch (layer.waveform) {
             case Waveform::WhiteNoise: sample = noise.White(); break;
             case Waveform::PinkNoise: sample = noise.Pink(); break;
             default:
                 sample = Oscillator(layer.waveform, phase);
-                phase += Sweep(layer.frequency, layer.frequencyEnd, progress) * Vibrato(layer.vibrato, time) / kRate;
+                phase += Sweep(layer.frequency, layer.frequencyEnd, progress) * vibrato / kRate;
                 phase -= std::floor(phase);
                 break;
         }

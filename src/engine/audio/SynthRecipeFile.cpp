@@ -59,12 +59,12 @@ Envelope ReadEnvelope(const DataNode& node) {
             .release = OptionalFloatIn(node, "release", defaults.release, 0.0f, kLongestSeconds)};
 }
 
-SynthFilter ReadSynthFilter(const DataNode& node) {
+SynthFilter ReadSynthFilter(const DataNode& node, float lowestCutoff) {
     node.AllowOnly({"kind", "cutoff", "cutoffEnd", "resonance"});
     const SynthFilter defaults;
     return {.kind = node["kind"].OneOf<FilterKind>(
                 {{"lowPass", FilterKind::LowPass}, {"highPass", FilterKind::HighPass}, {"bandPass", FilterKind::BandPass}}),
-            .cutoff = OptionalFloatIn(node, "cutoff", defaults.cutoff, 10.0f, kHighestHz),
+            .cutoff = OptionalFloatIn(node, "cutoff", defaults.cutoff, lowestCutoff, kHighestHz),
             .cutoffEnd = OptionalFloatIn(node, "cutoffEnd", defaults.cutoffEnd, 0.0f, kHighestHz),
             .resonance = OptionalFloatIn(node, "resonance", defaults.resonance, 0.1f, 40.0f)};
 }

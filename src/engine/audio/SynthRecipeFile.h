@@ -18,7 +18,8 @@ SynthLayer ReadSynthLayer(const DataNode& node);
 // The parts a layer is made of, also read by other formats that build layers.
 Waveform ReadWaveform(const DataNode& node);
 Envelope ReadEnvelope(const DataNode& node);
-SynthFilter ReadSynthFilter(const DataNode& node);
+// `lowestCutoff` is 10 Hz, or less where the cutoff is a multiple of a note's pitch.
+SynthFilter ReadSynthFilter(const DataNode& node, float lowestCutoff = 10.0f);
 SynthVibrato ReadSynthVibrato(const DataNode& node);
 SynthEcho ReadSynthEcho(const DataNode& node);
 SynthReverb ReadSynthReverb(const DataNode& node);

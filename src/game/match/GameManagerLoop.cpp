@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/fighter/Player.h"
 #include "game/profile/PrefKeys.h"
+#include "game/sound/MusicPlayer.h"
 #include "game/sound/SoundManager.h"
 
 namespace game {
@@ -96,6 +97,7 @@ void GameManager::EndRound() {
 
 void GameManager::FillResultPanel() {
     isWin = enemy && player && enemy->score < player->score;
+    if (MusicPlayer::Instance) isWin ? MusicPlayer::Instance->PlayVictory() : MusicPlayer::Instance->PlayDefeat();
     if (!popupEndGame) return;
     popupEndGame->gameObject().SetActive(true);
     if (winBanner) winBanner->SetActive(isWin);

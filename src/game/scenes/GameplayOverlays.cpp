@@ -11,6 +11,7 @@
 #include "game/match/GameManager.h"
 #include "game/menu/UIPanel.h"
 #include "game/scenes/HudWidgets.h"
+#include "game/sound/MusicDuckWhileShown.h"
 
 #include <string>
 #include <tuple>
@@ -100,6 +101,7 @@ void PausePanel(GameObject& canvas, GameManager& match) {
     hud::Label(panel, "Hint", {0.5f, 1.0f}, {0.0f, -170.0f}, {700.0f, 50.0f}, "The fight is on hold",
                {.size = 30.0f, .colour = {0.75f, 0.8f, 0.92f, 1.0f}, .bold = false, .effect = engine::TextEffect::None});
     auto& closable = popup.AddComponent<UIPanel>();
+    popup.AddComponent<MusicDuckWhileShown>(MusicDuck::Pause);
     GameObject& resume = WideButton(panel, "ResumeButton", {0.0f, -110.0f}, "RESUME", {0.35f, 0.85f, 0.45f, 1.0f},
                                     {0.1f, 0.5f, 0.2f, 1.0f});
     auto* button = resume.GetComponent<engine::Button>();
