@@ -282,9 +282,12 @@ MusicTrack ReadMusicTrack(const DataNode& node, std::string name, const Instrume
         track.loopSection = IndexOf(*loop, sectionNames, "section");
         const float loopSeconds = static_cast<float>((track.Bars() - track.BarsBefore(track.loopSection)) *
                                                      track.beatsPerBar) * track.SecondsPerBeat();
-        if (loopSeconds <= track.tail)
-            loop->Fail("the part that repeats lasts " + std::to_string(loopSeconds) +
-                       " s; it must be longer than the tail");
+        if (loopSeconds <= track.tail) {
+            std::ostringstream problem;
+            problem << "the part that repeats lasts " << loopSeconds << " s; it must be longer than the tail ("
+                    << track.tail << " s)";
+            loop->Fail(problem.str());
+        }
     }
     return track;
 }
