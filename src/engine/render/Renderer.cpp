@@ -176,10 +176,9 @@ struct Renderer::Resources {
         }
     }
 
-    // The sun and the ambient light and fog of the first Environment, or the defaults.
-    static SceneLighting Lighting(const Light* light) {
+    // The sun and the ambient light and fog of `environment`, or the defaults.
+    static SceneLighting Lighting(const Light* light, const Environment* environment) {
         const Environment defaults;
-        const Environment* environment = FindFirstComponent<Environment>();
         if (!environment) environment = &defaults;
         SceneLighting lighting;
         lighting.ambientSky = LinearFromSrgb(environment->ambientSky) * environment->ambientIntensity;
@@ -297,7 +296,7 @@ void Renderer::OnRender() {
     for (ParticleSystem* system : FindAllComponents<ParticleSystem>())
         if (system->particleCount() > 0) systems.push_back(system);
     const Light* light = FindFirstComponent<Light>();
-    SceneLighting lighting = Resources::Lighting(light);
+    SceneLighting lighting = Resources::Lighting(light, FindFirstComponent<Environment>());
 
     // The shadow map covers what the first camera on screen sees.
     const auto onScreen = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->target; });
@@ -310,7 +309,10 @@ void Renderer::OnRender() {
     glClear(GL_COLOR_BUFFER_BIT);
     const PostProcessVolume* volume = FindFirstComponent<PostProcessVolume>();
     const int samples = std::min(QualitySettings::AntiAliasing(), gpu.maxSamples);
-    for (Camera* camera : cameras) gpu.DrawCamera(*camera, surfaces.draws, systems, lighting, volume, samples);
+    for (Camera* camera : cameras) {
+        const SceneLighting& used = camera->light ? Resources::Lighting(camera->light, camera->environment) : lighting;
+        gpu.DrawCamera(*camera, surfaces.draws, systems, used, volume, samples);
+    }
     gpu.RememberPoses(surfaces);
 
     gpu.overlay.Clear(size);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/content/stages/StageBuilders.h"
+#include "game/match/GameManager.h"
 #include "game/sound/MusicCue.h"
 
 #include <string>
@@ -29,8 +30,9 @@ constexpr Stage kStages[] = {
 }  // namespace
 
 void RegisterStageScenes(engine::SceneManager& scenes) {
-    for (std::size_t i = 0; i < std::size(kStages); ++i)
-        scenes.Register("Stage" + std::to_string(i + 1), [stage = kStages[i]](engine::Scene&) {
+    static_assert(std::size(kStages) == GameManager::kStageCount);
+    for (int i = 0; i < GameManager::kStageCount; ++i)
+        scenes.Register(GameManager::StageSceneName(i), [stage = kStages[i]](engine::Scene&) {
             stage.build();
             engine::GameObject::Create("Music")->AddComponent<MusicCue>(stage.music, stage.ambience);
         });

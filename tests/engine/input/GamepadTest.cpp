@@ -125,3 +125,19 @@ TEST_F(Gamepad, AKeyHeldByTwoDevicesComesUpOnlyWhenBothLetGo) {
     EXPECT_FALSE(input.KeyHeld(Key::D));
     EXPECT_TRUE(input.KeyReleased(Key::D));
 }
+
+// The pad's back button presses Escape for the menus, but a fight pauses only on the
+// keyboard's own Escape: the same button is the sub skill there.
+TEST_F(Gamepad, ItsBackButtonIsNoKeyboardPress) {
+    input.Feed(Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B));
+    Frame();
+    EXPECT_TRUE(input.KeyPressed(Key::Escape));
+    EXPECT_FALSE(input.KeyPressedOnKeyboard(Key::Escape));
+
+    // A keyboard Escape while the pad holds it still counts, once.
+    input.SimulateKeyDown(Key::Escape);
+    Frame();
+    EXPECT_TRUE(input.KeyPressedOnKeyboard(Key::Escape));
+    Frame();
+    EXPECT_FALSE(input.KeyPressedOnKeyboard(Key::Escape));
+}
