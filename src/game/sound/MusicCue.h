@@ -8,7 +8,8 @@ namespace game {
 
 // What a scene wants to hear, by track name: the scene's builder adds one, and when the
 // scene starts the music player crossfades to it. A scene without one leaves the music as
-// it is.
+// it is. A scene loaded beside another (a stage) is heard only when the one it joins has
+// no cue: a stage plays its music under a match, not behind the menu.
 class MusicCue : public engine::Component {
 public:
     explicit MusicCue(std::string musicTrack, std::string ambienceTrack = {})
