@@ -1,9 +1,12 @@
 // The game's sound clips from their recipes. Rendering them all is the work a scene load
 // used to wait for; the background library leaves the caller only making the clips' shells
-// and queuing their synthesis, which is what a scene load pays now.
+// and queuing their synthesis, which is what a scene load pays now. And the music: what a
+// track costs the background thread that renders it while the game goes on.
 
+#include "engine/audio/MusicRenderer.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/Worker.h"
+#include "game/content/music/MusicTracks.h"
 #include "game/content/sounds/SoundLibrary.h"
 #include "game/content/sounds/SoundRecipes.h"
 
@@ -53,6 +56,21 @@ BENCHMARK(BM_QueueSoundLibraryOnWorker)
     ->Iterations(20)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
+
+// A minute or more of music, and a stage's ambience, on one core.
+void BM_RenderMusicTrack(benchmark::State& state, const char* name) {
+    const engine::MusicTrack& track = *game::MusicTracksContent().Get().Find(name);
+    for (auto _ : state) {
+        std::vector<float> samples = engine::MusicRenderer::Render(track);
+        benchmark::DoNotOptimize(samples);
+    }
+}
+BENCHMARK_CAPTURE(BM_RenderMusicTrack, menu, "menu")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK_CAPTURE(BM_RenderMusicTrack, volcanic_forge, "volcanic-forge")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
+BENCHMARK_CAPTURE(BM_RenderMusicTrack, forge_lava, "forge-lava")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 }  // namespace
 

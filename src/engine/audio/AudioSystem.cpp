@@ -31,6 +31,7 @@ bool AudioSystem::Exists() { return current != nullptr; }
 bool AudioSystem::OpenDevice() { return device_.Open(); }
 
 void AudioSystem::OnFrameEnd() {
+    mixer_.ReleaseFinished();
     if (hasOutput()) return;
     // Sound runs on real time: a paused or slowed game still hears its sounds end.
     unplayedFrames_ += static_cast<double>(Time::UnscaledDelta()) * kAudioSampleRate;

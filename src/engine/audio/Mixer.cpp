@@ -18,6 +18,8 @@ VoiceSettings SafeSettings(VoiceSettings settings) {
 
 }  // namespace
 
+Mixer::Mixer() { finishedClips_.reserve(kFinishedCapacity); }
+
 Mixer::VoiceId Mixer::Play(AudioClipRef clip, VoiceSettings settings) {
     if (!clip || clip->frameCount() == 0) return 0;
     settings = SafeSettings(settings);
@@ -110,27 +112,45 @@ void Mixer::Advance(float* out, int frames) {
     for (Voice& voice : voices_) {
         const AudioClip& clip = *voice.clip;
         if (!clip.ready()) continue;  // waits at its start for the samples
-        const float* samples = clip.samples().data();
-        const int channels = clip.channels();
-        const int length = clip.frameCount();
-        const Glide& bus = buses_[static_cast<std::size_t>(voice.settings.bus)];
-        const float heard = voice.settings.mute ? 0.0f : listenerVolume_;
-        for (int i = 0; i < frames && !voice.finished; ++i) {
-            const float gain = heard * std::sqrt(StepPower(voice.power)) * GainAt(bus, i);
-            if (out) {
-                const float* frame = samples + static_cast<std::size_t>(voice.position) * channels;
-                out[i * kChannels] += frame[0] * gain;
-                out[i * kChannels + 1] += frame[channels - 1] * gain;
-            }
-            if (++voice.position == length) {
-                if (voice.settings.loop) voice.position = clip.loopStart();
-                else voice.finished = true;
-            }
-            if (voice.stopWhenFaded && voice.power.framesLeft == 0) voice.finished = true;
-        }
+        if (clip.storage() == SampleStorage::Float) AdvanceVoice(voice, clip.samples().data(), 1.0f, out, frames);
+        else AdvanceVoice(voice, clip.wholeSamples().data(), 1.0f / 32767.0f, out, frames);
     }
     for (Glide& bus : buses_) Move(bus, frames);
+    // A clip let go here could be the last hold on it; it is freed on the game's thread.
+    for (Voice& voice : voices_)
+        if (voice.finished && finishedClips_.size() < finishedClips_.capacity()) finishedClips_.push_back(std::move(voice.clip));
     std::erase_if(voices_, [](const Voice& voice) { return voice.finished; });
+}
+
+void Mixer::ReleaseFinished() {
+    std::vector<AudioClipRef> finished;
+    finished.reserve(kFinishedCapacity);
+    {
+        std::lock_guard lock(mutex_);
+        std::swap(finished, finishedClips_);
+    }
+}
+
+template <class Sample>
+void Mixer::AdvanceVoice(Voice& voice, const Sample* samples, float scale, float* out, int frames) {
+    const AudioClip& clip = *voice.clip;
+    const int channels = clip.channels();
+    const int length = clip.frameCount();
+    const Glide& bus = buses_[static_cast<std::size_t>(voice.settings.bus)];
+    const float heard = (voice.settings.mute ? 0.0f : listenerVolume_) * scale;
+    for (int i = 0; i < frames && !voice.finished; ++i) {
+        const float gain = heard * std::sqrt(StepPower(voice.power)) * GainAt(bus, i);
+        if (out) {
+            const Sample* frame = samples + static_cast<std::size_t>(voice.position) * channels;
+            out[i * kChannels] += static_cast<float>(frame[0]) * gain;
+            out[i * kChannels + 1] += static_cast<float>(frame[channels - 1]) * gain;
+        }
+        if (++voice.position == length) {
+            if (voice.settings.loop) voice.position = clip.loopStart();
+            else voice.finished = true;
+        }
+        if (voice.stopWhenFaded && voice.power.framesLeft == 0) voice.finished = true;
+    }
 }
 
 float Mixer::StepPower(Glide& power) {

@@ -32,6 +32,8 @@ public:
     using VoiceId = std::uint64_t;  // 0 is no voice
     static constexpr int kChannels = 2;
 
+    Mixer();
+
     // Starts the clip from its beginning; 0 when there is nothing to play.
     VoiceId Play(AudioClipRef clip, VoiceSettings settings);
     // Takes the new settings at once, ending any fade.
@@ -57,6 +59,9 @@ public:
     void Render(float* out, int frames);
     // Moves every sound on without producing output, for runs without a device.
     void Skip(int frames);
+    // Lets go of the clips of sounds that ended while rendering. Rendering keeps them, so
+    // that a long clip heard for the last time is never freed on the device's thread.
+    void ReleaseFinished();
 
 private:
     // A volume on its way to `target`, `framesLeft` frames from arriving.
@@ -77,13 +82,19 @@ private:
     };
 
     void Advance(float* out, int frames);  // out may be null
+    // One voice's share of the frames; `scale` turns its clip's samples into -1..1.
+    template <class Sample>
+    void AdvanceVoice(Voice& voice, const Sample* samples, float scale, float* out, int frames);
     static float StepPower(Glide& power);
     static float GainAt(const Glide& glide, int frame);
     static void Move(Glide& glide, int frames);
     static void Aim(Glide& glide, float target, float seconds);
 
+    static constexpr std::size_t kFinishedCapacity = 256;  // reserved, so rendering never allocates
+
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
+    std::vector<AudioClipRef> finishedClips_;
     VoiceId nextId_ = 1;
     float listenerVolume_ = 1.0f;
     std::array<Glide, kAudioBusCount> buses_{};

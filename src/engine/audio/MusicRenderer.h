@@ -33,7 +33,8 @@ public:
     static MusicLayout Layout(const MusicTrack& track);
     // Interleaved stereo samples of the clip; empty when `stop` is requested on the way.
     static std::vector<float> Render(const MusicTrack& track, std::stop_token stop = {});
-    // The clip at once, with its length and loop point; its samples rendered on `worker`.
+    // The clip at once, with its length and loop point; its samples rendered on `worker` and
+    // kept as 16-bit, half the memory of a minute of floats.
     static AudioClipRef RenderOn(Worker& worker, MusicTrack track);
 };
 

@@ -132,19 +132,27 @@ TEST(MixerPlayback, StereoClipsKeepTheirSidesAndALoopReturnsToItsLoopPoint) {
     }
 }
 
+// Float or 16-bit, a clip made before its samples waits at its start, then plays them.
 TEST(MixerPlayback, AClipStillBeingMadeWaitsAtItsStartAndPlaysOnceItsSamplesArrive) {
-    Mixer mixer;
-    auto clip = std::make_shared<AudioClip>("later", 100);
-    EXPECT_FALSE(clip->ready());
-    const Mixer::VoiceId voice = mixer.Play(clip, {});
-    EXPECT_FLOAT_EQ(audiotest::Peak(audiotest::Render(mixer, 500)), 0.0f);
-    EXPECT_TRUE(mixer.IsPlaying(voice));  // waiting, not skipped
-    clip->Publish(std::vector<float>(100, 0.5f));
-    const std::vector<float> out = audiotest::Render(mixer, 150);
-    EXPECT_FLOAT_EQ(out[0], 0.5f);    // from its first frame
-    EXPECT_FLOAT_EQ(out[99 * 2], 0.5f);
-    EXPECT_FLOAT_EQ(out[100 * 2], 0.0f);
-    EXPECT_FALSE(mixer.IsPlaying(voice));
+    for (const SampleStorage storage : {SampleStorage::Float, SampleStorage::Int16}) {
+        Mixer mixer;
+        auto clip = std::make_shared<AudioClip>("later", 100, 1, 0, storage);
+        EXPECT_FALSE(clip->ready());
+        const Mixer::VoiceId voice = mixer.Play(clip, {});
+        EXPECT_FLOAT_EQ(audiotest::Peak(audiotest::Render(mixer, 500)), 0.0f);
+        EXPECT_TRUE(mixer.IsPlaying(voice));  // waiting, not skipped
+        std::vector<float> ramp(100);
+        for (int i = 0; i < 100; ++i) ramp[i] = -0.5f + static_cast<float>(i) / 100.0f;
+        clip->Publish(ramp);
+        EXPECT_EQ(clip->storage(), storage);
+        const std::vector<float> out = audiotest::Render(mixer, 150);
+        for (const int frame : {0, 37, 99}) {
+            EXPECT_NEAR(out[frame * 2], ramp[frame], 1.0f / 32767.0f) << frame;  // from its first frame
+            EXPECT_FLOAT_EQ(clip->Sample(frame), out[frame * 2]);
+        }
+        EXPECT_FLOAT_EQ(out[100 * 2], 0.0f);
+        EXPECT_FALSE(mixer.IsPlaying(voice));
+    }
 }
 
 // Two unrelated sounds of equal loudness, one fading out as the other fades in: the sum
@@ -189,4 +197,21 @@ TEST(MixerFades, ABusScalesOnlyItsOwnSoundsAndGlidesToANewVolume) {
     mixer.SetListenerVolume(0.5f);  // the listener still scales every bus
     mixer.SetBusVolume(AudioBus::Music, 1.0f);
     EXPECT_FLOAT_EQ(audiotest::Render(mixer, 4)[0], 0.5f * (0.4f + 0.2f));
+}
+
+// The device's thread renders; a clip whose last sound ends there is kept until the game's
+// thread lets go of it, so a minute of music is never freed in the middle of a render.
+TEST(MixerPlayback, AClipThatEndsWhileRenderingIsFreedOnlyWhenTheGameLetsGo) {
+    Mixer mixer;
+    std::weak_ptr<const AudioClip> watched;
+    {
+        AudioClipRef clip = audiotest::Constant(0.5f, 100);
+        watched = clip;
+        mixer.Play(std::move(clip), {});
+    }
+    audiotest::Render(mixer, 200);
+    EXPECT_EQ(mixer.playingCount(), 0);
+    EXPECT_FALSE(watched.expired());
+    mixer.ReleaseFinished();
+    EXPECT_TRUE(watched.expired());
 }

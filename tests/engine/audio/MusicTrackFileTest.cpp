@@ -1,3 +1,5 @@
+#include "Refusal.h"
+
 #include "engine/audio/MusicTrackFile.h"
 
 #include <gtest/gtest.h>
@@ -119,12 +121,5 @@ TEST(MusicTrackFile, AFaultNamesTheFileTheEntryAndWhereInTheNotes) {
          "song.json: instruments k layers[0] filter: cutoffs are multiples of the note's pitch"},
         {R"({"tempo": 12, "instruments": {}, "patterns": {}, "sections": []})", "song.json: tempo: must be between 30 and 300"},
     };
-    for (const auto& c : cases) {
-        try {
-            Read(c.text);
-            ADD_FAILURE() << "accepted: " << c.text;
-        } catch (const DataError& fault) {
-            EXPECT_NE(std::string(fault.what()).find(c.message), std::string::npos) << fault.what();
-        }
-    }
+    for (const auto& c : cases) audiotest::ExpectRefused(Read, c.text, c.message);
 }

@@ -1,3 +1,5 @@
+#include "Refusal.h"
+
 #include "engine/audio/SynthRecipeFile.h"
 
 #include <gtest/gtest.h>
@@ -101,12 +103,5 @@ TEST(SynthRecipeFile, AFaultNamesTheFileTheEntryAndWhatWasWrong) {
         {R"({"layers": [{"wave": "sine", "length": 1}], "crackle": {"count": 1, "from": 0, "to": 1, "gain": 1}})",
          "sounds.json: crackle count: must be between 2 and 200, found 1"},
     };
-    for (const auto& c : cases) {
-        try {
-            Read(c.text);
-            ADD_FAILURE() << "accepted: " << c.text;
-        } catch (const DataError& fault) {
-            EXPECT_NE(std::string(fault.what()).find(c.message), std::string::npos) << fault.what();
-        }
-    }
+    for (const auto& c : cases) audiotest::ExpectRefused(Read, c.text, c.message);
 }

@@ -70,15 +70,17 @@ TEST(MusicContent, EveryStageCuesItsOwnMinuteOfMusicOverItsOwnAmbience) {
 TEST(MusicContent, EveryLoopJoinsWithoutAClickAndEveryClipStaysUnderItsCeiling) {
     for (const auto& [name, track] : Music().tracks) {
         const engine::AudioClipRef clip = Ready(name);
-        const std::vector<float>& samples = clip->samples();
-        EXPECT_LE(Peak(samples), track.ceiling + 0.02f) << name;
+        float peak = 0.0f;
+        for (int frame = 0; frame < clip->frameCount(); ++frame)
+            peak = std::max({peak, std::abs(clip->Sample(frame, 0)), std::abs(clip->Sample(frame, 1))});
+        EXPECT_LE(peak, track.ceiling + 0.02f) << name;
         if (!track.loops()) continue;
-        const std::size_t end = static_cast<std::size_t>(clip->frameCount()) - 1;
-        const std::size_t loop = static_cast<std::size_t>(clip->loopStart());
-        for (std::size_t side = 0; side < 2; ++side) {
-            const auto at = [&](std::size_t frame) { return samples[frame * 2 + side]; };
+        const int end = clip->frameCount() - 1;
+        const int loop = clip->loopStart();
+        for (int side = 0; side < 2; ++side) {
+            const auto at = [&](int frame) { return clip->Sample(frame, side); };
             float largestStep = 0.0f;
-            for (std::size_t i = 1; i < kRate / 200; ++i)
+            for (int i = 1; i < kRate / 200; ++i)
                 largestStep = std::max({largestStep, std::abs(at(loop + i) - at(loop + i - 1)), std::abs(at(end - i + 1) - at(end - i))});
             EXPECT_LE(std::abs(at(loop) - at(end)), 1.5f * largestStep) << name << " side " << side;
         }
@@ -93,7 +95,10 @@ TEST(MusicContent, TheStingsAndTheSplashPlayOnceAndFadeToSilence) {
         const engine::AudioClipRef clip = Ready(name);
         EXPECT_GT(clip->lengthSeconds(), 3.0f) << name;
         EXPECT_LT(clip->lengthSeconds(), 15.0f) << name;
-        EXPECT_LT(Peak(clip->samples(), clip->lengthSeconds() - 0.01), 1e-3f) << name;
+        float ending = 0.0f;
+        for (int frame = clip->frameCount() - kRate / 100; frame < clip->frameCount(); ++frame)
+            ending = std::max({ending, std::abs(clip->Sample(frame, 0)), std::abs(clip->Sample(frame, 1))});
+        EXPECT_LT(ending, 1e-3f) << name;
     }
 }
 

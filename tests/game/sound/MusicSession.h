@@ -23,7 +23,7 @@ inline engine::AudioClipRef Ready(std::string_view name) {
     static std::vector<engine::AudioClipRef> kept;
     engine::AudioClipRef clip = game::MusicClip(name);
     if (clip) {
-        clip->samples();
+        clip->WaitUntilReady();
         kept.push_back(clip);
     }
     return clip;
