@@ -8,7 +8,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ai/AI.h"
 #include "game/content/characters/FighterRig.h"
@@ -23,9 +22,6 @@
 
 namespace game {
 namespace {
-
-constexpr float kHpBarWidth = 1215.0f;
-constexpr float kHpBarHeight = 60.0f;
 
 // A named child the fighter templates must carry; a missing one is a content fault, logged
 // once per lookup so a broken template is easy to find.
@@ -75,6 +71,7 @@ void Player::OnFirstFrame() {
     }
     GameManager& match = *GameManager::Instance;
     LinkOpponent(match);
+    IgnoreOpponentsAttackBox();
     cameraFollow = match.cameraFollow;
     wallLeft = match.wallLeft;
     wallRight = match.wallRight;
@@ -163,8 +160,7 @@ void Player::ShowOnHud() {
     cp = maxHp + attack + defense + skill;
     if (engine::Text* cpText = isPerson ? match.cpTextPlayer : match.cpTextEnemy)
         cpText->SetText(std::to_string(cp) + " CP");
-    if (engine::RectTransform* hpBar = isPerson ? match.hpBarPlayer : match.hpBarEnemy)
-        hpBar->sizeDelta = {kHpBarWidth, kHpBarHeight};
+    DrawHpBar(static_cast<float>(maxHp));
     engine::RawImage* avatar = isPerson ? match.avatarPlayer : match.avatarEnemy;
     if (avatar && idCharacter < static_cast<int>(match.listRenderTextureAvatar.size()))
         avatar->texture = match.listRenderTextureAvatar[idCharacter].get();
