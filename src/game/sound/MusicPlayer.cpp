@@ -48,13 +48,15 @@ MusicPlayer::~MusicPlayer() {
 }
 
 void MusicPlayer::Play(std::string_view track, std::string_view ambience) {
+    Ask(music_, track, false);
+    Ask(ambience_, ambience, false);
     if (audio_.hasOutput() && !victory_) {
-        // Rendered while the first scenes play, so the result panel never waits for them.
+        // Rendered after what was asked for, while the first scenes play, so the menu and the
+        // result panel do not wait for theirs.
+        hub_ = MusicClip(kHubTrack);
         victory_ = MusicClip(kVictoryTrack);
         defeat_ = MusicClip(kDefeatTrack);
     }
-    Ask(music_, track, false);
-    Ask(ambience_, ambience, false);
 }
 
 void MusicPlayer::PlayVictory() { Ask(music_, kVictoryTrack, true); }
@@ -99,7 +101,6 @@ void MusicPlayer::Ask(Deck& deck, std::string_view name, bool sting) {
     if (!audio_.hasOutput()) return;
     engine::AudioClipRef clip = name.empty() ? nullptr : MusicClip(name);
     if (!name.empty() && !clip) engine::Log::Warning("music: there is no track \"" + deck.name + "\"; playing on without it");
-    if (name == kHubTrack) hub_ = clip;
     if (clip && clip == deck.playing) {  // already playing: carry on
         deck.next = nullptr;
         deck.switching = false;

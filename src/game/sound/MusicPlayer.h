@@ -31,7 +31,7 @@ public:
     static constexpr float kUnduckSeconds = 0.8f;
     // A settings change is heard at once; this short glide only keeps it from clicking.
     static constexpr float kSettingSeconds = 0.005f;
-    // The menu theme: every match comes back to it, so it stays rendered.
+    // The menu theme: every match comes back to it, so it is rendered early and kept.
     static constexpr std::string_view kHubTrack = "menu";
     static constexpr std::string_view kVictoryTrack = "victory";
     static constexpr std::string_view kDefeatTrack = "defeat";
