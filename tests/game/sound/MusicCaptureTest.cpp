@@ -36,6 +36,10 @@ std::vector<float> ReadCapture(const std::filesystem::path& file, std::uintmax_t
 TEST(MusicCapture, AMinuteOfTheMenuAndOfEveryStageStaysBelowFullScale) {
     const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "music-capture.raw";
     std::filesystem::remove(file);
+    struct Removal {
+        const std::filesystem::path& file;
+        ~Removal() { std::filesystem::remove(file); }  // a minute of sound six times over is large
+    } removal{file};
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
@@ -81,5 +85,4 @@ TEST(MusicCapture, AMinuteOfTheMenuAndOfEveryStageStaysBelowFullScale) {
         EXPECT_LT(Peak(heard), 1.0f) << part.what << " reaches full scale";
         EXPECT_GT(Decibels(Rms(heard, game::MusicPlayer::kCrossfadeSeconds)), -30.0f) << part.what << " is not heard";
     }
-    std::filesystem::remove(file);
 }
