@@ -162,7 +162,9 @@ void Player::ShowOnHud() {
         cpText->SetText(std::to_string(cp) + " CP");
     DrawHpBar(static_cast<float>(maxHp));
     engine::RawImage* avatar = isPerson ? match.avatarPlayer : match.avatarEnemy;
-    if (avatar && idCharacter < static_cast<int>(match.listRenderTextureAvatar.size()))
+    if (avatar && !isPerson && match.isMirrorMatch && match.renderTextureAvatarAlternate)
+        avatar->texture = match.renderTextureAvatarAlternate.get();
+    else if (avatar && idCharacter < static_cast<int>(match.listRenderTextureAvatar.size()))
         avatar->texture = match.listRenderTextureAvatar[idCharacter].get();
     if (engine::Text* nameText = isPerson ? match.nameTextPlayer : match.nameTextEnemy)
         nameText->SetText("CHARACTER #" + std::to_string(idCharacter + 1));

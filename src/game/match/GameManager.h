@@ -64,6 +64,9 @@ public:
 
     // ---- Scene data ----
     std::vector<engine::Prefab> listCharaterGO;  // fighter template by character index
+    // The same fighters in their alternate colours: the opponent of a mirror match (the
+    // person's own character) is made from these, so the two can be told apart.
+    std::vector<engine::Prefab> listCharaterAlternateGO;
     engine::Transform* positionPlayer = nullptr;  // the person's spawn; the opponent's is its mirror
     CameraFollow* cameraFollow = nullptr;
     engine::Transform* wallLeft = nullptr;
@@ -81,6 +84,9 @@ public:
     std::vector<engine::GameObject*> listHitMainSkillGO;
     engine::GameObject* listAvatarGO = nullptr;  // the portrait studio; gone once the pictures exist
     std::vector<std::shared_ptr<engine::RenderTexture>> listRenderTextureAvatar;  // by character index
+    // The person's character in its alternate colours: the portrait of a mirror match's opponent.
+    std::shared_ptr<engine::RenderTexture> renderTextureAvatarAlternate;
+    bool isMirrorMatch = false;  // the opponent is the person's character, in its alternate colours
 
     engine::GameObject* teleportButton = nullptr;
     engine::GameObject* energyButton = nullptr;

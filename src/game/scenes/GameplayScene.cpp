@@ -84,9 +84,13 @@ void BuildGameplay(engine::Scene&) {
     BuildSpawn(match);
     match.cameraFollow = &BuildMatchCameraRig();
     match.listCharaterGO = FighterTemplates();
-    PortraitStudio studio = BuildPortraitStudio();
+    match.listCharaterAlternateGO = FighterTemplates(LookVariant::Alternate);
+    // A mirror match can only be against the person's own character, so only that one has an
+    // alternate portrait.
+    PortraitStudio studio = BuildPortraitStudio(engine::PreferenceStore::Current().GetInt(keys::CurrentCharacter));
     match.listAvatarGO = studio.rig;
     match.listRenderTextureAvatar = std::move(studio.textures);
+    match.renderTextureAvatarAlternate = std::move(studio.alternate);
     BuildCanvas(match);
 
     matchObject->SetActive(true);

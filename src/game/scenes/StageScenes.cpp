@@ -2,7 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/content/stages/StageAtmosphere.h"
 #include "game/content/stages/StageBuilders.h"
+#include "game/content/stages/StageContent.h"
+#include "game/content/stages/StageParticles.h"
 #include "game/match/GameManager.h"
 #include "game/sound/MusicCue.h"
 
@@ -10,30 +13,19 @@
 
 namespace game {
 
-namespace {
-
-// Each stage with the music and the ambience it is fought to (assets/music/).
-struct Stage {
-    void (*build)();
-    const char* music;
-    const char* ambience;
-};
-
-constexpr Stage kStages[] = {
-    {BuildDojoCourtyard, "dojo-dusk", "courtyard-evening"},
-    {BuildNeonRooftop, "neon-rain", "rooftop-rain"},
-    {BuildDesertRuins, "desert-noon", "desert-wind"},
-    {BuildSnowTemple, "snow-temple", "mountain-wind"},
-    {BuildVolcanicForge, "volcanic-forge", "forge-lava"},
-};
-
-}  // namespace
-
+// Each stage: its light and air from the stage content, its scenery, then what drifts through
+// it, and the music and ambience it is fought to.
 void RegisterStageScenes(engine::SceneManager& scenes) {
-    static_assert(std::size(kStages) == GameManager::kStageCount);
-    for (int i = 0; i < GameManager::kStageCount; ++i)
-        scenes.Register(GameManager::StageSceneName(i), [stage = kStages[i]](engine::Scene&) {
-            stage.build();
+    using Build = void (*)();
+    const Build scenery[] = {BuildDojoCourtyard, BuildNeonRooftop, BuildDesertRuins, BuildSnowTemple,
+                             BuildVolcanicForge};
+    static_assert(std::size(scenery) == GameManager::kStageCount && kStageCount == GameManager::kStageCount);
+    for (int index = 0; index < GameManager::kStageCount; ++index)
+        scenes.Register(GameManager::StageSceneName(index), [index, build = scenery[index]](engine::Scene&) {
+            const StageContent& stage = StageContentOf(index);
+            BuildAtmosphere(stage.atmosphere);
+            build();
+            for (const AirborneParticles& airborne : stage.airborne) AddAirborne(airborne);
             engine::GameObject::Create("Music")->AddComponent<MusicCue>(stage.music, stage.ambience);
         });
 }
