@@ -5,6 +5,7 @@
 #include "game/menu/ShopPrices.h"
 #include "game/menu/Toast.h"
 #include "game/profile/PrefKeys.h"
+#include "game/profile/StoredNumbers.h"
 #include "game/sound/SoundManager.h"
 
 namespace game {
@@ -24,7 +25,7 @@ void MainMenu::ButtonBuyGold(int type) {
         return;
     }
     store.SetInt(keys::Gem, gems - pack.gems);
-    store.SetInt(keys::Money, store.GetInt(keys::Money) + pack.gold);
+    store.SetInt(keys::Money, SaturatingAdd(store.GetInt(keys::Money), pack.gold));
     // The balances show the change at once rather than at the next second's refresh.
     FillLabels();
     if (ResultPurchase::Instance) {

@@ -11,6 +11,7 @@
 #include "game/menu/ShopPrices.h"
 #include "game/profile/HandleDatabase.h"
 #include "game/profile/PrefKeys.h"
+#include "game/profile/StoredNumbers.h"
 #include "game/sound/SoundManager.h"
 
 #include <algorithm>
@@ -106,8 +107,8 @@ void RewardPage::ButtonClaimReward(int idReward) {
         const Price& reward = GetShopPrices().reward;
         Database().SetReward(idReward, values::OK);
         const bool gems = idReward % 2 == 1;
-        if (gems) store.SetInt(keys::Gem, store.GetInt(keys::Gem) + reward.gems);
-        else store.SetInt(keys::Money, store.GetInt(keys::Money) + reward.gold);
+        if (gems) store.SetInt(keys::Gem, SaturatingAdd(store.GetInt(keys::Gem), reward.gems));
+        else store.SetInt(keys::Money, SaturatingAdd(store.GetInt(keys::Money), reward.gold));
         if (ResultPurchase::Instance) {
             ResultPurchase::Instance->SetName(gems ? GemName(reward.gems) : GoldName(reward.gold));
             ResultPurchase::Instance->Show(gems ? Currency::Gems : Currency::Gold);
