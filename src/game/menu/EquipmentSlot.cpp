@@ -80,7 +80,7 @@ SlotView BuildSlotView(GameObject& parent, const std::string& name, glm::vec2 an
     return view;
 }
 
-void ShowSlot(const SlotView& view, const SlotState& state, EquipmentKind kind, int slot, const ShopArt& art,
+void ShowSlot(const SlotView& view, const SlotShown& state, EquipmentKind kind, int slot, const ShopArt& art,
               const std::vector<engine::Sprite>& rankFrames) {
     view.open->SetActive(state.open);
     view.lock->SetActive(!state.open);

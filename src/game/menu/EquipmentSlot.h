@@ -31,7 +31,7 @@ struct SlotView {
 };
 
 // What a slot holds, as its records say.
-struct SlotState {
+struct SlotShown {
     bool open = false;
     bool owned = false;
     int level = 0;
@@ -45,7 +45,7 @@ SlotView BuildSlotView(engine::GameObject& parent, const std::string& name, glm:
 
 // Shows `state` on the slot: the item's picture of its row, slot and rank, in the rank's
 // frame (the last frame for a rank past them), and "LV. " with the level + 1.
-void ShowSlot(const SlotView& view, const SlotState& state, EquipmentKind kind, int slot, const ShopArt& art,
+void ShowSlot(const SlotView& view, const SlotShown& state, EquipmentKind kind, int slot, const ShopArt& art,
               const std::vector<engine::Sprite>& rankFrames);
 
 // The short name of a slot's stat: "HP", "DEF", "ATK", "SKL".

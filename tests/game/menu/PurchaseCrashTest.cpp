@@ -53,7 +53,7 @@ protected:
         prefs().SetString("FirstMoney", "OK");
         prefs().SetString("FirstGem", "OK");
         Balances(60000, 500);
-        database().SetClearStage(0, 4, "OK");
+        prefs().SetString("Chapter0Stage4Clear", "OK");  // earns reward 0
         ShopFixture::SetUp();
     }
 
