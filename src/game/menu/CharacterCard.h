@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/ui/Sprite.h"
+#include "game/menu/MainMenu.h"
+
+#include <array>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class RawImage;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class HandleDatabase;
+struct EnemyRecord;
+
+// One equipment slot as a card shows it.
+struct SlotShown {
+    bool open = false;   // unlocked; a locked slot shows its padlock
+    bool owned = false;  // an item sits in it
+    int level = 0;       // the item's level, from 0
+    int rank = 0;        // picks the item's frame
+};
+
+// What a character card shows of one character: the person's own or a stored enemy.
+struct CharacterCardInfo {
+    int idCharacter = 0;
+    int level = 0;  // from 0
+    int cp = 0;
+    std::array<SlotShown, 4> inventory;  // slots 0 to 3: HP, Defense, Attack, Skill
+    std::array<SlotShown, 4> rune;
+};
+
+// The person's character `idCharacter`, with its stored extras in the CP.
+CharacterCardInfo PersonCardInfo(const HandleDatabase& database, int idCharacter);
+// A stored enemy; a record never generated reads as character 0, level 0 and 0 CP.
+CharacterCardInfo EnemyCardInfo(const HandleDatabase& database, const EnemyRecord& record);
+
+// The character card of the mode and roster pages: the portrait, "CHARACTER #", "LV.", the
+// combat power and both rows of four equipment slots, each open or locked, with an owned
+// item's level on the frame of its rank. Portraits and rank frames are the menu's.
+//
+//     CharacterCard& card = BuildCharacterCard(parent, "EnemyCard", {0.5f, 0.5f}, {200, 0}, hud::kEnemyAccent, menu);
+//     card.ShowEnemy(record);   // or card.ShowPerson(idCharacter), or card.Show(info)
+class CharacterCard : public engine::Component {
+public:
+    static constexpr glm::vec2 kSize{390.0f, 356.0f};  // canvas units
+
+    const MainMenu* menu = nullptr;
+    engine::RawImage* portrait = nullptr;
+    engine::Text* nameText = nullptr;
+    engine::Text* levelText = nullptr;
+    engine::Text* cpText = nullptr;
+    std::array<SlotView, 4> listInventory;
+    std::array<SlotView, 4> listRune;
+
+    void Show(const CharacterCardInfo& info);
+    void ShowPerson(int idCharacter);
+    void ShowEnemy(const EnemyRecord& record);
+};
+
+// A card of CharacterCard::kSize named `name` under `parent`, its centre at `position` from
+// the anchor, outlined in `accent`.
+CharacterCard& BuildCharacterCard(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                                  glm::vec2 position, glm::vec4 accent, const MainMenu& menu);
+
+// One equipment slot, `size` across, for slot index `idItem` (its stat is written on it):
+// the open look, the padlock and the item badge, of which the slot shows one or two.
+SlotView BuildSlot(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                   float size, int idItem);
+// Open or locked, and the item badge with "LV. " and its rank's frame (a rank past the frames,
+// from a damaged profile, takes the highest).
+void ShowSlot(const SlotView& view, const SlotShown& slot, const std::vector<engine::Sprite>& rankFrames);
+
+}  // namespace game
