@@ -58,9 +58,10 @@ OnScreenControlsLayout ReadControls(const engine::DataNode& node) {
 }
 
 HudSideLayout ReadSide(const engine::DataNode& node) {
-    node.AllowOnly({"portrait", "combatPower", "hpBar", "name", "pips", "hitCounter"});
+    node.AllowOnly({"portrait", "combatPower", "hpBar", "name", "level", "pips", "hitCounter"});
     return {ReadRect(node["portrait"]), ReadRect(node["combatPower"]), ReadRect(node["hpBar"]),
-            ReadRect(node["name"]),     ReadRect(node["pips"]),        ReadRect(node["hitCounter"])};
+            ReadRect(node["name"]),     ReadRect(node["level"]),       ReadRect(node["pips"]),
+            ReadRect(node["hitCounter"])};
 }
 
 HudLayout ReadHudLayoutFile() { return ReadHudLayout(engine::DataNode::ReadFile(AssetPath("match/hud_layout.json"))); }

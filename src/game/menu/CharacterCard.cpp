@@ -19,17 +19,8 @@ using engine::GameObject;
 using namespace menu_ui;
 
 constexpr float kSlotDesignSize = 98.0f;  // the slot's look is drawn for this size and scaled
-constexpr float kCardSlotSize = 66.0f;
-constexpr float kPortraitSize = 136.0f;
-
-// A padlock drawn from a ring and a body.
-void Padlock(GameObject& parent, float scale) {
-    const glm::vec4 steel{0.55f, 0.58f, 0.66f, 1.0f};
-    GameObject& shackle = hud::Node(parent, "Shackle", {0.5f, 0.5f}, glm::vec2(0.0f, 12.0f) * scale, glm::vec2(36.0f, 40.0f) * scale);
-    hud::PaintRing(shackle, steel, 7.0f * scale).raycastTarget = false;
-    GameObject& body = hud::Node(parent, "Body", {0.5f, 0.5f}, glm::vec2(0.0f, -10.0f) * scale, glm::vec2(48.0f, 36.0f) * scale);
-    hud::Paint(body, steel, steel * glm::vec4(0.6f, 0.6f, 0.6f, 1.0f), 7.0f * scale).raycastTarget = false;
-}
+constexpr float kCardSlotSize = 62.0f;
+constexpr float kPortraitSize = 128.0f;
 
 SlotShown PersonSlot(const HandleDatabase& database, EquipmentKind kind, int idCharacter, int slot) {
     const bool inventory = kind == EquipmentKind::Inventory;
@@ -61,11 +52,11 @@ SlotShown EnemySlot(const HandleDatabase& database, EquipmentKind kind, const En
 void LeftPivot(engine::Text& text) { text.gameObject().GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f}; }
 
 void SlotRowOnCard(GameObject& card, const std::string& name, const char* title, float y, std::array<SlotView, 4>& row) {
-    LeftPivot(Caption(card, name + "Title", {0.0f, 1.0f}, {18.0f, y}, {86.0f, 30.0f}, title, 20.0f, kMuted,
+    LeftPivot(Caption(card, name + "Title", {0.0f, 1.0f}, {16.0f, y}, {76.0f, 30.0f}, title, 19.0f, kMuted,
                       engine::HorizontalAlign::Left));
     for (int slot = 0; slot < 4; ++slot)
         row[static_cast<std::size_t>(slot)] =
-            BuildSlot(card, name + std::to_string(slot), {0.0f, 1.0f}, {138.0f + 76.0f * static_cast<float>(slot), y},
+            BuildSlot(card, name + std::to_string(slot), {0.0f, 1.0f}, {120.0f + 72.0f * static_cast<float>(slot), y},
                       kCardSlotSize, slot);
 }
 
@@ -124,17 +115,17 @@ CharacterCard& BuildCharacterCard(GameObject& parent, const std::string& name, g
     view.portrait = &picture.AddComponent<engine::RawImage>();
     view.portrait->raycastTarget = false;
 
-    view.nameText = &Caption(card, "Name", {0.0f, 1.0f}, {170.0f, -42.0f}, {210.0f, 40.0f}, "CHARACTER #1", 28.0f, kWhite,
+    view.nameText = &Caption(card, "Name", {0.0f, 1.0f}, {160.0f, -40.0f}, {200.0f, 40.0f}, "CHARACTER #1", 26.0f, kWhite,
                              engine::HorizontalAlign::Left);
     LeftPivot(*view.nameText);
-    GameObject& level = hud::Panel(card, "Level", {0.0f, 1.0f}, {220.0f, -90.0f}, {100.0f, 40.0f}, accent, 20.0f, 3.0f);
+    GameObject& level = hud::Panel(card, "Level", {0.0f, 1.0f}, {210.0f, -86.0f}, {100.0f, 40.0f}, accent, 20.0f, 3.0f);
     view.levelText = &Caption(level, "Text", {0.5f, 0.5f}, {0.0f, 1.0f}, {96.0f, 36.0f}, "LV.1", 24.0f, kWhite);
-    view.cpText = &Caption(card, "CpText", {0.0f, 1.0f}, {170.0f, -138.0f}, {210.0f, 42.0f}, "0 CP", 32.0f, kGold,
+    view.cpText = &Caption(card, "CpText", {0.0f, 1.0f}, {160.0f, -130.0f}, {200.0f, 42.0f}, "0 CP", 32.0f, kGold,
                            engine::HorizontalAlign::Left);
     LeftPivot(*view.cpText);
 
-    SlotRowOnCard(card, "Inventory", "GEAR", -214.0f, view.listInventory);
-    SlotRowOnCard(card, "Rune", "RUNES", -298.0f, view.listRune);
+    SlotRowOnCard(card, "Inventory", "GEAR", -212.0f, view.listInventory);
+    SlotRowOnCard(card, "Rune", "RUNES", -294.0f, view.listRune);
     return view;
 }
 
@@ -160,7 +151,8 @@ SlotView BuildSlot(GameObject& parent, const std::string& name, glm::vec2 anchor
     view.lock = &lock;
 
     GameObject& badge = hud::Fill(node, "Badge");
-    view.rankFrame = &hud::Paint(badge, kGold, kGold, radius);
+    // A gradient paint leaves the colour white, so the rank frame's own colours show.
+    view.rankFrame = &hud::Paint(badge, kGold, kGold * glm::vec4(0.7f, 0.7f, 0.7f, 1.0f), radius);
     view.rankFrame->raycastTarget = false;
     Caption(badge, "Stat", {0.5f, 0.5f}, glm::vec2(0.0f, 12.0f) * scale, {size, 40.0f * scale}, stat, 30.0f * scale, kWhite);
     view.levelText = &Caption(badge, "Level", {0.5f, 0.0f}, glm::vec2(0.0f, 18.0f) * scale, {size, 28.0f * scale}, "LV. 1",
@@ -168,6 +160,14 @@ SlotView BuildSlot(GameObject& parent, const std::string& name, glm::vec2 anchor
     view.badge = &badge;
     badge.SetActive(false);
     return view;
+}
+
+void Padlock(GameObject& parent, float scale) {
+    const glm::vec4 steel{0.55f, 0.58f, 0.66f, 1.0f};
+    GameObject& shackle = hud::Node(parent, "Shackle", {0.5f, 0.5f}, glm::vec2(0.0f, 12.0f) * scale, glm::vec2(36.0f, 40.0f) * scale);
+    hud::PaintRing(shackle, steel, 7.0f * scale).raycastTarget = false;
+    GameObject& body = hud::Node(parent, "Body", {0.5f, 0.5f}, glm::vec2(0.0f, -10.0f) * scale, glm::vec2(48.0f, 36.0f) * scale);
+    hud::Paint(body, steel, steel * glm::vec4(0.6f, 0.6f, 0.6f, 1.0f), 7.0f * scale).raycastTarget = false;
 }
 
 void ShowSlot(const SlotView& view, const SlotShown& slot, const std::vector<engine::Sprite>& rankFrames) {

@@ -51,7 +51,7 @@ CharacterCardInfo EnemyCardInfo(const HandleDatabase& database, const EnemyRecor
 //     card.ShowEnemy(record);   // or card.ShowPerson(idCharacter), or card.Show(info)
 class CharacterCard : public engine::Component {
 public:
-    static constexpr glm::vec2 kSize{390.0f, 356.0f};  // canvas units
+    static constexpr glm::vec2 kSize{372.0f, 356.0f};  // canvas units
 
     const MainMenu* menu = nullptr;
     engine::RawImage* portrait = nullptr;
@@ -75,6 +75,8 @@ CharacterCard& BuildCharacterCard(engine::GameObject& parent, const std::string&
 // the open look, the padlock and the item badge, of which the slot shows one or two.
 SlotView BuildSlot(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                    float size, int idItem);
+// A padlock drawn from a ring and a body, 48 units wide at `scale` 1: a locked slot or page entry.
+void Padlock(engine::GameObject& parent, float scale);
 // Open or locked, and the item badge with "LV. " and its rank's frame (a rank past the frames,
 // from a damaged profile, takes the highest).
 void ShowSlot(const SlotView& view, const SlotShown& slot, const std::vector<engine::Sprite>& rankFrames);
