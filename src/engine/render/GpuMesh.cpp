@@ -32,6 +32,10 @@ GpuMesh::GpuMesh(const Mesh& mesh) : indexCount_(static_cast<int>(mesh.indices()
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, offset(offsetof(MeshVertex, colour)));
     glEnableVertexAttribArray(4);
     glVertexAttribIPointer(4, 1, GL_UNSIGNED_INT, stride, offset(offsetof(MeshVertex, bone)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribIPointer(5, 1, GL_UNSIGNED_INT, stride, offset(offsetof(MeshVertex, secondBone)));
+    glEnableVertexAttribArray(6);
+    glVertexAttribPointer(6, 1, GL_FLOAT, GL_FALSE, stride, offset(offsetof(MeshVertex, secondWeight)));
     glBindVertexArray(0);
 }
 

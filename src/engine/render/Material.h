@@ -28,6 +28,14 @@ public:
     glm::vec3 rimColour{1.0f};
     float rimStrength = 0.0f;    // 0 turns the rim light off
     float rimPower = 3.0f;       // larger is a thinner rim
+    // A line drawn round the silhouette: the surface again, pushed out by `outlineWidth`
+    // (world units) and showing only its inner side, in `outlineColour`. Opaque surfaces
+    // only; 0 draws none.
+    float outlineWidth = 0.0f;
+    glm::vec3 outlineColour{0.0f};
+    // 0 takes on the tint of coloured light; 1 keeps the surface's own colours under it,
+    // taking only the light's brightness (figures that must read on any stage).
+    float colourConstancy = 0.0f;
     float smoothness = 0.35f;    // 0 matte to 1 glossy
     float specular = 0.3f;       // strength of the highlight
     bool lit = true;             // unlit surfaces show base colour and emission only

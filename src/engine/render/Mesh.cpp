@@ -41,6 +41,8 @@ void Mesh::Append(const Mesh& part, const glm::mat4& placement, const glm::vec4&
         vertex.normal = glm::normalize(normalMatrix * vertex.normal);
         vertex.colour *= colour;
         vertex.bone = bone;
+        vertex.secondBone = bone;
+        vertex.secondWeight = 0.0f;
         vertices_.push_back(vertex);
     }
     for (std::uint32_t index : part.indices_) indices_.push_back(base + index);

@@ -14,7 +14,12 @@ struct MeshVertex {
     glm::vec3 normal{0.0f, 1.0f, 0.0f};
     glm::vec2 uv{0.0f};
     glm::vec4 colour{1.0f};   // display colour, multiplies the material's base colour
-    std::uint32_t bone = 0;   // skinned meshes: index into the renderer's bones
+    // Skinned meshes: indices into the renderer's bones. The vertex follows `bone`, blended
+    // towards `secondBone` by `secondWeight` (0 follows `bone` alone, 1 `secondBone` alone),
+    // so a surface can bend smoothly across a joint.
+    std::uint32_t bone = 0;
+    std::uint32_t secondBone = 0;
+    float secondWeight = 0.0f;
 };
 
 struct Bounds {

@@ -86,6 +86,7 @@ void MeshPass::SetMaterial(const Material& material) {
     lit_.Set("uRimPower", std::max(material.rimPower, 0.01f));
     lit_.Set("uSmoothness", std::clamp(material.smoothness, 0.0f, 1.0f));
     lit_.Set("uSpecular", std::max(material.specular, 0.0f));
+    lit_.Set("uColourConstancy", std::clamp(material.colourConstancy, 0.0f, 1.0f));
     lit_.Set("uLit", material.lit ? 1 : 0);
     lit_.Set("uBlend", static_cast<int>(material.blend));
     lit_.Set("uPattern", static_cast<int>(material.pattern));
@@ -118,6 +119,22 @@ bool Mirrored(const SurfaceDraw& surface) {
     return glm::determinant(glm::mat3(placement)) < 0.0f;
 }
 }  // namespace
+
+// The inner side of the surface pushed out along its normals shows only beyond the
+// silhouette and at creases, as an inked line.
+void MeshPass::DrawOutline(const SurfaceDraw& surface) {
+    const Material& material = *surface.material;
+    lit_.Set("uOutline", 1);
+    lit_.Set("uOutlineWidth", material.outlineWidth);
+    lit_.Set("uOutlineColour", LinearFromSrgb(material.outlineColour));
+    lit_.Set("uShadows", 0);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    meshes_.Get(surface.mesh).Draw();
+    glCullFace(GL_BACK);
+    lit_.Set("uOutline", 0);
+    lit_.Set("uOutlineWidth", 0.0f);
+}
 
 void MeshPass::DrawLit(const std::vector<SurfaceDraw>& surfaces, const CameraView& camera,
                        const SceneLighting& lighting) {
@@ -152,6 +169,7 @@ void MeshPass::DrawLit(const std::vector<SurfaceDraw>& surfaces, const CameraVie
         glFrontFace(Mirrored(surface) ? GL_CCW : GL_CW);
         SetTransform(lit_, surface, camera.viewProjection, camera.previousViewProjection);
         meshes_.Get(surface.mesh).Draw();
+        if (material.outlineWidth > 0.0f && material.blend == BlendMode::Opaque) DrawOutline(surface);
     };
     for (const SurfaceDraw& surface : surfaces) {
         if (surface.material->blend == BlendMode::Opaque) draw(surface);

@@ -28,6 +28,7 @@ private:
                       const glm::mat4& previousViewProjection);
     void SetMaterial(const Material& material);
     void SetBlend(BlendMode blend);
+    void DrawOutline(const SurfaceDraw& surface);
 
     Shader lit_;
     Shader depth_;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <glm/matrix.hpp>
 #include <string>
 
@@ -38,6 +39,18 @@ std::vector<glm::mat4> SkinnedMeshRenderer::SkinMatrices() const {
         matrices.push_back(bone ? bone->transform().localToWorld() * inverseBind_[i] : object);
     }
     return matrices;
+}
+
+glm::vec3 SkinnedPosition(const std::vector<glm::mat4>& skin, const MeshVertex& vertex) {
+    if (skin.empty()) return vertex.position;
+    const auto clampBone = [&](std::uint32_t bone) { return std::min<std::size_t>(bone, skin.size() - 1); };
+    const float w = std::clamp(vertex.secondWeight, 0.0f, 1.0f);
+    const glm::mat4 blended = skin[clampBone(vertex.bone)] * (1.0f - w) + skin[clampBone(vertex.secondBone)] * w;
+    return glm::vec3(blended * glm::vec4(vertex.position, 1.0f));
+}
+
+glm::vec3 SkinnedMeshRenderer::SkinnedPosition(const MeshVertex& vertex) const {
+    return engine::SkinnedPosition(SkinMatrices(), vertex);
 }
 
 }  // namespace engine

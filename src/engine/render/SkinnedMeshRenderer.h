@@ -14,8 +14,8 @@ namespace engine {
 
 class Transform;
 
-// A mesh whose vertices follow a skeleton: each vertex moves rigidly with the bone its
-// `bone` index names. Vertices are given in this object's space in the bind pose, and the
+// A mesh whose vertices follow a skeleton: each vertex moves with the bone its `bone` index
+// names, blended towards its `secondBone` by its `secondWeight`. Vertices are given in this object's space in the bind pose, and the
 // bones' poses at SetBones are taken as that bind pose. The bones are ordinary objects
 // (often beside this one under the fighter), so hiding this renderer hides the body while
 // the skeleton keeps animating.
@@ -35,10 +35,16 @@ public:
     // Per bone: bind-pose object space to world space now. A bone that has been destroyed
     // stays where this object is.
     std::vector<glm::mat4> SkinMatrices() const;
+    // Where `vertex` of the mesh is drawn now, in the world, placed as the renderer places it.
+    glm::vec3 SkinnedPosition(const MeshVertex& vertex) const;
 
 private:
     std::vector<WeakRef<GameObject>> bones_;
     std::vector<glm::mat4> inverseBind_;  // world to bone space at bind, times this object's bind pose
 };
+
+// The same placement from skin matrices computed once, for many vertices (the shader does
+// the same on the GPU).
+glm::vec3 SkinnedPosition(const std::vector<glm::mat4>& skin, const MeshVertex& vertex);
 
 }  // namespace engine

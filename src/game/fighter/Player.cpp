@@ -30,6 +30,7 @@ void Player::OnFrame() {
     // Set-up found no match (no opponent, no body): there is nothing to steer.
     if (!enemyScript || !animator || !rig) return;
 
+    RefreshHpBar();
     ReadMainSkillKey();
     RefreshButtons();
     MeasureWallDistances();
@@ -45,14 +46,19 @@ void Player::OnFrame() {
     if (isDisableAll) return;
 
     if (IsGrounded()) ChangeMainDirection();
+    ResetComboInIdle();
     MirrorDamageAndSkillStates();
 
     Walk(isPressD, onceTimePressUpD, 1);
     Walk(isPressA, onceTimePressUpA, -1);
     RequestJump();
     ClearJumpInIdle();
+    TrackAttackStates();
 
     ReadAttackKeys();
+    HandleAttackButtons();
+    HandleChainRequests();
+    HandleComboLaunch();
 }
 
 void Player::OnFixedStep() {
@@ -103,6 +109,10 @@ void Player::MirrorDamageAndSkillStates() {
         isJumpUp = false;
         isJumpForward = false;
         isJumpBack = false;
+        DisableAllAnimationAttackNotFull();  // a blow cancels whatever was queued ...
+        DisableAttackBox();                  // ... and cuts the strike short, box and all
+        StopMagicFlash();
+        StopEnergyEffect();
     }
 }
 

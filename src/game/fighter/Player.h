@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <string_view>
 
 namespace engine {
 class Animator;
@@ -38,7 +39,11 @@ class SoundGameplayManager;
 // PlayerForces.cpp (the pushes and velocity stops that clips call),
 // PlayerClipOperations.cpp (which clip event calls what), PlayerContacts.cpp (what the
 // fighter does on physics reports), PlayerEffects.cpp (smoke and wall dust),
-// PlayerFlyFast.cpp (starting a fly-fast).
+// PlayerFlyFast.cpp (starting a fly-fast), PlayerCombat.cpp (the attack states, the attack
+// controls, the chains and their counts), PlayerAttackBox.cpp (the attack box and what a
+// fighter does as a strike or a skill shot reaches it), PlayerDamage.cpp (the damage and
+// the hit pause, placement and knockback of a landed hit), PlayerCloseUp.cpp (the camera's
+// close-ups and the hit pause's time scale), PlayerHud.cpp (the HP bars and the hit counter).
 class Player : public engine::Component {
 public:
     enum class Character : std::int32_t { Character1 = 0, Character2, Character3, Character4, Character5, Character6 };
@@ -232,6 +237,7 @@ public:
     bool isDeath = false;
     bool onceTimeDeath = true;
     bool isDisableAll = false;  // freezes this fighter's own per-frame work
+    float lostHp = 0.0f;  // the value the lost-HP bar shows
 
     // The person's on-screen controls (PlayerButtons.cpp): they only set requests.
     void OnPointerDownMoveBack();
@@ -288,9 +294,33 @@ public:
     void CreateSmokeEffect();  // the landing smoke, left behind in the world
     void CreateHitWall();      // dust and a thud where the back hits a wall
 
+    void StopMagicFlash();    // if it plays
+    void StopEnergyEffect();  // the charging aura, if it plays; charging ends with it
+
     // Starts the fly-fast; `isSkill` marks one asked for by the control or the key rather
     // than by a combo (PlayerFlyFast.cpp).
     void StartFlyFast(bool isSkill);
+    // The fly-fast's clip ends it: the dash eases to a stop over 1 s and falls.
+    void DisableFlyFast();
+
+    // The attack box window, opened and closed by the strikes' clips (PlayerAttackBox.cpp);
+    // a landed hit closes it too, so one window lands one hit.
+    void EnableAttackBox();
+    void DisableAttackBox();
+    // Clears every queued attack and special-move request of the animator; the full form
+    // also the two skills.
+    void DisableAllAnimationAttackNotFull();
+    void DisableAllAnimationAttackFull();
+
+    // The hit sequences, run on the fighter that was hit (PlayerDamage.cpp), `isFlyFastHit`
+    // saying whether the attacker was flying fast. A skill shot's damage is in
+    // realDamageSkill.
+    engine::Task HandleDamage(bool isFlyFastHit, Player& attacker);
+    engine::Task HandleDamageSkill(bool isMainSkillShot, bool isForCombo);
+    // The HP bar's run after a change of hp from `startValue` to `endValue` (PlayerHud.cpp):
+    // the lost-HP bar lingers for 2 s and eases down over 0.5 s, and the opponent's hit
+    // counter counts the run.
+    engine::Task HandleHpBar(int startValue, int endValue);
 
     // How far the body box reaches along the fight line from the fighter's centre.
     float BodyHalfWidthAlongLine() const;
@@ -311,6 +341,52 @@ private:
 
     void KnockOutUpkeep();
     void MirrorDamageAndSkillStates();
+
+    // Attacks and chains (PlayerCombat.cpp).
+    void TrackAttackStates();
+    void ResetComboInIdle();
+    void HandleAttackButtons();
+    void HandleChainRequests();
+    void HandleComboLaunch();
+    void UpdateComboCount();
+    int HeavyIndex() const;  // -1 unless a heavy attack is playing
+    bool IsInAirAttack() const;
+    bool IsInAttack(std::string_view state) const;  // by the attack flag of that state
+
+    // Hits (PlayerAttackBox.cpp).
+    void IgnoreOpponentsAttackBox();
+    void DetectMeleeHit(engine::Collider& other);
+    void DetectSkillHit(const engine::Contact& contact);
+    void PlayHitSparks();
+    void PlayGroundOrAirReaction();
+
+    // Damage (PlayerDamage.cpp).
+    static bool IsOpponentDisabledTraining();  // training against a standing opponent: nobody goes down
+    void TakeDamage(int value);
+    void GainHitEnergy(bool isAttacker, bool isSkillHit);
+    void PlaceInFrontOf(Player& attacker, bool isFlyFastHit);
+    void KnockBack(Player& attacker, bool isFlyFastHit, int heavyIndex);
+    void Push(glm::vec3 force);
+
+    // Close-ups and the hit pause (PlayerCloseUp.cpp).
+    static void SlowForHitStop();
+    static void RestoreMatchTimeScale();
+    static void SetCloseUpFocus(bool isCloseUp);
+    engine::Task HandleCloseUpStart(Player& fighter, int heavyIndex);
+    engine::Task HandleHeavyCloseUp(Player& attacker, int heavyIndex);
+    engine::Task HandleKnockOutCloseUp();
+    engine::Task HandleMainSkillCloseUp();
+    engine::Task HandleCloseUpZoom(float from, float to);
+    void GiveCameraBack();
+    void EndKnockOutBannerHold();
+    void EndHitPause();
+
+    // HP bars and the hit counter (PlayerHud.cpp).
+    void RefreshHpBar();
+    void DrawHpBar(float value);
+    void DrawLostHpBar(float value);
+    engine::GameObject* HitCounter() const;  // counts the hits on this fighter, on the attacker's side
+    engine::Task HandleHitCounterPop(engine::Transform& count);
 
     // Keys (PlayerKeyboard.cpp).
     void ReadMainSkillKey();
@@ -356,6 +432,7 @@ private:
 
     engine::TaskHandle enableLandingTask;
     engine::TaskHandle bodyBoxSlideTask;
+    engine::TaskHandle hitCounterPopTask;
     engine::TaskHandle testTeleportTask;
 };
 

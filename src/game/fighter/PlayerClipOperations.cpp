@@ -30,6 +30,9 @@ void Player::RegisterClipOperations() {
     plain("DisableStopVelocityForFalling", &Player::DisableStopVelocityForFalling);
     plain("EventJump", &Player::EventJump);
     plain("PlaySmokeTrail", &Player::PlaySmokeTrail);
+    plain("EnableAttackBox", &Player::EnableAttackBox);
+    plain("DisableAttackBox", &Player::DisableAttackBox);
+    plain("DisableFlyFast", &Player::DisableFlyFast);
     plain("StopSmokeTrail", &Player::StopSmokeTrail);
 }
 

@@ -24,6 +24,7 @@ bool Tagged(const engine::GameObject* object, std::string_view tag) { return obj
 void Player::OnContactBegin(const engine::Contact& contact) {
     if (!enemyScript || !animator) return;
     if (Tagged(contact.gameObject, "Player") && contact.gameObject != &gameObject()) LandOnBody(contact);
+    else DetectSkillHit(contact);
 }
 
 void Player::OnContactStay(const engine::Contact& contact) {
@@ -41,6 +42,7 @@ void Player::OnContactEnd(const engine::Contact& contact) {
 void Player::OnTriggerStay(engine::Collider& other) {
     if (!enemyScript || !animator) return;
     if (Tagged(&other.gameObject(), "Wall") && animator->currentStateName() == "Damage4") BounceOffWall();
+    else if (Tagged(&other.gameObject(), "AttackBox")) DetectMeleeHit(other);
 }
 
 // Coming down on the opponent's head: both bodies move apart along the line so neither

@@ -27,6 +27,16 @@ void Player::StopSmokeTrail() {
     if (smokeTrail && smokeTrail->IsPlaying()) smokeTrail->Stop();
 }
 
+void Player::StopMagicFlash() {
+    if (magicFlash && magicFlash->IsPlaying()) magicFlash->Stop();
+}
+
+void Player::StopEnergyEffect() {
+    if (!energyEffect || !energyEffect->IsPlaying()) return;
+    energyEffect->Stop();
+    isPlayingEnergy = false;
+}
+
 // The smoke is put down where the feet are and left there, so it stays behind the fighter.
 void Player::CreateSmokeEffect() {
     if (!smokeEffect) return;

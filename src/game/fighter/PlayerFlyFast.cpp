@@ -12,4 +12,10 @@ void Player::StartFlyFast(bool isSkill) {
     isPlayingFlyFastSkill = isSkill;
 }
 
+void Player::DisableFlyFast() {
+    isFlyFast = false;
+    StopVelocity(1.0f);
+    EnableGravity();
+}
+
 }  // namespace game

@@ -8,13 +8,13 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ai/AI.h"
 #include "game/content/characters/FighterRig.h"
 #include "game/match/GameManager.h"
 #include "game/profile/HandleDatabase.h"
 #include "game/profile/PrefKeys.h"
+#include "game/profile/StoredNumbers.h"
 #include "game/sound/SoundGameplayManager.h"
 
 #include <glm/common.hpp>
@@ -23,9 +23,6 @@
 
 namespace game {
 namespace {
-
-constexpr float kHpBarWidth = 1215.0f;
-constexpr float kHpBarHeight = 60.0f;
 
 // A named child the fighter templates must carry; a missing one is a content fault, logged
 // once per lookup so a broken template is easy to find.
@@ -86,6 +83,7 @@ void Player::OnFirstFrame() {
     }
     GameManager& match = *GameManager::Instance;
     LinkOpponent(match);
+    IgnoreOpponentsAttackBox();
     cameraFollow = match.cameraFollow;
     wallLeft = match.wallLeft;
     wallRight = match.wallRight;
@@ -138,10 +136,10 @@ void Player::SetAILevelAndStats() {
     if (type == Type::Player) {
         if ((typeGame == values::Campaign || typeGame == values::League) && database) {
             const int current = store.GetInt(keys::CurrentCharacter);
-            maxHp = database->ReturnHP(current) + database->ReturnExtraHP(current);
-            attack = database->ReturnAttack(current) + database->ReturnExtraAttack(current);
-            defense = database->ReturnDefense(current) + database->ReturnExtraDefense(current);
-            skill = database->ReturnSkill(current) + database->ReturnExtraSkill(current);
+            maxHp = SaturatingAdd(database->ReturnHP(current), database->ReturnExtraHP(current));
+            attack = SaturatingAdd(database->ReturnAttack(current), database->ReturnExtraAttack(current));
+            defense = SaturatingAdd(database->ReturnDefense(current), database->ReturnExtraDefense(current));
+            skill = SaturatingAdd(database->ReturnSkill(current), database->ReturnExtraSkill(current));
         }
     } else {
         const std::optional<EnemyRecord> record = CurrentEnemyRecord();
@@ -152,10 +150,10 @@ void Player::SetAILevelAndStats() {
         if (record && database) {
             const std::string& name = record->name;
             const int id = record->idEnemy;
-            maxHp = database->ReturnHPEnemy(name, id) + database->ReturnExtraHPEnemy(name, id);
-            attack = database->ReturnAttackEnemy(name, id) + database->ReturnExtraAttackEnemy(name, id);
-            defense = database->ReturnDefenseEnemy(name, id) + database->ReturnExtraDefenseEnemy(name, id);
-            skill = database->ReturnSkillEnemy(name, id) + database->ReturnExtraSkillEnemy(name, id);
+            maxHp = SaturatingAdd(database->ReturnHPEnemy(name, id), database->ReturnExtraHPEnemy(name, id));
+            attack = SaturatingAdd(database->ReturnAttackEnemy(name, id), database->ReturnExtraAttackEnemy(name, id));
+            defense = SaturatingAdd(database->ReturnDefenseEnemy(name, id), database->ReturnExtraDefenseEnemy(name, id));
+            skill = SaturatingAdd(database->ReturnSkillEnemy(name, id), database->ReturnExtraSkillEnemy(name, id));
         }
         if (ai && level) ai->level = *level;
     }
@@ -171,13 +169,14 @@ void Player::SetAILevelAndStats() {
 void Player::ShowOnHud() {
     const GameManager& match = *GameManager::Instance;
     const bool isPerson = type == Type::Player;
-    cp = maxHp + attack + defense + skill;
+    cp = ClampToInt(std::int64_t{maxHp} + attack + defense + skill);
     if (engine::Text* cpText = isPerson ? match.cpTextPlayer : match.cpTextEnemy)
         cpText->SetText(std::to_string(cp) + " CP");
-    if (engine::RectTransform* hpBar = isPerson ? match.hpBarPlayer : match.hpBarEnemy)
-        hpBar->sizeDelta = {kHpBarWidth, kHpBarHeight};
+    DrawHpBar(static_cast<float>(maxHp));
     engine::RawImage* avatar = isPerson ? match.avatarPlayer : match.avatarEnemy;
-    if (avatar && idCharacter < static_cast<int>(match.listRenderTextureAvatar.size()))
+    if (avatar && !isPerson && match.isMirrorMatch && match.renderTextureAvatarAlternate)
+        avatar->texture = match.renderTextureAvatarAlternate.get();
+    else if (avatar && idCharacter < static_cast<int>(match.listRenderTextureAvatar.size()))
         avatar->texture = match.listRenderTextureAvatar[idCharacter].get();
     if (engine::Text* nameText = isPerson ? match.nameTextPlayer : match.nameTextEnemy)
         nameText->SetText("CHARACTER #" + std::to_string(idCharacter + 1));

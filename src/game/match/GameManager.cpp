@@ -94,10 +94,10 @@ void GameManager::OnCreate() {
 
 void GameManager::CreateFighters() {
     const engine::PreferenceStore& store = engine::PreferenceStore::Current();
-    auto create = [this](int character, const glm::vec3& position, const glm::quat& rotation) -> Player* {
-        engine::GameObject* object = listCharaterGO[character].Instantiate(position, rotation);
+    auto create = [](const engine::Prefab& fighterTemplate, const glm::vec3& position, const glm::quat& rotation) -> Player* {
+        engine::GameObject* object = fighterTemplate.Instantiate(position, rotation);
         Player* fighter = object->GetComponent<Player>();
-        if (!fighter) engine::Log::Error("fighter template \"" + listCharaterGO[character].name() + "\" has no Player");
+        if (!fighter) engine::Log::Error("fighter template \"" + fighterTemplate.name() + "\" has no Player");
         return fighter;
     };
     if (listCharaterGO.empty() || !positionPlayer) {
@@ -108,13 +108,15 @@ void GameManager::CreateFighters() {
     const glm::vec3 facing = positionPlayer->eulerAngles();
 
     const int own = CharacterIndex(store.GetInt(keys::CurrentCharacter), "CurrentCharacter", listCharaterGO.size());
-    player1 = create(own, spawn, positionPlayer->rotation());
+    player1 = create(listCharaterGO[own], spawn, positionPlayer->rotation());
 
     const std::optional<int> opponent = OpponentCharacter();
     if (opponent) {
         // The opponent is the person's fighter mirrored across the stage's centre plane.
         const int index = CharacterIndex(*opponent, "the opponent's record", listCharaterGO.size());
-        player2 = create(index, {spawn.x, spawn.y, -spawn.z}, positionPlayer->rotation());
+        isMirrorMatch = index == own && listCharaterAlternateGO.size() == listCharaterGO.size();
+        player2 = create((isMirrorMatch ? listCharaterAlternateGO : listCharaterGO)[index], {spawn.x, spawn.y, -spawn.z},
+                         positionPlayer->rotation());
         if (player2) {
             engine::Transform& node = player2->transform();
             node.SetEulerAngles({facing.x, -facing.y, facing.z});

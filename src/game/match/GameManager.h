@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Task.h"
+#include "game/match/MatchResult.h"
 
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@ namespace game {
 
 class CameraFollow;
 class Player;
+class ResultPanel;
 
 // The controller of one round: each load of "Gameplay" creates both fighters from the mode
 // keys, wires the person's on-screen controls, loads the next stage on top, fades in, holds
@@ -33,7 +35,8 @@ class Player;
 // scene-wide services through Instance.
 //
 // Split by concern: GameManager.cpp (creation, first frame, services), GameManagerLoop.cpp
-// (the every-frame match loop and the pause), GameManagerTransitions.cpp (the fades).
+// (the every-frame match loop and the pause), GameManagerTransitions.cpp (the fades),
+// GameManagerResult.cpp (the end of the match: what it pays and the result panel).
 class GameManager : public engine::Component {
 public:
     static inline GameManager* Instance = nullptr;
@@ -64,6 +67,9 @@ public:
 
     // ---- Scene data ----
     std::vector<engine::Prefab> listCharaterGO;  // fighter template by character index
+    // The same fighters in their alternate colours: the opponent of a mirror match (the
+    // person's own character) is made from these, so the two can be told apart.
+    std::vector<engine::Prefab> listCharaterAlternateGO;
     engine::Transform* positionPlayer = nullptr;  // the person's spawn; the opponent's is its mirror
     CameraFollow* cameraFollow = nullptr;
     engine::Transform* wallLeft = nullptr;
@@ -81,6 +87,9 @@ public:
     std::vector<engine::GameObject*> listHitMainSkillGO;
     engine::GameObject* listAvatarGO = nullptr;  // the portrait studio; gone once the pictures exist
     std::vector<std::shared_ptr<engine::RenderTexture>> listRenderTextureAvatar;  // by character index
+    // The person's character in its alternate colours: the portrait of a mirror match's opponent.
+    std::shared_ptr<engine::RenderTexture> renderTextureAvatarAlternate;
+    bool isMirrorMatch = false;  // the opponent is the person's character, in its alternate colours
 
     engine::GameObject* teleportButton = nullptr;
     engine::GameObject* energyButton = nullptr;
@@ -122,6 +131,7 @@ public:
     engine::Transform* popupEndGame = nullptr;  // the result panel
     engine::GameObject* winBanner = nullptr;   // on the result panel
     engine::GameObject* loseBanner = nullptr;
+    ResultPanel* resultPanel = nullptr;  // the result panel's controls
 
     // ---- Hooks ----
     void OnCreate() override;
@@ -163,8 +173,20 @@ public:
     void RestartMatch();
     void QuitToMenu();
 
-    // The match is over: the result panel with its win or lose banner.
+    // ---- The end of the match (GameManagerResult.cpp) ----
+    // The match is over: the result panel with its banner, the card as it was before the
+    // match paid, and the rewards. What it paid is in the profile already (SettleMatch).
     void FillResultPanel();
+    // Shows a payment on the card half a game second after it starts: the match's own
+    // (isBonus false), then the double reward (isBonus true).
+    engine::Task HandleAnimationEndGameUI(bool isBonus);
+    // The double-reward button: asks the advert manager for the rewarded advert.
+    void ButtonWathAdsToClaimX2();
+    // Called by the advert manager once that advert has been watched: the match pays its
+    // reward once more.
+    void HandleWathAdsToClaimX2();
+    // Back to the main menu.
+    void ButtonReturnHome();
 
 private:
     void CreateFighters();
@@ -175,9 +197,25 @@ private:
     void EndRound();
     bool CanPause() const;
     void LeaveRound(const std::string& scene);
+    // At the knock-out that decides the match, in the frame that books it: the outcome,
+    // the progress and the payout, so the profile keeps all of the result or none of it.
+    void SettleMatch();
+    void RefreshDoubleReward();
 
     bool wasPausedAtFrameEnd = false;  // an open panel answers Escape itself (its resume button)
     bool isLeaving = false;            // restart or quit chosen: the fade is running
+
+    // The settled result, as the panel shows it.
+    bool isSettled = false;
+    bool isResultShown = false;
+    bool isBonusPaid = false;
+    bool isReturningHome = false;
+    int resultCharacter = 0;
+    std::string resultOutcome;  // what the match decided, in the panel's words
+    Payout matchPayout;         // the match's own payment
+    Payout bonusPayout;         // the double reward's
+    StatRow matchGrowth{};      // what all payments of this match grew the stats by
+    engine::TaskHandle handleAnimationEndGameUI;
 };
 
 }  // namespace game

@@ -86,7 +86,7 @@ CharacterCardInfo EnemyCardInfo(const HandleDatabase& database, const EnemyRecor
     return info;
 }
 
-void CharacterCard::Show(const CharacterCardInfo& info) {
+void CharacterCardView::Show(const CharacterCardInfo& info) {
     const auto& portraits = menu->listRenderTextureAvatar;
     const bool known = info.idCharacter >= 0 && info.idCharacter < static_cast<int>(portraits.size());
     portrait->texture = known ? portraits[static_cast<std::size_t>(info.idCharacter)].get() : nullptr;
@@ -99,14 +99,14 @@ void CharacterCard::Show(const CharacterCardInfo& info) {
     }
 }
 
-void CharacterCard::ShowPerson(int idCharacter) { Show(PersonCardInfo(*HandleDatabase::Instance, idCharacter)); }
+void CharacterCardView::ShowPerson(int idCharacter) { Show(PersonCardInfo(*HandleDatabase::Instance, idCharacter)); }
 
-void CharacterCard::ShowEnemy(const EnemyRecord& record) { Show(EnemyCardInfo(*HandleDatabase::Instance, record)); }
+void CharacterCardView::ShowEnemy(const EnemyRecord& record) { Show(EnemyCardInfo(*HandleDatabase::Instance, record)); }
 
-CharacterCard& BuildCharacterCard(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
+CharacterCardView& BuildCharacterCard(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                                   glm::vec4 accent, const MainMenu& menu) {
-    GameObject& card = hud::Panel(parent, name, anchor, position, CharacterCard::kSize, accent, 26.0f, 3.0f);
-    auto& view = card.AddComponent<CharacterCard>();
+    GameObject& card = hud::Panel(parent, name, anchor, position, CharacterCardView::kSize, accent, 26.0f, 3.0f);
+    auto& view = card.AddComponent<CharacterCardView>();
     view.menu = &menu;
 
     GameObject& frame = hud::Panel(card, "Portrait", {0.0f, 1.0f}, {18.0f + kPortraitSize * 0.5f, -18.0f - kPortraitSize * 0.5f},

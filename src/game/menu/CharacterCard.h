@@ -47,9 +47,9 @@ CharacterCardInfo EnemyCardInfo(const HandleDatabase& database, const EnemyRecor
 // combat power and both rows of four equipment slots, each open or locked, with an owned
 // item's level on the frame of its rank. Portraits and rank frames are the menu's.
 //
-//     CharacterCard& card = BuildCharacterCard(parent, "EnemyCard", {0.5f, 0.5f}, {200, 0}, hud::kEnemyAccent, menu);
+//     CharacterCardView& card = BuildCharacterCard(parent, "EnemyCard", {0.5f, 0.5f}, {200, 0}, hud::kEnemyAccent, menu);
 //     card.ShowEnemy(record);   // or card.ShowPerson(idCharacter), or card.Show(info)
-class CharacterCard : public engine::Component {
+class CharacterCardView : public engine::Component {
 public:
     static constexpr glm::vec2 kSize{372.0f, 356.0f};  // canvas units
 
@@ -66,9 +66,9 @@ public:
     void ShowEnemy(const EnemyRecord& record);
 };
 
-// A card of CharacterCard::kSize named `name` under `parent`, its centre at `position` from
+// A card of CharacterCardView::kSize named `name` under `parent`, its centre at `position` from
 // the anchor, outlined in `accent`.
-CharacterCard& BuildCharacterCard(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
+CharacterCardView& BuildCharacterCard(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
                                   glm::vec2 position, glm::vec4 accent, const MainMenu& menu);
 
 // One equipment slot, `size` across, for slot index `idItem` (its stat is written on it):

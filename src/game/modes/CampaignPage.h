@@ -14,7 +14,7 @@ class UIImage;
 
 namespace game {
 
-class CharacterCard;
+class CharacterCardView;
 
 // One chapter of the campaign page's list.
 struct ChapterEntry {
@@ -49,8 +49,8 @@ public:
     engine::Button* previousStageButton = nullptr;
     engine::GameObject* stageClearedMark = nullptr;
     std::vector<engine::GameObject*> stagePath;  // one node per stage of the chosen chapter
-    CharacterCard* playerCard = nullptr;
-    CharacterCard* enemyCard = nullptr;
+    CharacterCardView* playerCard = nullptr;
+    CharacterCardView* enemyCard = nullptr;
 
     // Stages 0 to 9 of `idChapter` that are cleared, and the lowest that is not (0 when all
     // ten are).

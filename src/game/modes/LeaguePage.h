@@ -13,7 +13,7 @@ class Text;
 
 namespace game {
 
-class CharacterCard;
+class CharacterCardView;
 
 // One round of the league page's ladder.
 struct RoundEntry {
@@ -40,8 +40,8 @@ public:
 
     engine::RectTransform* progressBar = nullptr;  // 240 units wide when all six are won
     engine::Text* roundText = nullptr;
-    CharacterCard* playerCard = nullptr;
-    CharacterCard* enemyCard = nullptr;
+    CharacterCardView* playerCard = nullptr;
+    CharacterCardView* enemyCard = nullptr;
 
     void OnEnable() override;  // the page is shown
     void Refresh();

@@ -19,7 +19,7 @@ using namespace menu_ui;
 
 constexpr float kInset = 18.0f;  // between the content's edge and what it holds
 constexpr glm::vec4 kTrack{0.02f, 0.03f, 0.06f, 0.9f};
-constexpr float kCardsApart = CharacterCard::kSize.x + 50.0f;  // centre to centre
+constexpr float kCardsApart = CharacterCardView::kSize.x + 50.0f;  // centre to centre
 
 }  // namespace
 

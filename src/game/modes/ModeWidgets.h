@@ -12,7 +12,7 @@ class RectTransform;
 
 namespace game {
 
-class CharacterCard;
+class CharacterCardView;
 class MainMenu;
 
 // Pieces the three mode pages share, in the menus' look. A mode page's content holds a
@@ -32,8 +32,8 @@ engine::GameObject& MainArea(engine::GameObject& content);
 
 // The person's card and the opponent's, side by side with "VS" between, centred at `y`.
 struct VersusCards {
-    CharacterCard* person = nullptr;
-    CharacterCard* enemy = nullptr;
+    CharacterCardView* person = nullptr;
+    CharacterCardView* enemy = nullptr;
 };
 VersusCards BuildVersusCards(engine::GameObject& area, float y, const MainMenu& menu);
 

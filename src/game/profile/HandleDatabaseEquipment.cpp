@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/profile/StoredNumbers.h"
 
 namespace game {
 
@@ -43,7 +44,7 @@ std::optional<int> HandleDatabase::RollItemValue(EquipmentKind kind, int idItem,
         low /= 4;
         high /= 4;
     }
-    return engine::Random::Shared().Range(low + 5 * rank, high + 10 * rank);
+    return engine::Random::Shared().Range(ClampToInt(low + 5 * std::int64_t{rank}), ClampToInt(high + 10 * std::int64_t{rank}));
 }
 
 void HandleDatabase::SetOwned(EquipmentKind kind, int idCharacter, int idItem, std::string_view value, int rank) {
@@ -133,13 +134,14 @@ void HandleDatabase::SetRankRune(int idCharacter, int idItem, int Rank) {
 int HandleDatabase::UpgradeItem(EquipmentKind kind, int idCharacter, int idItem) {
     const int gain = DrawFromPair(UpgradePair(kind, idItem), true);
     for (SlotField field : {SlotField::ExtraValue, SlotField::Value})
-        SetSlotInt(kind, idCharacter, idItem, field, ReturnSlotInt(kind, idCharacter, idItem, field) + gain);
-    SetSlotInt(kind, idCharacter, idItem, SlotField::Level, ReturnSlotInt(kind, idCharacter, idItem, SlotField::Level) + 1);
+        SetSlotInt(kind, idCharacter, idItem, field, SaturatingAdd(ReturnSlotInt(kind, idCharacter, idItem, field), gain));
+    SetSlotInt(kind, idCharacter, idItem, SlotField::Level,
+               SaturatingAdd(ReturnSlotInt(kind, idCharacter, idItem, SlotField::Level), 1));
     return gain;
 }
 
 void HandleDatabase::EvolveItem(EquipmentKind kind, int idCharacter, int idItem) {
-    const int rank = ReturnSlotInt(kind, idCharacter, idItem, SlotField::Rank) + 1;
+    const int rank = SaturatingAdd(ReturnSlotInt(kind, idCharacter, idItem, SlotField::Rank), 1);
     SetOwned(kind, idCharacter, idItem, values::OK, rank);
     SetSlotInt(kind, idCharacter, idItem, SlotField::Rank, rank);
     SetSlotInt(kind, idCharacter, idItem, SlotField::ExtraValue, 0);
@@ -150,7 +152,7 @@ void HandleDatabase::SetExtrasFromEquipment(int idCharacter) {
     // A slot counts whatever its value key holds; only owned items ever get one.
     for (int idItem = 0; idItem < 4; ++idItem)
         SetExtraStat(idCharacter, *SlotStat(idItem),
-                     ReturnValueInventory(idCharacter, idItem) + ReturnValueRune(idCharacter, idItem));
+                     SaturatingAdd(ReturnValueInventory(idCharacter, idItem), ReturnValueRune(idCharacter, idItem)));
 }
 
 void HandleDatabase::SetUnlocksFromProgress() {

@@ -4,9 +4,11 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
@@ -17,6 +19,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 namespace game {
 namespace {
@@ -87,7 +90,31 @@ void BuildStage() {
                                              backdrop);
 }
 
-void BuildLightAndCamera() {
+// What the showcase shows, from preferences: "ShowcaseFocus" 1 to 6 frames that character
+// close up, "ShowcaseAlternate" 1 shows the mirror-match colours, "ShowcaseStill" 1 keeps
+// everyone standing.
+struct ShowcaseChoice {
+    int focus = 0;
+    bool alternate = false;
+    bool still = false;
+
+    static ShowcaseChoice FromPreferences() {
+        const engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+        ShowcaseChoice choice;
+        choice.focus = prefs.GetInt("ShowcaseFocus");
+        if (choice.focus < 0 || choice.focus > kFighterCount) {
+            engine::Log::Error("ShowcaseFocus " + std::to_string(choice.focus) + " is no character (1 to 6); showing all");
+            choice.focus = 0;
+        }
+        choice.alternate = prefs.GetInt("ShowcaseAlternate") == 1;
+        choice.still = prefs.GetInt("ShowcaseStill") == 1;
+        return choice;
+    }
+};
+
+float FighterZ(int character) { return (static_cast<float>(character) - 2.5f) * 1.45f; }
+
+void BuildLightAndCamera(const ShowcaseChoice& choice) {
     auto& environment = GameObject::Create("Environment")->AddComponent<engine::Environment>();
     environment.ambientSky = {0.5f, 0.58f, 0.8f};
     environment.ambientGround = {0.36f, 0.3f, 0.27f};
@@ -104,11 +131,12 @@ void BuildLightAndCamera() {
     // As in a match: from the +x side, looking along -x, a little down.
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
-    cameraObject->transform().SetLocalPosition({18.0f, 3.2f, 0.0f});
+    const bool close = choice.focus > 0;
+    cameraObject->transform().SetLocalPosition({18.0f, close ? 3.35f : 3.2f, close ? FighterZ(choice.focus - 1) : 0.0f});
     cameraObject->transform().SetEulerAngles({7.0f, 270.0f, 0.0f});
     auto& camera = cameraObject->AddComponent<engine::Camera>();
     camera.projection = engine::Projection::Orthographic;
-    camera.orthographicSize = 2.3f;
+    camera.orthographicSize = close ? 1.2f : 2.3f;
     camera.clearColour = {0.14f, 0.16f, 0.25f, 1.0f};
     auto& volume = cameraObject->AddComponent<engine::PostProcessVolume>();
     volume.vignette.enabled = true;
@@ -116,12 +144,13 @@ void BuildLightAndCamera() {
     volume.ambientOcclusion.enabled = true;
 }
 
-void BuildFighters() {
+void BuildFighters(const ShowcaseChoice& choice) {
     for (int character = 0; character < kFighterCount; ++character) {
-        const float z = (static_cast<float>(character) - 2.5f) * 1.45f;
-        GameObject* fighter = FighterRigPrefab(character).Instantiate(
-            {0.0f, 0.0f, z}, glm::quat(glm::radians(glm::vec3(0.0f, kFacingTurnDegrees, 0.0f))));
-        fighter->AddComponent<ShowcaseMoves>(character * 2);
+        GameObject* fighter =
+            FighterRigPrefab(character, choice.alternate ? LookVariant::Alternate : LookVariant::Primary)
+                .Instantiate({0.0f, 0.0f, FighterZ(character)},
+                             glm::quat(glm::radians(glm::vec3(0.0f, kFacingTurnDegrees, 0.0f))));
+        if (!choice.still) fighter->AddComponent<ShowcaseMoves>(character * 2);
     }
 }
 
@@ -129,9 +158,10 @@ void BuildFighters() {
 
 void RegisterFighterShowcase(engine::SceneManager& scenes) {
     scenes.Register("FighterShowcase", [](engine::Scene&) {
-        BuildLightAndCamera();
+        const ShowcaseChoice choice = ShowcaseChoice::FromPreferences();
+        BuildLightAndCamera(choice);
         BuildStage();
-        BuildFighters();
+        BuildFighters(choice);
     });
 }
 

@@ -63,13 +63,36 @@ GameObject& StudioLight(engine::Transform& studio) {
     return lighting;
 }
 
+// One character at `slot` before its backdrop, with the camera that draws it.
+std::shared_ptr<engine::RenderTexture> Portrait(engine::Transform& studio, const GameObject& lighting, int slot,
+                                                int character, LookVariant variant) {
+    const glm::vec3 spot{6.0f * static_cast<float>(slot), 0.0f, 0.0f};
+    const FighterLook& look = FighterLookOf(character, variant);
+    StillFighterModel(studio, character, spot, -28.0f, variant);
+    PortraitBackdrop(studio, spot + glm::vec3(0.0f, look.build.height * 0.8f, -1.2f), look.Colour("glow"));
+
+    auto texture = std::make_shared<engine::RenderTexture>(kPortraitSize, kPortraitSize);
+    GameObject& cameraObject = *GameObject::Create("PortraitCamera", &studio);
+    cameraObject.transform().SetLocalPosition(spot + glm::vec3(0.0f, look.build.height * 0.84f, 2.1f));
+    cameraObject.transform().SetLocalEulerAngles({4.0f, 180.0f, 0.0f});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.fieldOfView = 22.0f;
+    camera.depth = -1.0f;
+    camera.clearColour = {0.03f, 0.03f, 0.07f, 1.0f};
+    camera.target = texture;
+    camera.light = lighting.GetComponent<engine::Light>();
+    camera.environment = lighting.GetComponent<engine::Environment>();
+    return texture;
+}
+
 }  // namespace
 
-GameObject& StillFighterModel(engine::Transform& parent, int character, glm::vec3 position, float yawDegrees) {
+GameObject& StillFighterModel(engine::Transform& parent, int character, glm::vec3 position, float yawDegrees,
+                              LookVariant variant) {
     GameObject& model = *GameObject::Create("Character" + std::to_string(character + 1), &parent);
     model.transform().SetLocalPosition(position);
     model.transform().SetLocalEulerAngles({0.0f, yawDegrees, 0.0f});
-    BuildFighterRig(model, character);
+    BuildFighterRig(model, character, variant);
     for (engine::Collider* collider : model.GetComponentsInChildren<engine::Collider>(true)) collider->SetEnabled(false);
     if (auto* body = model.GetComponent<engine::Rigidbody>()) body->SetKinematic(true);
     for (engine::ParticleSystem* effect : model.GetComponentsInChildren<engine::ParticleSystem>(true))
@@ -77,30 +100,15 @@ GameObject& StillFighterModel(engine::Transform& parent, int character, glm::vec
     return model;
 }
 
-PortraitStudio BuildPortraitStudio() {
+PortraitStudio BuildPortraitStudio(std::optional<int> alternateOf) {
     PortraitStudio studio;
     studio.rig = GameObject::Create("AvatarRig");
     studio.rig->transform().SetLocalPosition(kStudioPosition);
     const GameObject& lighting = StudioLight(studio.rig->transform());
-    for (int character = 0; character < kFighterCount; ++character) {
-        const glm::vec3 spot{6.0f * static_cast<float>(character), 0.0f, 0.0f};
-        const FighterLook& look = FighterLookOf(character);
-        StillFighterModel(studio.rig->transform(), character, spot, -28.0f);
-        PortraitBackdrop(studio.rig->transform(), spot + glm::vec3(0.0f, look.height * 0.8f, -1.2f), look.glow);
-
-        auto texture = std::make_shared<engine::RenderTexture>(kPortraitSize, kPortraitSize);
-        GameObject& cameraObject = *GameObject::Create("PortraitCamera", &studio.rig->transform());
-        cameraObject.transform().SetLocalPosition(spot + glm::vec3(0.0f, look.height * 0.84f, 2.1f));
-        cameraObject.transform().SetLocalEulerAngles({4.0f, 180.0f, 0.0f});
-        auto& camera = cameraObject.AddComponent<engine::Camera>();
-        camera.fieldOfView = 22.0f;
-        camera.depth = -1.0f;
-        camera.clearColour = {0.03f, 0.03f, 0.07f, 1.0f};
-        camera.target = texture;
-        camera.light = lighting.GetComponent<engine::Light>();
-        camera.environment = lighting.GetComponent<engine::Environment>();
-        studio.textures.push_back(std::move(texture));
-    }
+    for (int character = 0; character < kFighterCount; ++character)
+        studio.textures.push_back(Portrait(studio.rig->transform(), lighting, character, character, LookVariant::Primary));
+    if (alternateOf && *alternateOf >= 0 && *alternateOf < kFighterCount)
+        studio.alternate = Portrait(studio.rig->transform(), lighting, kFighterCount, *alternateOf, LookVariant::Alternate);
     return studio;
 }
 

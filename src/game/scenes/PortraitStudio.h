@@ -1,7 +1,10 @@
 #pragma once
 
+#include "game/content/characters/FighterLook.h"
+
 #include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -16,13 +19,17 @@ namespace game {
 // scene's view, with a camera drawing its head and shoulders into its texture, lit by the
 // studio's own fixed light, the same on every stage. A scene puts the studio away once the
 // portraits are drawn (the match removes it); the textures keep their last picture.
+// `alternateOf` adds that character once more in its alternate colours (a mirror match's
+// opponent).
 struct PortraitStudio {
     engine::GameObject* rig = nullptr;                               // "AvatarRig"
     std::vector<std::shared_ptr<engine::RenderTexture>> textures;  // by character
+    std::shared_ptr<engine::RenderTexture> alternate;              // null without `alternateOf`
 };
-PortraitStudio BuildPortraitStudio();
+PortraitStudio BuildPortraitStudio(std::optional<int> alternateOf = std::nullopt);
 
 // A character's rig as a still model: its look and stance, no physics and no effects.
-engine::GameObject& StillFighterModel(engine::Transform& parent, int character, glm::vec3 position, float yawDegrees);
+engine::GameObject& StillFighterModel(engine::Transform& parent, int character, glm::vec3 position, float yawDegrees,
+                                      LookVariant variant = LookVariant::Primary);
 
 }  // namespace game

@@ -1,20 +1,35 @@
 #include "game/scenes/StageScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/content/stages/StageAtmosphere.h"
 #include "game/content/stages/StageBuilders.h"
+#include "game/content/stages/StageContent.h"
+#include "game/content/stages/StageParticles.h"
 #include "game/match/GameManager.h"
 
 #include <string>
 
 namespace game {
 
+// Each stage: its light and air from the stage content, its scenery, then what drifts through it.
 void RegisterStageScenes(engine::SceneManager& scenes) {
     using Build = void (*)();
-    const Build builders[] = {BuildDojoCourtyard, BuildNeonRooftop, BuildDesertRuins, BuildSnowTemple,
-                              BuildVolcanicForge};
-    static_assert(std::size(builders) == GameManager::kStageCount);
+    const Build scenery[] = {BuildDojoCourtyard, BuildNeonRooftop, BuildDesertRuins, BuildSnowTemple,
+                             BuildVolcanicForge};
+    static_assert(std::size(scenery) == GameManager::kStageCount && kStageCount == GameManager::kStageCount);
+    for (int index = 0; index < GameManager::kStageCount; ++index)
+        scenes.Register(GameManager::StageSceneName(index), [index, build = scenery[index]](engine::Scene&) {
+            const StageContent& stage = StageContentOf(index);
+            BuildAtmosphere(stage.atmosphere);
+            build();
+            for (const AirborneParticles& airborne : stage.airborne) AddAirborne(airborne);
+        });
+}
+
+bool IsStageScene(std::string_view name) {
     for (int i = 0; i < GameManager::kStageCount; ++i)
-        scenes.Register(GameManager::StageSceneName(i), [build = builders[i]](engine::Scene&) { build(); });
+        if (name == GameManager::StageSceneName(i)) return true;
+    return false;
 }
 
 }  // namespace game

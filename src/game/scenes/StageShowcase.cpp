@@ -4,10 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcessVolume.h"
 #include "game/camera/MatchCameraRig.h"
+#include "game/content/characters/FighterLook.h"
+#include "game/content/characters/FighterRig.h"
 #include "game/content/stages/StageMaterial.h"
 #include "game/match/GameManager.h"
 
@@ -17,15 +20,18 @@
 namespace game {
 namespace {
 
-void AddStandIn(const char* name, float z, const glm::vec3& colour) {
-    auto material = std::make_shared<engine::Material>();
-    material->baseColour = glm::vec4(colour, 1.0f);
-    material->smoothness = 0.5f;
-    material->rimStrength = 0.5f;
-    engine::GameObject* body = engine::GameObject::Create(name);
-    body->transform().SetLocalPosition({0.0f, 0.9f, z});
-    body->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(engine::Mesh::Capsule(0.35f, 1.8f)),
-                                             material);
+// The six fighters in a row across the view, the first three facing the other three as a
+// match's two sides do, standing at rest: a screenshot shows how each reads on the stage.
+void AddFighters() {
+    for (int character = 0; character < kFighterCount; ++character) {
+        const float facing = character < kFighterCount / 2 ? 1.0f : -1.0f;
+        const float z = (static_cast<float>(character) - 0.5f * static_cast<float>(kFighterCount - 1)) * 1.9f;
+        engine::GameObject* fighter = FighterRigPrefab(character).Instantiate(
+            {0.0f, 0.0f, z}, glm::quat(glm::radians(glm::vec3(0.0f, facing * kFacingTurnDegrees, 0.0f))));
+        fighter->transform().SetLocalScale({1.0f, 1.0f, facing});
+        for (engine::Collider* collider : fighter->GetComponentsInChildren<engine::Collider>(true)) collider->SetEnabled(false);
+        if (auto* body = fighter->GetComponent<engine::Rigidbody>()) body->SetKinematic(true);
+    }
 }
 
 void BuildShowcase(engine::SceneManager& scenes) {
@@ -50,8 +56,7 @@ void BuildShowcase(engine::SceneManager& scenes) {
     volume.vignette.enabled = true;
     volume.ambientOcclusion.enabled = true;
 
-    AddStandIn("StandInLeft", -2.2f, {0.85f, 0.2f, 0.15f});
-    AddStandIn("StandInRight", 2.2f, {0.15f, 0.35f, 0.9f});
+    AddFighters();
 
     StageMaterial()->SetFloat(engine::Material::kHighlightColorPower, 1.0f - prefs.GetFloat("ShowcaseDim"));
     int stage = prefs.GetInt("ShowcaseStage");

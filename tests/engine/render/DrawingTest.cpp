@@ -172,6 +172,66 @@ TEST_F(Drawing, SkinnedMeshFollowsItsBones) {
     EXPECT_TRUE(hand->activeInHierarchy());
 }
 
+// A block whose vertices follow two bones by their weights: wholly the first, wholly the
+// second, or halfway, with the second bone moved sideways.
+TEST_F(Drawing, SkinnedVerticesBlendBetweenTwoBones) {
+    const Camera& camera = AddCamera({0.0f, 0.0f, -6.0f}, {0.0f, 0.0f, 0.0f});
+    GameObject* root = GameObject::Create("Rig");
+    GameObject* still = GameObject::Create("Still", &root->transform());
+    GameObject* moved = GameObject::Create("Moved", &root->transform());
+    GameObject* skin = GameObject::Create("Body", &root->transform());
+    auto& renderer = skin->AddComponent<SkinnedMeshRenderer>();
+    renderer.material = Flat({0.9f, 0.1f, 0.1f});
+    renderer.SetBones({&still->transform(), &moved->transform()});
+    moved->transform().SetLocalPosition({2.0f, 0.0f, 0.0f});
+
+    struct Case {
+        float weight;
+        float drawnAtX;
+    };
+    for (const Case c : {Case{0.0f, 0.0f}, Case{1.0f, 2.0f}, Case{0.5f, 1.0f}, Case{0.25f, 0.5f}}) {
+        Mesh block = Mesh::Box(glm::vec3(0.4f));
+        std::vector<MeshVertex> vertices = block.vertices();
+        for (MeshVertex& vertex : vertices) {
+            vertex.bone = 0;
+            vertex.secondBone = 1;
+            vertex.secondWeight = c.weight;
+        }
+        renderer.mesh = std::make_shared<Mesh>(std::move(vertices), block.indices());
+        const Image image = Render();
+        for (const float x : {0.0f, 0.5f, 1.0f, 2.0f}) {
+            const glm::ivec2 spot = PixelOf(camera, {x, 0.0f, 0.0f});
+            EXPECT_EQ(IsRed(image.At(spot.x, spot.y)), x == c.drawnAtX) << "weight " << c.weight << " at x " << x;
+        }
+        ASSERT_EQ(renderer.mesh->vertices().size(), block.vertices().size());
+        EXPECT_NEAR(renderer.SkinnedPosition(renderer.mesh->vertices()[0]).x - block.vertices()[0].position.x,
+                    c.drawnAtX, 1e-5f)
+            << "the placement on the CPU matches the drawing";
+    }
+}
+
+// An outlined ball shows a ring of the outline's colour just beyond its edge, and nothing
+// of it over its face.
+TEST_F(Drawing, AnOutlineRingsTheSilhouette) {
+    const Camera& camera = AddCamera({0.0f, 0.0f, -6.0f}, {0.0f, 0.0f, 0.0f});
+    auto material = Flat({0.9f, 0.1f, 0.1f});
+    AddMesh("Ball", Mesh::Sphere(1.0f, 48, 24), material, {0.0f, 0.0f, 0.0f});
+    const glm::ivec2 centre = PixelOf(camera, {0.0f, 0.0f, 0.0f});
+    const glm::ivec2 justOutside = PixelOf(camera, {1.07f, 0.0f, 0.0f});
+    const glm::ivec2 farOutside = PixelOf(camera, {1.3f, 0.0f, 0.0f});
+    const auto isGreen = [](glm::u8vec4 c) { return c.g > 150 && c.r < 80; };
+
+    Image image = Render();
+    EXPECT_FALSE(isGreen(image.At(justOutside.x, justOutside.y))) << "no outline unless asked for";
+
+    material->outlineWidth = 0.15f;
+    material->outlineColour = {0.1f, 0.9f, 0.1f};
+    image = Render();
+    EXPECT_TRUE(IsRed(image.At(centre.x, centre.y)));
+    EXPECT_TRUE(isGreen(image.At(justOutside.x, justOutside.y)));
+    EXPECT_FALSE(isGreen(image.At(farOutside.x, farOutside.y)));
+}
+
 TEST_F(Drawing, ResizingKeepsShapesRound) {
     AddCamera({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f});
     AddMesh("Ball", Mesh::Sphere(1.0f, 48, 24), Flat({0.9f, 0.1f, 0.1f}), {0.0f, 0.0f, 0.0f});

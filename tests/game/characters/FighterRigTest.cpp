@@ -140,7 +140,7 @@ TEST_P(FighterRig, BodyAttackBoxBodyAndAnimator) {
 
     const auto* body = fighter.GetComponent<engine::Rigidbody>();
     ASSERT_NE(body, nullptr);
-    EXPECT_FLOAT_EQ(body->mass(), game::kFighterMass);
+    EXPECT_FLOAT_EQ(body->mass(), game::FighterTemplateValues(GetParam()).movement.mass);
     EXPECT_EQ(body->freezeRotation(), glm::bvec3(true));
     EXPECT_EQ(body->freezePosition(), glm::bvec3(true, false, false));
 
@@ -237,11 +237,11 @@ TEST_P(FighterRig, TemplateValuesLiftAJumpOffTheGround) {
     const game::FighterTemplate values = game::FighterTemplateValues(GetParam());
     // One physics step of force; a jumper falls heavier than the world pulls, so a take-off
     // near 10 m/s is a jump of about two body heights.
-    const float takeOff = values.speedJumpUp * 0.02f / game::kFighterMass;
+    const float takeOff = values.movement.speedJumpUp * 0.02f / values.movement.mass;
     EXPECT_GT(takeOff, 5.0f);
     EXPECT_LT(takeOff, 10.5f);
-    EXPECT_GT(values.speedMoveForward, values.speedMoveBack);
-    EXPECT_EQ(values.idEnergyEffect, GetParam());
+    EXPECT_GT(values.movement.speedMoveForward, values.movement.speedMoveBack);
+    EXPECT_EQ(values.movement.idEnergyEffect, GetParam());
     EXPECT_GT(values.maxHp, values.attack);
 }
 

@@ -73,8 +73,10 @@ TEST_F(ButtonRefreshTest, TheOpponentsGaugesAreNotClamped) {
     EXPECT_EQ(Played("activeSkill"), 0);
 }
 
-// An attack control goes once its chain has been done both on the ground and in the air.
+// An attack control goes once its chain has been done both on the ground and in the air
+// (in the air, since standing in guard starts the chains over).
 TEST_F(ButtonRefreshTest, AnAttackControlHidesOnceItsChainsAreDone) {
+    Hold(person(), "Falling");
     person().isDoneComboGround1 = true;
     Frame();
     EXPECT_TRUE(Control("Attack1Button").activeSelf());

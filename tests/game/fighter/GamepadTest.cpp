@@ -40,14 +40,16 @@ TEST_F(GamepadTest, APadWalksJumpsAndAttacks) {
     EXPECT_FALSE(person().isPressD);
     EXPECT_FALSE(person().isMove);
 
+    input.Feed(Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X));
+    Frame();
+    input.Feed(Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_X));
+    EXPECT_EQ(State(person()), "Attack1");
+    EXPECT_EQ(State(opponent()), "Idle");
+    ASSERT_TRUE(RunUntil([this] { return State(person()) == "Idle"; }, 240));
+
     input.Feed(Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A));
     Frame();
     input.Feed(Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A));
     Frame();
     EXPECT_TRUE(person().isJumpUp);
-
-    input.Feed(Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X));
-    Frame();
-    EXPECT_TRUE(person().isHandleButtonAttack1);
-    EXPECT_FALSE(opponent().isHandleButtonAttack1);
 }

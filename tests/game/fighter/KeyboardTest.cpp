@@ -11,8 +11,7 @@ TEST_F(KeyboardTest, ThePersonsKeysSetItsRequests) {
         Key key;
         bool Player::*request;
     };
-    for (const Case& c : {Case{Key::H, &Player::isHandleButtonAttack1}, Case{Key::J, &Player::isHandleButtonAttack2},
-                          Case{Key::N, &Player::isSubSkill}, Case{Key::Y, &Player::isFlyFastSkill},
+    for (const Case& c : {Case{Key::N, &Player::isSubSkill}, Case{Key::Y, &Player::isFlyFastSkill},
                           Case{Key::F, &Player::isHandleTeleport}, Case{Key::M, &Player::isMainSkill}}) {
         SCOPED_TRACE(std::string(engine::KeyName(c.key)));
         KeyTap(c.key);
@@ -21,9 +20,19 @@ TEST_F(KeyboardTest, ThePersonsKeysSetItsRequests) {
         person().*c.request = false;
     }
 
-    // I queues the whole test chain at once.
+    // The attack keys start their chains at once.
+    for (const auto& [key, strike] : {std::pair{Key::H, "Attack1"}, std::pair{Key::J, "Attack13"}}) {
+        SCOPED_TRACE(strike);
+        KeyTap(key);
+        EXPECT_EQ(State(person()), strike);
+        EXPECT_EQ(State(opponent()), "Idle");
+        ASSERT_TRUE(RunUntil([this] { return State(person()) == "Idle"; }, 240));
+    }
+
+    // I queues the whole test chain at once: its first strike starts and the rest wait.
     KeyTap(Key::I);
-    for (const char* parameter : {"Attack14", "IsAttackAir", "Attack1", "Attack13", "Attack2", "Attack4"})
+    EXPECT_EQ(State(person()), "Attack14");
+    for (const char* parameter : {"IsAttackAir", "Attack1", "Attack13", "Attack2", "Attack4"})
         EXPECT_TRUE(Param(person(), parameter)) << parameter;
     EXPECT_FALSE(Param(opponent(), "IsAttackAir"));
 }

@@ -69,7 +69,7 @@ protected:
 
     std::vector<std::string> sounds;
 
-private:
+    // A sound template that only notes its name when it plays.
     engine::Prefab Noting(std::string name) {
         return engine::Prefab(name, [this, name](engine::GameObject&) { sounds.push_back(name); });
     }

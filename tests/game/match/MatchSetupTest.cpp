@@ -3,9 +3,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/content/characters/FighterLook.h"
 #include "game/content/characters/FighterTemplates.h"
 #include "game/profile/HandleDatabase.h"
 
@@ -216,4 +218,38 @@ TEST_F(MatchSetupTest, ThePortraitStudioGoesOnceThePicturesAreTaken) {
     EXPECT_EQ(engine.components().size(), withStudio - studioParts);
     ASSERT_EQ(match().listRenderTextureAvatar.size(), 6u);
     EXPECT_EQ(match().avatarPlayer->texture, static_cast<const engine::Texture*>(match().listRenderTextureAvatar[0].get()));
+}
+
+// Against its own character the opponent wears that character's alternate colours, so the
+// two fighters are told apart after they cross, and its portrait shows them; any other
+// opponent wears its own.
+TEST_F(MatchSetupTest, AMirrorMatchDressesTheOpponentInItsAlternateColours) {
+    const auto glowOf = [](const Player& fighter) {
+        const engine::Transform* glow = fighter.transform().GetChild(1)->Find("Glow");
+        return glow->gameObject().GetComponent<engine::SkinnedMeshRenderer>()->material->emission;
+    };
+    const auto glowColour = [](int character, game::LookVariant variant) {
+        return game::FighterLookOf(character, variant).Colour("glow");
+    };
+    struct Case {
+        int own, opponent;
+        game::LookVariant opponentLook;
+    };
+    for (const Case& c : {Case{3, 3, game::LookVariant::Alternate}, Case{2, 3, game::LookVariant::Primary},
+                          Case{0, 0, game::LookVariant::Alternate}}) {
+        SCOPED_TRACE(std::to_string(c.own) + " against " + std::to_string(c.opponent));
+        Training(c.opponent);
+        prefs().SetInt("CurrentCharacter", c.own);
+        LoadGameplay();
+        Frame();
+        EXPECT_EQ(glowOf(*match().player), glowColour(c.own, game::LookVariant::Primary));
+        EXPECT_EQ(glowOf(*match().enemy), glowColour(c.opponent, c.opponentLook));
+        // The opponent's portrait shows the colours it wears.
+        const engine::Texture* opponentPortrait = c.opponentLook == game::LookVariant::Alternate
+                                                      ? match().renderTextureAvatarAlternate.get()
+                                                      : match().listRenderTextureAvatar[c.opponent].get();
+        EXPECT_EQ(match().avatarPlayer->texture, match().listRenderTextureAvatar[c.own].get());
+        EXPECT_EQ(match().avatarEnemy->texture, opponentPortrait);
+    }
+    EXPECT_NE(glowColour(3, game::LookVariant::Primary), glowColour(3, game::LookVariant::Alternate));
 }

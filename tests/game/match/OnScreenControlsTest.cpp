@@ -1,5 +1,7 @@
 #include "game/GameplayFixture.h"
 
+#include "engine/anim/Animator.h"
+
 using game::Player;
 
 class OnScreenControlsTest : public GameplayFixture {
@@ -12,12 +14,20 @@ protected:
     Player& person() { return *match().player; }
 };
 
-// Taps ask on release, like any click; the attack and special controls never set a flag
-// while the finger is still down.
+// Taps ask on release, like any click; the attack and special controls never ask while the
+// finger is still down. An attack control's strike starts in the frame it is asked for.
 TEST_F(OnScreenControlsTest, TapsAskForTheirMoveOnRelease) {
+    for (const auto& [control, strike] : {std::pair{"RightControls/Attack1Button", "Attack1"},
+                                          std::pair{"RightControls/Attack2Button", "Attack13"}}) {
+        SCOPED_TRACE(control);
+        PointerDown(std::string("Canvas/HUD/") + control);
+        EXPECT_EQ(person().animator->currentStateName(), "Idle");
+        PointerUp(std::string("Canvas/HUD/") + control);
+        EXPECT_EQ(person().animator->currentStateName(), strike);
+        EXPECT_EQ(match().enemy->animator->currentStateName(), "Idle");
+        ASSERT_TRUE(RunUntil([this] { return person().animator->currentStateName() == "Idle"; }, 240));
+    }
     const std::vector<std::pair<std::string, bool Player::*>> taps = {
-        {"RightControls/Attack1Button", &Player::isHandleButtonAttack1},
-        {"RightControls/Attack2Button", &Player::isHandleButtonAttack2},
         {"RightControls/FlyFastButton", &Player::isFlyFastSkill},
         {"RightControls/TeleportButton", &Player::isHandleTeleport},
         {"RightControls/SubSkillButton", &Player::isSubSkill},
@@ -65,7 +75,7 @@ TEST_F(OnScreenControlsTest, ControlsWorkTogether) {
     PointerDown("Canvas/HUD/RightControls/Attack1Button", 2);
     PointerUp("Canvas/HUD/RightControls/Attack1Button", 2);
     EXPECT_TRUE(person().isPressD);
-    EXPECT_TRUE(person().isHandleButtonAttack1);
+    EXPECT_EQ(person().animator->currentStateName(), "Attack1");
 }
 
 // A thumb rocks between the walk arrows without lifting: sliding onto the other arrow walks

@@ -19,7 +19,7 @@ protected:
         EnterMenu();
         OpenMode("CampaignButton");
     }
-    game::CharacterCard& card() { return *Find(kCard).GetComponent<game::CharacterCard>(); }
+    game::CharacterCardView& card() { return *Find(kCard).GetComponent<game::CharacterCardView>(); }
     std::string Slot(const char* row, int slot) { return kCard + row + std::to_string(slot) + "/"; }
 };
 

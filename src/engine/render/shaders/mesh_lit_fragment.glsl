@@ -15,6 +15,7 @@ uniform float uRimStrength;
 uniform float uRimPower;
 uniform float uSmoothness;
 uniform float uSpecular;
+uniform float uColourConstancy;
 uniform int uLit;
 uniform int uFog;
 uniform int uBlend;
@@ -23,6 +24,8 @@ uniform int uPatternWorld;
 uniform vec4 uPatternColour;
 uniform float uPatternScale;
 uniform float uHighlight;
+uniform int uOutline;  // drawing the surface's outline: its flat colour only
+uniform vec3 uOutlineColour;
 
 uniform vec3 uCameraPosition;
 uniform vec3 uCameraForward;
@@ -93,6 +96,11 @@ float PatternAmount(vec3 n) {
     return 0.0;
 }
 
+// The light as this surface takes it: towards a grey of the same brightness by its constancy.
+vec3 Taken(vec3 light) {
+    return mix(light, vec3(dot(light, vec3(0.2126, 0.7152, 0.0722))), uColourConstancy);
+}
+
 float ShadowVisibility(vec3 n, float facing) {
     // Push the lookup off the surface, more where the light grazes it, to avoid acne.
     vec3 p = vWorldPosition + n * uShadowTexel * (0.6 + 1.5 * (1.0 - clamp(facing, 0.0, 1.0)));
@@ -116,7 +124,9 @@ void main() {
     vec4 albedo = mix(base, patterned, PatternAmount(n));
 
     vec3 colour;
-    if (uLit == 1) {
+    if (uOutline == 1) {
+        colour = uOutlineColour;
+    } else if (uLit == 1) {
         vec3 toEye = uOrthographic == 1 ? -uCameraForward : normalize(uCameraPosition - vWorldPosition);
         float facing = dot(n, uTowardsLight);
         // Wrapped diffuse: light bends a little past the terminator, as on skin and cloth.
@@ -125,16 +135,17 @@ void main() {
         vec3 halfway = normalize(uTowardsLight + toEye);
         float shininess = exp2(1.0 + 10.0 * uSmoothness);
         float highlight = uSpecular * pow(max(dot(n, halfway), 0.0), shininess) * (shininess + 2.0) / 8.0;
-        vec3 sky = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        vec3 sky = Taken(mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5));
+        vec3 light = Taken(uLightColour);
         // Clamped: facing the eye head-on, 1 - dot rounds below 0 and pow would give NaN.
         float rim = pow(clamp(1.0 - dot(n, toEye), 0.0, 1.0), uRimPower) * uRimStrength;
-        colour = albedo.rgb * (uLightColour * diffuse * shadow + sky)
-               + uLightColour * highlight * max(facing, 0.0) * shadow
+        colour = albedo.rgb * (light * diffuse * shadow + sky)
+               + light * highlight * max(facing, 0.0) * shadow
                + uRimColour * rim;
     } else {
         colour = albedo.rgb;
     }
-    colour += uEmission;
+    if (uOutline == 0) colour += uEmission;
 
     if (uFog == 1) {
         float distance = dot(vWorldPosition - uCameraPosition, uCameraForward);

@@ -8,22 +8,19 @@
 
 namespace game {
 
-struct BodyPart;
 struct FighterLook;
 
 // Where each bone of a fighter's skeleton starts at rest, in the fighter's own space.
 using BoneOrigins = std::array<glm::vec3, engine::HumanoidSkeleton::kBoneCount>;
 
 // The two skinned surfaces of a fighter, in the fighter's own space at rest, each vertex
-// bound to one bone (HumanoidSkeleton order): the lit body and its glowing accents.
+// bound to one or two bones (HumanoidSkeleton order): the lit body with its clothes, hair
+// and face, and its glowing accents.
 struct FighterBodyMesh {
     engine::Mesh body;
     engine::Mesh glow;
 
     static FighterBodyMesh Build(const FighterLook& look, const BoneOrigins& origins);
-
-private:
-    void Add(const BodyPart& part, const BoneOrigins& origins, const glm::vec3& glowColour);
 };
 
 }  // namespace game

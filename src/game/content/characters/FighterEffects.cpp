@@ -5,6 +5,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/content/ContentLibrary.h"
+#include "game/content/ParticlePreset.h"
 
 #include <cmath>
 #include <glm/gtc/constants.hpp>
@@ -17,38 +19,42 @@ namespace {
 using engine::GameObject;
 using engine::ParticleSystem;
 
-// A system that does nothing until played, and then one burst.
-ParticleSystem& Burst(GameObject& object, int count, float duration) {
+// The tuning of every effect a fighter carries, from assets/effects/fighter_effects.json.
+struct EffectPresets {
+    ParticlePreset hitFlash, hitSparks, hitShards, wallDust, wallGrit, smokeTrail, landingSmoke, teleportFlash,
+        teleportStreaks;
+    float runeGlow = 2.5f;
+};
+
+EffectPresets ReadEffectPresets() {
+    const engine::DataNode file = engine::DataNode::ReadFile(AssetPath("effects/fighter_effects.json"));
+    file.AllowOnly({"hitFlash", "hitSparks", "hitShards", "wallDust", "wallGrit", "smokeTrail", "landingSmoke",
+                    "teleportFlash", "teleportStreaks", "runeCircle"});
+    EffectPresets presets;
+    const auto read = [&](const char* name) { return ReadParticlePreset(file[name], {}, true); };
+    presets.hitFlash = read("hitFlash");
+    presets.hitSparks = read("hitSparks");
+    presets.hitShards = read("hitShards");
+    presets.wallDust = read("wallDust");
+    presets.wallGrit = read("wallGrit");
+    presets.smokeTrail = read("smokeTrail");
+    presets.landingSmoke = read("landingSmoke");
+    presets.teleportFlash = read("teleportFlash");
+    presets.teleportStreaks = read("teleportStreaks");
+    const engine::DataNode rune = file["runeCircle"];
+    rune.AllowOnly({"glow"});
+    presets.runeGlow = rune["glow"].FloatIn(0.0f, 20.0f);
+    return presets;
+}
+
+ContentKind<EffectPresets> gEffects("fighter effects", &ReadEffectPresets);
+
+// A system tuned by `preset` that stays still until the fighter plays it.
+ParticleSystem& Effect(GameObject& object, const ParticlePreset& preset, const glm::vec3& accent = glm::vec3(1.0f)) {
     auto& system = object.AddComponent<ParticleSystem>();
     system.playOnEnable = false;
-    system.looping = false;
-    system.duration = duration;
-    system.rateOverTime = 0.0f;
-    system.bursts = {{0.0f, count}};
-    system.space = engine::SimulationSpace::World;
+    preset.ApplyTo(system, accent);
     return system;
-}
-
-engine::Gradient<glm::vec4> FadeOut(glm::vec4 start = glm::vec4(1.0f), float holdUntil = 0.0f) {
-    engine::Gradient<glm::vec4> fade;
-    fade.keys = {{0.0f, start}, {holdUntil, start}, {1.0f, glm::vec4(glm::vec3(start), 0.0f)}};
-    return fade;
-}
-
-engine::Gradient<float> Grow(float from, float to) {
-    engine::Gradient<float> grow;
-    grow.keys = {{0.0f, from}, {1.0f, to}};
-    return grow;
-}
-
-void Dust(ParticleSystem& dust, glm::vec4 colour) {
-    dust.blend = engine::ParticleBlend::Alpha;
-    dust.startColour = {colour, colour * glm::vec4(0.8f, 0.8f, 0.8f, 1.0f)};
-    dust.colourOverLife.keys = {{0.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f)},
-                                {0.12f, glm::vec4(1.0f)},
-                                {1.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f)}};
-    dust.angularVelocity = {-60.0f, 60.0f};
-    dust.startRotation = {0.0f, 360.0f};
 }
 
 // A flat ring of runes in the xz plane facing up: two bands and eight diamonds between.
@@ -84,133 +90,42 @@ engine::Mesh RuneRing() {
 }  // namespace
 
 GameObject& FighterEffects::HitSpark(engine::Transform& parent) {
+    const EffectPresets& presets = gEffects.Get();
     GameObject& hit = *GameObject::Create("HitEffect", &parent);
-
-    auto& flash = Burst(*GameObject::Create("Flash", &hit.transform()), 1, 0.15f);
-    flash.space = engine::SimulationSpace::Local;
-    flash.startSpeed = {0.0f, 0.0f};
-    flash.startLifetime = {0.12f, 0.12f};
-    flash.startSize = {1.1f, 1.1f};
-    flash.sizeOverLife = Grow(0.5f, 1.3f);
-    flash.startColour = {{1.0f, 0.97f, 0.85f, 1.0f}, {1.0f, 0.97f, 0.85f, 1.0f}};
-    flash.colourOverLife = FadeOut();
-    flash.brightness = 5.0f;
-
-    auto& sparks = Burst(*GameObject::Create("Sparks", &hit.transform()), 26, 0.4f);
-    sparks.shape = engine::EmitterShape::Sphere;
-    sparks.radius = 0.05f;
-    sparks.startSpeed = {4.0f, 10.0f};
-    sparks.startLifetime = {0.12f, 0.32f};
-    sparks.startSize = {0.03f, 0.06f};
-    sparks.drag = 3.0f;
-    sparks.gravity = 0.6f;
-    sparks.renderMode = engine::ParticleRenderMode::Stretched;
-    sparks.lengthScale = 0.035f;
-    sparks.startColour = {{1.0f, 0.9f, 0.5f, 1.0f}, {1.0f, 0.55f, 0.15f, 1.0f}};
-    sparks.colourOverLife = FadeOut(glm::vec4(1.0f), 0.5f);
-    sparks.brightness = 6.0f;
-
-    auto& shards = Burst(*GameObject::Create("Shards", &hit.transform()), 8, 0.4f);
-    shards.shape = engine::EmitterShape::Sphere;
-    shards.radius = 0.1f;
-    shards.startSpeed = {1.5f, 3.5f};
-    shards.startLifetime = {0.18f, 0.3f};
-    shards.startSize = {0.12f, 0.2f};
-    shards.sizeOverLife = Grow(1.0f, 0.2f);
-    shards.drag = 4.0f;
-    shards.startColour = {{1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 0.85f, 0.6f, 1.0f}};
-    shards.colourOverLife = FadeOut();
-    shards.brightness = 3.0f;
+    Effect(*GameObject::Create("Flash", &hit.transform()), presets.hitFlash);
+    Effect(*GameObject::Create("Sparks", &hit.transform()), presets.hitSparks);
+    Effect(*GameObject::Create("Shards", &hit.transform()), presets.hitShards);
     return hit;
 }
 
 GameObject& FighterEffects::WallDust(engine::Transform& parent) {
+    const EffectPresets& presets = gEffects.Get();
     GameObject& wall = *GameObject::Create("WallHitEffect", &parent);
-    auto& dust = Burst(wall, 22, 1.0f);
-    dust.shape = engine::EmitterShape::Hemisphere;
-    dust.radius = 0.3f;
-    dust.startSpeed = {1.0f, 3.5f};
-    dust.startLifetime = {0.5f, 0.9f};
-    dust.startSize = {0.3f, 0.55f};
-    dust.sizeOverLife = Grow(0.6f, 1.8f);
-    dust.drag = 2.5f;
-    Dust(dust, {0.62f, 0.57f, 0.5f, 0.75f});
-
-    auto& grit = Burst(*GameObject::Create("Grit", &wall.transform()), 12, 1.0f);
-    grit.shape = engine::EmitterShape::Hemisphere;
-    grit.radius = 0.2f;
-    grit.startSpeed = {2.5f, 5.5f};
-    grit.startLifetime = {0.4f, 0.7f};
-    grit.startSize = {0.04f, 0.08f};
-    grit.gravity = 1.0f;
-    grit.blend = engine::ParticleBlend::Alpha;
-    grit.startColour = {{0.3f, 0.27f, 0.24f, 1.0f}, {0.45f, 0.4f, 0.34f, 1.0f}};
-    grit.colourOverLife = FadeOut(glm::vec4(1.0f), 0.7f);
+    Effect(wall, presets.wallDust);
+    Effect(*GameObject::Create("Grit", &wall.transform()), presets.wallGrit);
     return wall;
 }
 
 GameObject& FighterEffects::SmokeTrail(engine::Transform& parent) {
     GameObject& trail = *GameObject::Create("SmokeTrail", &parent);
     trail.transform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});  // emit upwards
-    auto& smoke = trail.AddComponent<ParticleSystem>();
-    smoke.playOnEnable = false;
-    smoke.looping = true;
-    smoke.duration = 1.0f;
-    smoke.rateOverTime = 26.0f;
-    smoke.shape = engine::EmitterShape::Cone;
-    smoke.radius = 0.18f;
-    smoke.angle = 35.0f;
-    smoke.startSpeed = {0.3f, 0.9f};
-    smoke.startLifetime = {0.35f, 0.6f};
-    smoke.startSize = {0.14f, 0.26f};
-    smoke.sizeOverLife = Grow(0.6f, 1.7f);
-    smoke.drag = 1.5f;
-    smoke.space = engine::SimulationSpace::World;
-    Dust(smoke, {0.7f, 0.66f, 0.6f, 0.5f});
+    Effect(trail, gEffects.Get().smokeTrail);
     return trail;
 }
 
 GameObject& FighterEffects::LandingSmoke(engine::Transform& parent) {
     GameObject& landing = *GameObject::Create("SmokeEffect", &parent);
     landing.transform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});  // the ring lies on the ground
-    auto& ring = Burst(landing, 24, 0.8f);
-    ring.shape = engine::EmitterShape::Circle;
-    ring.radius = 0.25f;
-    ring.startSpeed = {2.0f, 3.5f};
-    ring.startLifetime = {0.4f, 0.7f};
-    ring.startSize = {0.3f, 0.5f};
-    ring.sizeOverLife = Grow(0.5f, 1.6f);
-    ring.drag = 4.0f;
-    Dust(ring, {0.72f, 0.68f, 0.62f, 0.65f});
+    Effect(landing, gEffects.Get().landingSmoke);
     return landing;
 }
 
 GameObject& FighterEffects::TeleportFlash(engine::Transform& parent, const glm::vec3& accent) {
-    GameObject& flashObject = *GameObject::Create("FlashEffect", &parent);
-    auto& flash = Burst(flashObject, 1, 0.4f);
-    flash.space = engine::SimulationSpace::Local;
-    flash.startSpeed = {0.0f, 0.0f};
-    flash.startLifetime = {0.22f, 0.22f};
-    flash.startSize = {2.6f, 2.6f};
-    flash.sizeOverLife = Grow(0.3f, 1.2f);
-    flash.startColour = {glm::vec4(glm::mix(accent, glm::vec3(1.0f), 0.6f), 1.0f),
-                         glm::vec4(glm::mix(accent, glm::vec3(1.0f), 0.6f), 1.0f)};
-    flash.colourOverLife = FadeOut();
-    flash.brightness = 4.0f;
-
-    auto& streaks = Burst(*GameObject::Create("Streaks", &flashObject.transform()), 36, 0.4f);
-    streaks.shape = engine::EmitterShape::Sphere;
-    streaks.radius = 0.3f;
-    streaks.startSpeed = {5.0f, 11.0f};
-    streaks.startLifetime = {0.12f, 0.3f};
-    streaks.startSize = {0.04f, 0.07f};
-    streaks.drag = 3.0f;
-    streaks.renderMode = engine::ParticleRenderMode::Stretched;
-    streaks.lengthScale = 0.05f;
-    streaks.startColour = {glm::vec4(accent, 1.0f), {1.0f, 1.0f, 1.0f, 1.0f}};
-    streaks.colourOverLife = FadeOut(glm::vec4(1.0f), 0.4f);
-    streaks.brightness = 5.0f;
-    return flashObject;
+    const EffectPresets& presets = gEffects.Get();
+    GameObject& flash = *GameObject::Create("FlashEffect", &parent);
+    Effect(flash, presets.teleportFlash, accent);
+    Effect(*GameObject::Create("Streaks", &flash.transform()), presets.teleportStreaks, accent);
+    return flash;
 }
 
 GameObject& FighterEffects::RuneCircle(engine::Transform& parent, const glm::vec3& accent) {
@@ -219,7 +134,7 @@ GameObject& FighterEffects::RuneCircle(engine::Transform& parent, const glm::vec
     auto material = std::make_shared<engine::Material>();
     material->baseColour = glm::vec4(accent, 1.0f);
     material->emission = accent;
-    material->emissionIntensity = 2.5f;
+    material->emissionIntensity = gEffects.Get().runeGlow;
     material->lit = false;
     material->doubleSided = true;
     material->blend = engine::BlendMode::Additive;

@@ -10,8 +10,9 @@ class Transform;
 namespace game {
 
 // The particle effects every fighter carries, each made under `parent` and left still
-// until the fighter plays it. Sparks and dust stay where they were born (world space) so a
-// moving fighter leaves them behind; `accent` tints the effects that carry the fighter's colour.
+// until the fighter plays it; their tuning is assets/effects/fighter_effects.json. Sparks and
+// dust stay where they were born (world space) so a moving fighter leaves them behind;
+// `accent` tints the effects that carry the fighter's colour.
 struct FighterEffects {
     // A node whose children burst as a melee hit lands: a white flash, sparks and shards.
     static engine::GameObject& HitSpark(engine::Transform& parent);

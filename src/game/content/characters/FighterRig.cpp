@@ -9,11 +9,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/content/characters/CharacterContent.h"
 #include "game/content/characters/FighterBodyMesh.h"
 #include "game/content/characters/FighterController.h"
 #include "game/content/characters/FighterEffects.h"
-#include "game/content/characters/FighterLook.h"
-#include "game/content/characters/FighterTemplate.h"
 
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
@@ -73,26 +72,31 @@ void Spread(const std::vector<Transform*>& bones, const FighterLook& look) {
     for (std::string_view name : {"LeftUpperArm", "RightUpperArm", "LeftThigh", "RightThigh"}) {
         Transform& bone = *bones[static_cast<std::size_t>(HumanoidSkeleton::FindBone(name))];
         glm::vec3 position = bone.localPosition();
-        position.x *= name.find("Arm") != std::string_view::npos ? look.shoulderSpread : look.hipSpread;
+        position.x *= name.find("Arm") != std::string_view::npos ? look.build.shoulderSpread : look.build.hipSpread;
         bone.SetLocalPosition(position);
     }
 }
 
+// The body's surface: soft highlights, a rim of light, its own colours kept under a stage's
+// tinted light, and a thin inked outline, so the figure reads against any stage.
 std::shared_ptr<engine::Material> SkinMaterial(const FighterLook& look) {
     auto material = std::make_shared<engine::Material>();
-    material->smoothness = 0.38f;
-    material->specular = 0.24f;
-    material->rimColour = look.rim;
-    material->rimStrength = 0.55f;
-    material->rimPower = 2.6f;
+    material->smoothness = look.finish.smoothness;
+    material->specular = look.finish.specular;
+    material->rimColour = look.Colour("rim");
+    material->rimStrength = look.finish.rimStrength;
+    material->rimPower = look.finish.rimPower;
+    material->colourConstancy = look.finish.colourConstancy;
+    material->outlineWidth = look.finish.outlineWidth * look.build.height / 1.8f;
+    material->outlineColour = look.Colour("outline");
     return material;
 }
 
 std::shared_ptr<engine::Material> GlowMaterial(const FighterLook& look) {
     auto material = std::make_shared<engine::Material>();
     material->lit = false;
-    material->emission = look.glow;
-    material->emissionIntensity = 1.4f;
+    material->emission = look.Colour("glow");
+    material->emissionIntensity = look.finish.glowIntensity;
     return material;
 }
 
@@ -118,12 +122,12 @@ void AddBody(GameObject& root, const std::vector<Transform*>& bones, const Fight
     glow.GetComponent<engine::SkinnedMeshRenderer>()->castShadows = false;
 }
 
-void AddPhysics(GameObject& root) {
+void AddPhysics(GameObject& root, float mass) {
     auto& bodyBox = root.AddComponent<engine::BoxCollider>();
     bodyBox.SetSize(kBodyBoxSize);
     bodyBox.SetCentre(kBodyBoxCentre);
     auto& body = root.AddComponent<engine::Rigidbody>();
-    body.SetMass(kFighterMass);
+    body.SetMass(mass);
     body.SetFreezeRotation(glm::bvec3(true));
     body.SetFreezePosition({true, false, false});  // fighters stay on the fight line, world x = 0
 
@@ -175,9 +179,9 @@ void AddEffects(GameObject& root, const FighterLook& look) {
     FighterEffects::SmokeTrail(Node(FighterNodes::kSmokeTrail, rootTransform, {0.0f, 0.05f, 0.0f}).transform());
     FighterEffects::LandingSmoke(Node(FighterNodes::kSmokeEffect, rootTransform, {0.0f, 0.05f, 0.0f}).transform());
     FighterEffects::TeleportFlash(Node(FighterNodes::kFlashEffect, rootTransform, {0.0f, 1.0f, 0.0f}).transform(),
-                                  look.glow);
+                                  look.Colour("glow"));
     FighterEffects::RuneCircle(Node(FighterNodes::kCircleEffect, rootTransform, {0.0f, 0.03f, 0.0f}).transform(),
-                               look.glow);
+                               look.Colour("glow"));
 
     // Hits land on the chest; a wall is struck with the back.
     GameObject& hits = Node(FighterNodes::kHitEffect, rootTransform, FightLineOffset(0.22f, 1.2f));
@@ -209,14 +213,14 @@ glm::vec3 FightLineOffset(float along, float height) {
     return {-std::sin(turn) * along, height, std::cos(turn) * along};
 }
 
-void BuildFighterRig(GameObject& root, int character) {
-    const FighterLook& look = FighterLookOf(character);
-    GameObject& armature = HumanoidSkeleton::Build(root.transform(), {look.height, look.limbScale});
+void BuildFighterRig(GameObject& root, int character, LookVariant variant) {
+    const FighterLook& look = FighterLookOf(character, variant);
+    GameObject& armature = HumanoidSkeleton::Build(root.transform(), {look.build.height, look.build.limbScale});
     const std::vector<Transform*> bones = Bones(armature);
     CentrePivot(armature, *bones[HumanoidSkeleton::kHips]);
     Spread(bones, look);
     AddBody(root, bones, look);
-    AddPhysics(root);
+    AddPhysics(root, CharacterOf(character).movement.mass);
 
     Transform& rootTransform = root.transform();
     Node(FighterNodes::kLookAt, rootTransform, {0.0f, 1.15f, 0.0f});
@@ -232,10 +236,10 @@ void BuildFighterRig(GameObject& root, int character) {
     root.AddComponent<StateRequestReset>(FighterStateRequests());
 }
 
-engine::Prefab FighterRigPrefab(int character) {
+engine::Prefab FighterRigPrefab(int character, LookVariant variant) {
     FighterLookOf(character);  // refuse an unknown character now, not when instantiated
     return engine::Prefab("Character" + std::to_string(character + 1),
-                          [character](GameObject& root) { BuildFighterRig(root, character); });
+                          [character, variant](GameObject& root) { BuildFighterRig(root, character, variant); });
 }
 
 }  // namespace game

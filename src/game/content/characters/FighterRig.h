@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Prefab.h"
+#include "game/content/characters/FighterLook.h"
 
 #include <glm/vec3.hpp>
 #include <string>
@@ -46,13 +47,14 @@ struct FighterNodes {
 // facing -1 lands it `along` metres ahead the other way.
 glm::vec3 FightLineOffset(float along, float height);
 
-// Builds character 0..5 under `root`: the armature, the skinned body, every named node, the
-// effects, the body box, the closed attack box, the rigidbody, the animator with the
-// fighters' controller and the reset of its request parameters. `root` stands at rest
-// (unscaled) while it is built. Out-of-range characters throw std::out_of_range.
-void BuildFighterRig(engine::GameObject& root, int character);
+// Builds character 0..5 under `root`, in its own or its alternate colours: the armature,
+// the skinned body, every named node, the effects, the body box, the closed attack box,
+// the rigidbody, the animator with the fighters' controller and the reset of its request
+// parameters. `root` stands at rest (unscaled) while it is built. Out-of-range characters
+// throw std::out_of_range.
+void BuildFighterRig(engine::GameObject& root, int character, LookVariant variant = LookVariant::Primary);
 
 // A template named "Character" + (character + 1) that builds the rig above.
-engine::Prefab FighterRigPrefab(int character);
+engine::Prefab FighterRigPrefab(int character, LookVariant variant = LookVariant::Primary);
 
 }  // namespace game

@@ -1,27 +1,21 @@
 #pragma once
 
+#include "game/content/characters/CharacterContent.h"
+
 namespace game {
 
-// The values a fighter template gives its fighter before set-up. Speeds are metres a
-// second; the jump values are forces applied for one 0.02 s physics step to a body of
-// kFighterMass, so a jump leaves the ground at speedJumpUp * 0.02 / mass metres a second.
+// The values a fighter template gives its fighter before set-up: the character's movement
+// from its content and its stats from the stat tables. The fighter code pushes with fixed
+// forces (a fly-fast lifts with 350, a heavy hit throws with 1000 to 1200), tuned for a mass
+// of 2: 3.5 and 10 to 12 metres a second.
 struct FighterTemplate {
-    float speedMoveForward = 10.0f;
-    float speedMoveBack = 4.0f;
-    float speedJumpUp = 10.0f;
-    float speedJumpFB = 10.0f;
-    bool isForceStopMove = false;
-    int idEnergyEffect = 0;  // which of the match's magic-flash and charging effects this fighter uses
+    FighterMovement movement;
     // Stats for matches that take none from the profile: a fresh character's starting stats.
     int maxHp = 100;
     int attack = 25;
     int defense = 20;
     int skill = 25;
 };
-
-// Kilograms. The fighter code pushes with fixed forces (a fly-fast lifts with 350, a heavy
-// hit throws with 1000 to 1200); at this mass those are 3.5 and 10 to 12 metres a second.
-constexpr float kFighterMass = 2.0f;
 
 // The template of character 0..5; out of range is an error (std::out_of_range naming it).
 FighterTemplate FighterTemplateValues(int character);

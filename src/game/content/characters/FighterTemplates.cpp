@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/ai/AI.h"
-#include "game/content/characters/FighterLook.h"
 #include "game/content/characters/FighterRig.h"
 #include "game/content/characters/FighterTemplate.h"
 #include "game/fighter/Player.h"
@@ -13,8 +12,8 @@
 namespace game {
 namespace {
 
-void BuildFighter(engine::GameObject& root, int character) {
-    BuildFighterRig(root, character);
+void BuildFighter(engine::GameObject& root, int character, LookVariant variant) {
+    BuildFighterRig(root, character, variant);
     const FighterTemplate values = FighterTemplateValues(character);
 
     Player& player = root.AddComponent<Player>();
@@ -23,12 +22,13 @@ void BuildFighter(engine::GameObject& root, int character) {
     if (engine::Transform* attack = root.transform().Find(FighterNodes::kAttackBox))
         player.attackBox = attack->gameObject().GetComponent<engine::BoxCollider>();
     player.positionHitEffect = root.transform().Find(FighterNodes::kHitEffect);
-    player.idEnergyEffect = values.idEnergyEffect;
-    player.speedMoveForward = values.speedMoveForward;
-    player.speedMoveBack = values.speedMoveBack;
-    player.speedJumpUp = values.speedJumpUp;
-    player.speedJumpFB = values.speedJumpFB;
-    player.isForceStopMove = values.isForceStopMove;
+    const FighterMovement& movement = values.movement;
+    player.idEnergyEffect = movement.idEnergyEffect;
+    player.speedMoveForward = movement.speedMoveForward;
+    player.speedMoveBack = movement.speedMoveBack;
+    player.speedJumpUp = movement.speedJumpUp;
+    player.speedJumpFB = movement.speedJumpFB;
+    player.isForceStopMove = movement.isForceStopMove;
     player.maxHp = values.maxHp;
     player.hp = values.maxHp;
     player.attack = values.attack;
@@ -41,11 +41,12 @@ void BuildFighter(engine::GameObject& root, int character) {
 
 }  // namespace
 
-std::vector<engine::Prefab> FighterTemplates() {
+std::vector<engine::Prefab> FighterTemplates(LookVariant variant) {
     std::vector<engine::Prefab> templates;
     for (int character = 0; character < kFighterCount; ++character)
-        templates.emplace_back("Character" + std::to_string(character + 1),
-                               [character](engine::GameObject& root) { BuildFighter(root, character); });
+        templates.emplace_back("Character" + std::to_string(character + 1), [character, variant](engine::GameObject& root) {
+            BuildFighter(root, character, variant);
+        });
     return templates;
 }
 

@@ -2,8 +2,10 @@
 
 namespace game {
 
-// The five places a round is fought in. Each builds its floor, scenery, light and air into
-// the scene being built; the gameplay scene below brings the fighters, walls and camera.
+// The scenery of the five places a round is fought in: each builds its floor and what stands
+// round it into the scene being built. Their light, air and airborne life come from
+// assets/stages/stages.json (StageContent); the gameplay scene below brings the fighters,
+// walls and camera.
 void BuildDojoCourtyard();  // "Stage1": a temple courtyard at dusk under cherry blossom
 void BuildNeonRooftop();    // "Stage2": a city rooftop at night in the rain
 void BuildDesertRuins();    // "Stage3": sandstone ruins under the noon sun

@@ -1,8 +1,6 @@
 #include "engine/core/Random.h"
-#include "game/content/stages/StageAtmosphere.h"
 #include "game/content/stages/StageBuilders.h"
 #include "game/content/stages/StageObjects.h"
-#include "game/content/stages/StageParticles.h"
 #include "game/content/stages/StageShapes.h"
 
 #include <cmath>
@@ -129,26 +127,6 @@ Mesh Horizon(engine::Random& random) {
 }  // namespace
 
 void BuildDesertRuins() {
-    StageAtmosphere air;
-    air.sky = {{-2.0f, Hex(0xF1DDB0)}, {2.5f, Hex(0xCFE0E8)}, {6.0f, Hex(0x8CC0E8)}, {12.0f, Hex(0x4E94DA)},
-               {20.0f, Hex(0x3674C4)}};
-    air.sunTravel = {-0.35f, -0.9f, 0.3f};
-    air.sunColour = {1.0f, 0.95f, 0.84f};
-    air.sunIntensity = 1.75f;
-    air.shadowStrength = 0.85f;
-    air.ambientSky = {0.6f, 0.72f, 0.88f};
-    air.ambientGround = {0.85f, 0.66f, 0.44f};
-    air.ambientIntensity = 0.55f;
-    air.fogColour = {0.93f, 0.85f, 0.68f};
-    air.fogStart = 16.0f;
-    air.fogEnd = 220.0f;
-    air.discRadius = 1.0f;
-    air.discZ = -6.0f;
-    air.discScreenHeight = 7.4f;
-    air.discColour = Hex(0xFFF6D8);
-    air.discGlow = 2.0f;
-    BuildAtmosphere(air);
-
     engine::Random random(303);
     AddGround(SandFloor(random));
 
@@ -178,24 +156,6 @@ void BuildDesertRuins() {
                           Place({random.Range(6.5f, 8.0f), 0.0f, z}, {0.0f, random.Range(0.0f, 90.0f), 0.0f}, {1.4f, 0.6f, 1.0f}),
                           Shade(Hex(0xA47A52), random.Range(0.85f, 1.1f)));
     AddScenery("Foreground", std::move(foreground));
-
-    engine::ParticleSystem& dust = AddAirborne("BlowingSand", {-1.0f, 1.5f, -4.0f}, {12.0f, 3.0f, 52.0f});
-    dust.rateOverTime = 60.0f;
-    dust.startLifetime = {2.5f, 4.0f};
-    dust.startSpeed = {2.5f, 4.5f};
-    dust.gravity = 0.01f;
-    dust.startSize = {0.03f, 0.07f};
-    dust.blend = engine::ParticleBlend::Alpha;
-    dust.startColour = {glm::vec4(0.95f, 0.85f, 0.62f, 0.8f), glm::vec4(0.85f, 0.72f, 0.5f, 0.6f)};
-
-    engine::ParticleSystem& haze = AddAirborne("DustClouds", {-3.0f, 0.5f, -4.0f}, {8.0f, 1.0f, 52.0f});
-    haze.rateOverTime = 4.0f;
-    haze.startLifetime = {4.0f, 6.0f};
-    haze.startSpeed = {1.5f, 2.5f};
-    haze.startSize = {1.2f, 2.2f};
-    haze.sizeOverLife.keys = {{0.0f, 0.6f}, {1.0f, 1.4f}};
-    haze.blend = engine::ParticleBlend::Alpha;
-    haze.startColour = {glm::vec4(0.93f, 0.82f, 0.6f, 0.18f), glm::vec4(0.9f, 0.78f, 0.58f, 0.12f)};
 }
 
 }  // namespace game

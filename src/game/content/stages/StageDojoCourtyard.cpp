@@ -1,8 +1,6 @@
 #include "engine/core/Random.h"
-#include "game/content/stages/StageAtmosphere.h"
 #include "game/content/stages/StageBuilders.h"
 #include "game/content/stages/StageObjects.h"
-#include "game/content/stages/StageParticles.h"
 #include "game/content/stages/StageShapes.h"
 
 #include <cmath>
@@ -117,26 +115,6 @@ Mesh Mountains(engine::Random& random) {
 }  // namespace
 
 void BuildDojoCourtyard() {
-    StageAtmosphere air;
-    air.sky = {{-2.0f, Hex(0xF6B26B)}, {2.5f, Hex(0xF08A6C)}, {6.0f, Hex(0xB0607E)}, {10.0f, Hex(0x4E3B6E)},
-               {18.0f, Hex(0x2A2550)}};
-    air.sunTravel = {-0.55f, -0.42f, -0.72f};
-    air.sunColour = {1.0f, 0.74f, 0.5f};
-    air.sunIntensity = 1.45f;
-    air.shadowStrength = 0.75f;
-    air.ambientSky = {0.62f, 0.5f, 0.78f};
-    air.ambientGround = {0.55f, 0.36f, 0.3f};
-    air.ambientIntensity = 0.55f;
-    air.fogColour = {0.93f, 0.6f, 0.52f};
-    air.fogStart = 30.0f;
-    air.fogEnd = 260.0f;
-    air.discRadius = 1.5f;
-    air.discZ = 15.0f;
-    air.discScreenHeight = 4.6f;
-    air.discColour = Hex(0xFFB070);
-    air.discGlow = 1.6f;
-    BuildAtmosphere(air);
-
     engine::Random random(101);
     AddGround(Courtyard(random));
 
@@ -167,18 +145,6 @@ void BuildDojoCourtyard() {
 
     AddGlow("Lamplight", std::move(screens), 0.95f);
     AddGlow("LanternFlames", std::move(lights), 1.6f);
-
-    engine::ParticleSystem& petals = AddAirborne("Petals", {-2.0f, 4.5f, 0.0f}, {14.0f, 9.0f, 52.0f});
-    petals.rateOverTime = 22.0f;
-    petals.startLifetime = {6.0f, 9.0f};
-    petals.startSpeed = {0.4f, 1.1f};
-    petals.gravity = 0.02f;
-    petals.drag = 0.05f;
-    petals.startSize = {0.09f, 0.15f};
-    petals.startRotation = {0.0f, 360.0f};
-    petals.angularVelocity = {-120.0f, 120.0f};
-    petals.blend = engine::ParticleBlend::Alpha;
-    petals.startColour = {Hex(0xFFC8D8), Hex(0xF59AB8)};
 }
 
 }  // namespace game

@@ -1,8 +1,6 @@
 #include "engine/core/Random.h"
-#include "game/content/stages/StageAtmosphere.h"
 #include "game/content/stages/StageBuilders.h"
 #include "game/content/stages/StageObjects.h"
-#include "game/content/stages/StageParticles.h"
 #include "game/content/stages/StageShapes.h"
 
 
@@ -131,25 +129,6 @@ void AddCity(engine::Random& random, Mesh& towers, Mesh& windows) {
 }  // namespace
 
 void BuildNeonRooftop() {
-    StageAtmosphere air;
-    air.sky = {{-2.0f, Hex(0x4A2358)}, {3.0f, Hex(0x23193F)}, {8.0f, Hex(0x0E0F25)}, {18.0f, Hex(0x05060F)}};
-    air.sunTravel = {-0.35f, -0.8f, 0.5f};
-    air.sunColour = {0.62f, 0.72f, 1.0f};
-    air.sunIntensity = 0.75f;
-    air.shadowStrength = 0.6f;
-    air.ambientSky = {0.36f, 0.38f, 0.7f};
-    air.ambientGround = {0.45f, 0.2f, 0.45f};
-    air.ambientIntensity = 0.55f;
-    air.fogColour = {0.16f, 0.1f, 0.26f};
-    air.fogStart = 12.0f;
-    air.fogEnd = 120.0f;
-    air.discRadius = 0.9f;
-    air.discZ = -13.0f;
-    air.discScreenHeight = 7.6f;
-    air.discColour = Hex(0xDDE6FF);
-    air.discGlow = 1.3f;
-    BuildAtmosphere(air);
-
     engine::Random random(202);
     Mesh puddles;
     AddGround(Rooftop(random, puddles));
@@ -180,27 +159,6 @@ void BuildNeonRooftop() {
     AddGlow("Neon", std::move(neon), 1.8f);
     AddGlow("Windows", std::move(windows), 1.1f);
     AddGlow("Puddles", std::move(puddles), 1.0f);
-
-    engine::ParticleSystem& rain = AddAirborne("Rain", {-1.5f, 6.0f, 0.0f}, {12.0f, 12.0f, 52.0f});
-    rain.rateOverTime = 260.0f;
-    rain.startLifetime = {0.7f, 1.1f};
-    rain.startSpeed = {1.5f, 2.5f};
-    rain.gravity = 1.6f;
-    rain.startSize = {0.025f, 0.04f};
-    rain.renderMode = engine::ParticleRenderMode::Stretched;
-    rain.lengthScale = 0.05f;
-    rain.blend = engine::ParticleBlend::Alpha;
-    rain.startColour = {glm::vec4(0.7f, 0.8f, 1.0f, 0.55f), glm::vec4(0.85f, 0.75f, 1.0f, 0.4f)};
-
-    engine::ParticleSystem& steam = AddAirborne("Steam", {-5.6f, 1.6f, -5.5f}, {0.5f, 0.3f, 0.5f});
-    steam.rateOverTime = 5.0f;
-    steam.startLifetime = {2.5f, 3.5f};
-    steam.startSpeed = {0.2f, 0.4f};
-    steam.gravity = -0.05f;
-    steam.startSize = {0.5f, 0.8f};
-    steam.sizeOverLife.keys = {{0.0f, 0.6f}, {1.0f, 2.2f}};
-    steam.blend = engine::ParticleBlend::Alpha;
-    steam.startColour = {glm::vec4(0.75f, 0.7f, 0.9f, 0.22f), glm::vec4(0.6f, 0.6f, 0.8f, 0.16f)};
 }
 
 }  // namespace game

@@ -1,8 +1,6 @@
 #include "engine/core/Random.h"
-#include "game/content/stages/StageAtmosphere.h"
 #include "game/content/stages/StageBuilders.h"
 #include "game/content/stages/StageObjects.h"
-#include "game/content/stages/StageParticles.h"
 #include "game/content/stages/StageShapes.h"
 
 namespace game {
@@ -117,25 +115,6 @@ Mesh Peaks(engine::Random& random) {
 }  // namespace
 
 void BuildSnowTemple() {
-    StageAtmosphere air;
-    air.sky = {{-2.0f, Hex(0xD6DEE8)}, {4.0f, Hex(0xB4C2D2)}, {9.0f, Hex(0x8E9FB6)}, {18.0f, Hex(0x6A7C96)}};
-    air.sunTravel = {-0.45f, -0.6f, -0.55f};
-    air.sunColour = {0.86f, 0.91f, 1.0f};
-    air.sunIntensity = 1.0f;
-    air.shadowStrength = 0.5f;
-    air.ambientSky = {0.72f, 0.8f, 0.92f};
-    air.ambientGround = {0.82f, 0.84f, 0.9f};
-    air.ambientIntensity = 0.7f;
-    air.fogColour = {0.8f, 0.84f, 0.9f};
-    air.fogStart = 14.0f;
-    air.fogEnd = 140.0f;
-    air.discRadius = 1.1f;
-    air.discZ = 9.0f;
-    air.discScreenHeight = 7.0f;
-    air.discColour = Hex(0xF4F7FF);
-    air.discGlow = 1.05f;
-    BuildAtmosphere(air);
-
     engine::Random random(404);
     AddGround(Terrace(random));
 
@@ -166,16 +145,6 @@ void BuildSnowTemple() {
         foreground.Append(Mesh::Box({0.12f, 0.5f, 0.12f}), Place({6.0f, 0.25f, z}), Hex(0x4A3428));
     foreground.Append(Mesh::Box({0.04f, 0.04f, 84.0f}), Place({6.0f, 0.42f, 0.0f}), Hex(0x8A6A40));
     AddScenery("Foreground", std::move(foreground));
-
-    engine::ParticleSystem& snow = AddAirborne("Snowfall", {-2.0f, 5.0f, -3.0f}, {14.0f, 10.0f, 54.0f});
-    snow.rateOverTime = 70.0f;
-    snow.startLifetime = {6.0f, 9.0f};
-    snow.startSpeed = {0.4f, 1.2f};
-    snow.gravity = 0.03f;
-    snow.drag = 0.3f;
-    snow.startSize = {0.05f, 0.12f};
-    snow.blend = engine::ParticleBlend::Alpha;
-    snow.startColour = {glm::vec4(1.0f, 1.0f, 1.0f, 0.95f), glm::vec4(0.9f, 0.94f, 1.0f, 0.75f)};
 }
 
 }  // namespace game

@@ -1,8 +1,6 @@
 #include "engine/core/Random.h"
-#include "game/content/stages/StageAtmosphere.h"
 #include "game/content/stages/StageBuilders.h"
 #include "game/content/stages/StageObjects.h"
-#include "game/content/stages/StageParticles.h"
 #include "game/content/stages/StageShapes.h"
 
 #include <cmath>
@@ -144,21 +142,6 @@ void AddVolcano(Mesh& far, Mesh& glow) {
 }  // namespace
 
 void BuildVolcanicForge() {
-    StageAtmosphere air;
-    air.sky = {{-2.0f, Hex(0xD0561E)}, {2.0f, Hex(0x8A2A14)}, {5.5f, Hex(0x3A1010)}, {12.0f, Hex(0x160809)},
-               {20.0f, Hex(0x0A0506)}};
-    air.sunTravel = {-0.5f, -0.4f, 0.6f};
-    air.sunColour = {1.0f, 0.55f, 0.3f};
-    air.sunIntensity = 1.35f;
-    air.shadowStrength = 0.75f;
-    air.ambientSky = {0.34f, 0.16f, 0.16f};
-    air.ambientGround = {0.95f, 0.42f, 0.16f};
-    air.ambientIntensity = 0.6f;
-    air.fogColour = {0.42f, 0.14f, 0.08f};
-    air.fogStart = 20.0f;
-    air.fogEnd = 200.0f;
-    BuildAtmosphere(air);
-
     engine::Random random(505);
     Mesh lava;
     AddGround(BasaltFloor(random, lava));
@@ -185,26 +168,6 @@ void BuildVolcanicForge() {
                           Place({random.Range(6.5f, 8.5f), 0.0f, z}, {0.0f, random.Range(0.0f, 70.0f), 0.0f}),
                           Shade(Hex(0x2A2426), random.Range(0.8f, 1.2f)));
     AddScenery("Foreground", std::move(foreground));
-
-    engine::ParticleSystem& embers = AddAirborne("Embers", {-3.0f, 2.5f, 0.0f}, {12.0f, 6.0f, 52.0f});
-    embers.rateOverTime = 45.0f;
-    embers.startLifetime = {3.0f, 5.0f};
-    embers.startSpeed = {0.3f, 1.0f};
-    embers.gravity = -0.06f;
-    embers.drag = 0.2f;
-    embers.startSize = {0.04f, 0.08f};
-    embers.brightness = 3.0f;
-    embers.startColour = {Hex(0xFFB040), Hex(0xFF5A1A)};
-
-    engine::ParticleSystem& smoke = AddAirborne("ChimneySmoke", {-13.6f, 8.6f, 0.6f}, {0.8f, 0.3f, 0.8f});
-    smoke.rateOverTime = 6.0f;
-    smoke.startLifetime = {4.0f, 6.0f};
-    smoke.startSpeed = {0.3f, 0.6f};
-    smoke.gravity = -0.06f;
-    smoke.startSize = {0.8f, 1.2f};
-    smoke.sizeOverLife.keys = {{0.0f, 0.6f}, {1.0f, 2.6f}};
-    smoke.blend = engine::ParticleBlend::Alpha;
-    smoke.startColour = {glm::vec4(0.16f, 0.12f, 0.12f, 0.5f), glm::vec4(0.25f, 0.16f, 0.14f, 0.4f)};
 }
 
 }  // namespace game

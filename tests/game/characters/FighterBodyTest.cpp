@@ -1,0 +1,157 @@
+#include "engine/anim/HumanoidSkeleton.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "game/content/characters/FighterLook.h"
+#include "game/content/characters/FighterRig.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <numeric>
+#include <set>
+#include <vector>
+
+using engine::GameObject;
+using engine::HumanoidSkeleton;
+using engine::SkinnedMeshRenderer;
+
+namespace {
+
+class FighterBody : public ::testing::TestWithParam<int> {
+protected:
+    FighterBody() {
+        engine.scenes().Register("Test", [](engine::Scene&) {});
+        engine.LoadSceneNow("Test");
+    }
+
+    GameObject& Make(game::LookVariant variant = game::LookVariant::Primary) {
+        return *game::FighterRigPrefab(GetParam(), variant).Instantiate({0.0f, 0.0f, 0.0f});
+    }
+    static SkinnedMeshRenderer& Skin(GameObject& fighter, bool glow = false) {
+        engine::Transform& body = *fighter.transform().GetChild(1);
+        engine::Transform& holder = glow ? *body.Find("Glow") : body;
+        return *holder.gameObject().GetComponent<SkinnedMeshRenderer>();
+    }
+    static engine::Transform& Bone(GameObject& fighter, const char* name) {
+        std::vector<engine::Transform*> open = {fighter.transform().GetChild(0)};
+        while (!open.empty()) {
+            engine::Transform* node = open.back();
+            open.pop_back();
+            if (node->gameObject().name() == name) return *node;
+            for (int i = 0; i < node->childCount(); ++i) open.push_back(node->GetChild(i));
+        }
+        throw std::runtime_error(std::string("no bone ") + name);
+    }
+
+    engine::Engine engine;
+};
+
+// Groups of vertices joined by triangles.
+std::vector<int> Pieces(const engine::Mesh& mesh) {
+    std::vector<int> parent(mesh.vertices().size());
+    std::iota(parent.begin(), parent.end(), 0);
+    const auto root = [&](int v) {
+        while (parent[static_cast<std::size_t>(v)] != v) v = parent[static_cast<std::size_t>(v)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(v)])];
+        return v;
+    };
+    const std::vector<std::uint32_t>& indices = mesh.indices();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        for (std::size_t k = 1; k < 3; ++k) parent[static_cast<std::size_t>(root(static_cast<int>(indices[i])))] = root(static_cast<int>(indices[i + k]));
+    for (std::size_t v = 0; v < parent.size(); ++v) parent[v] = root(static_cast<int>(v));
+    return parent;
+}
+
+bool Follows(const engine::MeshVertex& vertex, int bone) {
+    return static_cast<int>(vertex.bone) == bone || (static_cast<int>(vertex.secondBone) == bone && vertex.secondWeight > 0.0f);
+}
+
+}  // namespace
+
+// Culling keeps the side a triangle's winding faces; it must be the side its normals face,
+// or the body draws inside out. Every vertex follows bones the skeleton has.
+TEST_P(FighterBody, FacesOutAndFollowsRealBones) {
+    GameObject& fighter = Make();
+    for (const bool glow : {false, true}) {
+        const engine::Mesh& mesh = *Skin(fighter, glow).mesh;
+        ASSERT_GT(mesh.indices().size(), glow ? 0u : 3000u);
+        for (const engine::MeshVertex& v : mesh.vertices()) {
+            ASSERT_LT(v.bone, static_cast<std::uint32_t>(HumanoidSkeleton::kBoneCount));
+            ASSERT_LT(v.secondBone, static_cast<std::uint32_t>(HumanoidSkeleton::kBoneCount));
+            ASSERT_GE(v.secondWeight, 0.0f);
+            ASSERT_LE(v.secondWeight, 1.0f);
+            ASSERT_NEAR(glm::length(v.normal), 1.0f, 1e-3f);
+        }
+        int backwards = 0;
+        const auto& vs = mesh.vertices();
+        const auto& is = mesh.indices();
+        for (std::size_t i = 0; i + 2 < is.size(); i += 3) {
+            const engine::MeshVertex &a = vs[is[i]], &b = vs[is[i + 1]], &c = vs[is[i + 2]];
+            if (glm::dot(glm::cross(b.position - a.position, c.position - a.position), a.normal + b.normal + c.normal) <= 0.0f)
+                ++backwards;
+        }
+        EXPECT_EQ(backwards, 0) << (glow ? "glow" : "body");
+    }
+}
+
+// An arm and a leg are each one surface across their joints, and bending them stretches
+// that surface smoothly instead of tearing it: no triangle grows to several times its length.
+TEST_P(FighterBody, LimbsAreOneSurfaceThatBendsWithoutTearing) {
+    GameObject& fighter = Make();
+    SkinnedMeshRenderer& skin = Skin(fighter);
+    const engine::Mesh& mesh = *skin.mesh;
+    const std::vector<int> pieces = Pieces(mesh);
+    for (const auto& [upper, lower] : {std::pair{"LeftUpperArm", "LeftForearm"}, std::pair{"RightThigh", "RightShin"}}) {
+        std::set<int> upperPieces;
+        std::set<int> joined;
+        for (std::size_t v = 0; v < mesh.vertices().size(); ++v)
+            if (Follows(mesh.vertices()[v], HumanoidSkeleton::FindBone(upper))) upperPieces.insert(pieces[v]);
+        for (std::size_t v = 0; v < mesh.vertices().size(); ++v)
+            if (Follows(mesh.vertices()[v], HumanoidSkeleton::FindBone(lower)) && upperPieces.count(pieces[v]))
+                joined.insert(pieces[v]);
+        EXPECT_FALSE(joined.empty()) << upper << " and " << lower << " are separate pieces";
+    }
+
+    const auto turn = [&](const char* bone, float degrees) {
+        Bone(fighter, bone).SetLocalRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(1.0f, 0.0f, 0.0f)));
+    };
+    turn("LeftUpperArm", -80.0f);
+    turn("LeftForearm", -110.0f);
+    turn("RightThigh", -85.0f);
+    turn("RightShin", 100.0f);
+    turn("Spine", 20.0f);
+    turn("Head", -25.0f);
+    const std::vector<glm::mat4> matrices = skin.SkinMatrices();
+    float worst = 0.0f;
+    const auto& vs = mesh.vertices();
+    const auto& is = mesh.indices();
+    for (std::size_t i = 0; i + 2 < is.size(); i += 3)
+        for (std::size_t k = 0; k < 3; ++k) {
+            const engine::MeshVertex& a = vs[is[i + k]];
+            const engine::MeshVertex& b = vs[is[i + (k + 1) % 3]];
+            const float rest = glm::distance(a.position, b.position);
+            if (rest < 0.004f) continue;
+            const float bent =
+                glm::distance(engine::SkinnedPosition(matrices, a), engine::SkinnedPosition(matrices, b));
+            worst = std::max(worst, bent / rest);
+        }
+    EXPECT_LT(worst, 3.0f);
+    EXPECT_GT(worst, 1.05f) << "the pose did not reach the body";
+}
+
+// The mirror match's colours: the same figure, coloured otherwise.
+TEST_P(FighterBody, TheAlternateLookChangesOnlyColours) {
+    const engine::Mesh& own = *Skin(Make()).mesh;
+    const engine::Mesh& other = *Skin(Make(game::LookVariant::Alternate)).mesh;
+    ASSERT_EQ(own.vertices().size(), other.vertices().size());
+    int recoloured = 0;
+    for (std::size_t v = 0; v < own.vertices().size(); ++v) {
+        ASSERT_EQ(own.vertices()[v].position, other.vertices()[v].position);
+        if (own.vertices()[v].colour != other.vertices()[v].colour) ++recoloured;
+    }
+    EXPECT_GT(recoloured, static_cast<int>(own.vertices().size()) / 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCharacter, FighterBody, ::testing::Range(0, game::kFighterCount));
