@@ -3,6 +3,8 @@
 #include "game/match/GameManager.h"
 #include "game/profile/HandleDatabase.h"
 
+#include <glm/vector_relational.hpp>
+
 namespace game {
 namespace {
 
@@ -59,6 +61,11 @@ StagePreview ReadStage(const engine::DataNode& node) {
         stage.discAt = Fractions((*disc)["at"]);
         stage.discRadius = (*disc)["radius"].FloatIn(0.01f, 0.5f);
         stage.discColour = (*disc)["colour"].Colour();
+        // The glow's reach, as fractions of the picture's height and of its width.
+        const glm::vec2 reach = stage.discRadius * StagePreview::kGlow * glm::vec2(0.5f, 1.0f);
+        if (glm::any(glm::lessThan(stage.discAt - reach, glm::vec2(0.0f))) ||
+            glm::any(glm::greaterThan(stage.discAt + reach, glm::vec2(1.0f))))
+            disc->Fail("must lie within the picture with its glow");
     }
     if (const auto shapes = node.Find("shapes"))
         for (const engine::DataNode& shape : shapes->Items()) stage.shapes.push_back(ReadShape(shape));

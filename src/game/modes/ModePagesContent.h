@@ -28,8 +28,9 @@ struct PreviewShape {
 };
 
 // The picture of one stage on the training page, painted from its colours: the sky, a sun
-// or moon, the skyline and the ground in front.
+// or moon, the skyline and the ground in front. Pictures are about twice as wide as high.
 struct StagePreview {
+    static constexpr float kGlow = 1.7f;  // the disc's glow, across, to the disc's width
     std::string name;
     glm::vec4 skyTop{1.0f};
     glm::vec4 skyBottom{1.0f};

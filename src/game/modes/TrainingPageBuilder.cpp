@@ -103,7 +103,7 @@ GameObject& StagePicture(GameObject& frame, int stage, const StagePreview& previ
     if (preview.hasDisc) {
         const glm::vec2 at = preview.discAt * size;
         const float diameter = preview.discRadius * 2.0f * size.y;
-        GameObject& glow = hud::Node(picture, "Glow", {0.0f, 0.0f}, at, glm::vec2(diameter * 1.7f));
+        GameObject& glow = hud::Node(picture, "Glow", {0.0f, 0.0f}, at, glm::vec2(diameter * StagePreview::kGlow));
         hud::PaintCircle(glow, preview.discColour * glm::vec4(1.0f, 1.0f, 1.0f, 0.3f),
                          preview.discColour * glm::vec4(1.0f, 1.0f, 1.0f, 0.3f))
             .raycastTarget = false;

@@ -55,6 +55,8 @@ TEST(ModePagesContent, ABrokenFileIsRefusedNamingTheEntry) {
                   "mode_pages.json: stages[4] shapes[0]: must lie within the picture"},
              Case{File(Chapters(6), Stages(stage + R"("front": [{"shape": "star", "at": [0.5, 0.3], "size": [0.2, 0.1], "colour": "#ffffff"}]})")),
                   "mode_pages.json: stages[4] front[0] shape: must be one of \"box\", \"round\", found \"star\""},
+             Case{File(Chapters(6), Stages(stage + R"("disc": {"at": [0.5, 0.9], "radius": 0.1, "colour": "#ffffff"}})")),
+                  "mode_pages.json: stages[4] disc: must lie within the picture with its glow"},
              Case{File(Chapters(6), Stages(R"({"name": "S", "sky": ["#ffffff"], "horizon": 0.3, "ground": ["#ffffff", "#000000"]})")),
                   "mode_pages.json: stages[4] sky: must be two colours, top and bottom"},
          }) {
