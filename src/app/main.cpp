@@ -14,6 +14,7 @@
 #include "game/match/MatchInvariants.h"
 #include "game/match/MatchStateHash.h"
 #include "game/scenes/GameScenes.h"
+#include "game/sound/MusicPlayer.h"
 
 #include <chrono>
 #include <fstream>
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
     // nothing aside.
     std::unique_ptr<engine::PreferenceStore> store;
     app::EngineServices services;
+    // Outlives the engine, so scenes that unload still find it; it plays only where there is sound.
+    game::MusicPlayer music(services.audio);
     engine::Engine engine;
     game::RegisterScenes(engine.scenes());
     if (!engine.scenes().IsRegistered(options.scene)) {
@@ -100,6 +103,7 @@ int main(int argc, char** argv) {
     ApplyPrefWrites(options.prefs, *store);
 
     services.AddTo(engine, *store);
+    engine.AddSystem(music);
     engine::PhysicsWorld physics(engine);
     std::optional<engine::StateHashLog> hashLog;
     if (options.hashLogPath) {

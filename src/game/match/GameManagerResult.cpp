@@ -13,6 +13,7 @@
 #include "game/match/ResultPanel.h"
 #include "game/profile/HandleDatabase.h"
 #include "game/profile/PrefKeys.h"
+#include "game/sound/MusicPlayer.h"
 #include "game/sound/SoundManager.h"
 
 #include <string>
@@ -86,6 +87,7 @@ void GameManager::SettleMatch() {
 
 void GameManager::FillResultPanel() {
     isWin = enemy && player && enemy->score < player->score;
+    if (MusicPlayer::Instance) isWin ? MusicPlayer::Instance->PlayVictory() : MusicPlayer::Instance->PlayDefeat();
     // The panel takes over from the knock-out banner.
     if (statusEnding) statusEnding->gameObject().SetActive(false);
     if (!popupEndGame) return;

@@ -45,6 +45,8 @@ inline constexpr std::string_view IDGamePopupAds = "IDGamePopupAds";
 inline constexpr std::string_view Quality = "Quality";
 inline constexpr std::string_view Sound = "Sound";
 inline constexpr std::string_view SoundSlider = "SoundSlider";
+// The music's own volume, 0 to 1, beside the master volume (which scales it as well).
+inline constexpr std::string_view MusicSlider = "MusicSlider";
 inline constexpr std::string_view AutoAim = "AutoAim";
 inline constexpr std::string_view CurrentFireX = "CurrentFireX";
 inline constexpr std::string_view CurrentFireY = "CurrentFireY";
@@ -75,6 +77,7 @@ inline constexpr std::string_view FirstPlayername = "FirstPlayername";
 inline constexpr std::string_view FirstQuality = "FirstQuality";
 inline constexpr std::string_view FirstSound = "FirstSound";
 inline constexpr std::string_view FirstSoundSlider = "FirstSoundSlider";
+inline constexpr std::string_view FirstMusicSlider = "FirstMusicSlider";
 inline constexpr std::string_view FirstIDGamePopupAds = "FirstIDGamePopupAds";
 inline constexpr std::string_view FirstCreateDatabaseCampaign = "FirstCreateDatabaseCampaign";
 inline constexpr std::string_view FirstCreateDatabaseLeague = "FirstCreateDatabaseLeague";

@@ -14,6 +14,7 @@
 #include "game/match/GameManager.h"
 #include "game/menu/UIPanel.h"
 #include "game/scenes/HudWidgets.h"
+#include "game/sound/MusicDuckWhileShown.h"
 
 #include <string>
 #include <tuple>
@@ -119,6 +120,7 @@ void PausePanel(GameObject& canvas, GameManager& match) {
     hud::Label(panel, "Hint", {0.5f, 1.0f}, {0.0f, -165.0f}, {700.0f, 50.0f}, "The fight is on hold",
                {.size = 30.0f, .colour = {0.75f, 0.8f, 0.92f, 1.0f}, .bold = false, .effect = engine::TextEffect::None});
     auto& closable = popup.AddComponent<UIPanel>();
+    popup.AddComponent<MusicDuckWhileShown>(MusicDuck::Pause);
 
     const auto choiceAt = [](int index) { return glm::vec2(0.0f, -255.0f - kChoiceStep * static_cast<float>(index)); };
     const auto topAnchored = [](GameObject& button) {

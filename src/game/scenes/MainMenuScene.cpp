@@ -14,6 +14,8 @@
 #include "game/menu/MenuStyle.h"
 #include "game/profile/HandleDatabase.h"
 #include "game/scenes/PortraitStudio.h"
+#include "game/sound/MusicCue.h"
+#include "game/sound/MusicPlayer.h"
 
 #include <cmath>
 #include <glm/trigonometric.hpp>
@@ -89,6 +91,7 @@ void BuildCanvas(MainMenu& menu) {
 void BuildMainMenu(engine::Scene&) {
     GameObject::Create("HandleDatabase")->AddComponent<HandleDatabase>();
     CreateSoundManager();
+    GameObject::Create("Music")->AddComponent<MusicCue>(std::string(MusicPlayer::kHubTrack));
 
     // The controller is filled in while the scene is built and starts once all it refers
     // to exists.
