@@ -13,16 +13,6 @@ namespace {
 using engine::GameObject;
 using namespace menu_ui;
 
-// A padlock drawn from a ring and a body.
-void Padlock(GameObject& parent, float side) {
-    const glm::vec4 steel{0.55f, 0.58f, 0.66f, 1.0f};
-    const float k = side / 98.0f;
-    GameObject& shackle = hud::Node(parent, "Shackle", {0.5f, 0.5f}, {0.0f, 12.0f * k}, {36.0f * k, 40.0f * k});
-    hud::PaintRing(shackle, steel, 7.0f * k).raycastTarget = false;
-    GameObject& body = hud::Node(parent, "Body", {0.5f, 0.5f}, {0.0f, -10.0f * k}, {48.0f * k, 36.0f * k});
-    hud::Paint(body, steel, steel * glm::vec4(0.6f, 0.6f, 0.6f, 1.0f), 7.0f * k).raycastTarget = false;
-}
-
 engine::UIImage& Look(GameObject& node, glm::vec4 top, glm::vec4 bottom, float radius) {
     engine::UIImage& image = hud::Paint(node, top, bottom, radius);
     image.raycastTarget = false;
@@ -30,6 +20,14 @@ engine::UIImage& Look(GameObject& node, glm::vec4 top, glm::vec4 bottom, float r
 }
 
 }  // namespace
+
+void Padlock(GameObject& parent, float scale) {
+    const glm::vec4 steel{0.55f, 0.58f, 0.66f, 1.0f};
+    GameObject& shackle = hud::Node(parent, "Shackle", {0.5f, 0.5f}, glm::vec2(0.0f, 12.0f) * scale, glm::vec2(36.0f, 40.0f) * scale);
+    hud::PaintRing(shackle, steel, 7.0f * scale).raycastTarget = false;
+    GameObject& body = hud::Node(parent, "Body", {0.5f, 0.5f}, glm::vec2(0.0f, -10.0f) * scale, glm::vec2(48.0f, 36.0f) * scale);
+    hud::Paint(body, steel, steel * glm::vec4(0.6f, 0.6f, 0.6f, 1.0f), 7.0f * scale).raycastTarget = false;
+}
 
 const char* SlotStatShortName(int slot) {
     static const char* const kNames[] = {"HP", "DEF", "ATK", "SKL"};
@@ -61,7 +59,7 @@ SlotView BuildSlotView(GameObject& parent, const std::string& name, glm::vec2 an
 
     GameObject& lock = hud::Fill(node, "Lock");
     Look(lock, {0.1f, 0.1f, 0.14f, 1.0f}, {0.04f, 0.04f, 0.06f, 1.0f}, radius);
-    Padlock(lock, side);
+    Padlock(lock, side / 98.0f);
     view.lock = &lock;
 
     GameObject& badge = hud::Fill(node, "Badge");

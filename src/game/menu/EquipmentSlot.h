@@ -48,6 +48,9 @@ SlotView BuildSlotView(engine::GameObject& parent, const std::string& name, glm:
 void ShowSlot(const SlotView& view, const SlotShown& state, EquipmentKind kind, int slot, const ShopArt& art,
               const std::vector<engine::Sprite>& rankFrames);
 
+// A padlock drawn from a ring and a body, 48 units wide at `scale` 1: a locked slot or page entry.
+void Padlock(engine::GameObject& parent, float scale);
+
 // The short name of a slot's stat: "HP", "DEF", "ATK", "SKL".
 const char* SlotStatShortName(int slot);
 

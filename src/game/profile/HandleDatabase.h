@@ -200,6 +200,9 @@ public:
     int ReturnCPEnemy(std::string_view name, int idEnemy) const;
 
     // ---- Rosters ----
+    static constexpr int kChapterCount = 6;       // the campaign's chapters...
+    static constexpr int kStagesPerChapter = 10;  // ...of ten stages, one enemy each
+    static constexpr int kLeagueRounds = 6;       // a league run, one enemy a round
     // The six chapters, unless a complete campaign is already stored.
     void CreateDatabaseEnemyCampaign();
     void CreateDatabaseEnemyChapter(int idChapter);
