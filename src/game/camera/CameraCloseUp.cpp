@@ -44,6 +44,20 @@ void CameraFollow::EndCloseUp() {
     onceTime2 = true;
 }
 
+void CameraFollow::StartSkillCinematic() {
+    type = Type::Static;
+    SetEnabled(false);
+    onceTime2 = false;
+    isAnimationSkill = true;
+    DetachMarkers();
+    parent->Detach();  // off a close-up marker it may still hang on
+}
+
+void CameraFollow::EndSkillCinematic() {
+    SetEnabled(true);
+    onceTime2 = true;
+}
+
 void CameraFollow::DetachMarkers() {
     for (engine::Transform* marker : {wallLeft, wallRight}) {
         glm::vec3 local = marker->localPosition();

@@ -185,7 +185,9 @@ void AddEffects(GameObject& root, const FighterLook& look) {
     FighterEffects::WallDust(hits.transform()).transform().SetLocalPosition(FightLineOffset(-0.5f, -0.2f));
 
     Node(FighterNodes::kMagicFlash, rootTransform, FightLineOffset(0.45f, 1.15f));
-    Node(FighterNodes::kEnergyEffect, rootTransform, {0.0f, 0.02f, 0.0f});
+    // Turned so the charging aura's +z is up: the fighter mirrors the aura along its own y
+    // for facing -1, which then runs across the body, not upside down.
+    Node(FighterNodes::kEnergyEffect, rootTransform, {0.0f, 0.02f, 0.0f}, YawPitch(0.0f, -90.0f));
 }
 
 // Where skill shots start. A shot flies along its start node's forward times its speed and
