@@ -198,6 +198,10 @@ public:
     bool isTriggerAttackBox = false;
 
     // ---- Energy and special moves ----
+    // A special move needs its gauge full. A charge adds its steps in floats, whose sum falls
+    // a hair short of 100 on the step that fills it, so full counts from 99.999.
+    static constexpr float kFullGauge = 100.0f;
+    static bool IsGaugeFull(float gauge) { return gauge >= kFullGauge - 1e-3f; }
     float energyTeleport = 0.0f;  // gauges, 0 to 100
     float energyFlyFast = 0.0f;
     float energySubSkill = 0.0f;

@@ -16,7 +16,6 @@
 namespace game {
 namespace {
 
-constexpr float kFullGauge = 100.0f;
 constexpr float kSubSkillDamage = 1.35f;  // times damageSkill, for each shot
 constexpr int kMainSkillDamage = 10;
 constexpr float kMainSkillScale = 8.0f;  // the main skill fires its shot template this much larger
@@ -71,7 +70,7 @@ bool Player::CanStartSpecial(SpecialMove move) const {
                         : move == SpecialMove::MainSkill ? energyMainSkill
                         : move == SpecialMove::FlyFast   ? energyFlyFast
                                                          : energyTeleport;
-    return gauge >= kFullGauge && AllowedIn(animator->currentStateName(), move);
+    return IsGaugeFull(gauge) && AllowedIn(animator->currentStateName(), move);
 }
 
 // The main skill freezes the opponent at once; the skill's clip then stops its time.

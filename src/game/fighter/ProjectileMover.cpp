@@ -44,7 +44,7 @@ std::vector<engine::Collider*> CollidersOf(const engine::GameObject& object) {
 void ProjectileMover::OnCreate() { rb = gameObject().GetComponent<engine::Rigidbody>(); }
 
 void ProjectileMover::OnFirstFrame() {
-    IgnoreOwnersOtherShots();
+    IgnoreOwnSide();
     if (typeHit == TypeHit::Normal && flash) ShowFlash();
     engine::Destroy(&gameObject(), kLifetime);
 }
@@ -55,9 +55,12 @@ void ProjectileMover::OnFixedStep() {
 }
 
 // The shots a fighter has in flight never meet each other, the three of an air shot
-// included.
-void ProjectileMover::IgnoreOwnersOtherShots() {
+// included, nor the fighter itself: a shot passes through its own fighter.
+void ProjectileMover::IgnoreOwnSide() {
     const std::vector<engine::Collider*> own = CollidersOf(gameObject());
+    if (owner)
+        for (engine::Collider* mine : own)
+            for (engine::Collider* body : CollidersOf(owner->gameObject())) engine::Physics::IgnoreCollision(*mine, *body);
     for (const char* tag : {"SubSkill", "MainSkill"})
         for (engine::GameObject* other : engine::GameObject::FindAllWithTag(tag)) {
             const auto* shot = other->GetComponent<ProjectileMover>();

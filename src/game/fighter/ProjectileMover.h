@@ -61,7 +61,7 @@ public:
 
 private:
     bool IsOwnSide(const engine::Contact& contact) const;
-    void IgnoreOwnersOtherShots();
+    void IgnoreOwnSide();
     void ShowFlash();
     void Burst(const engine::ContactPoint& point);
     engine::GameObject* PlayImpact(const glm::vec3& position, const glm::quat& rotation);
