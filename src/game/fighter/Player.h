@@ -418,6 +418,8 @@ private:
     // Special moves (PlayerSkills.cpp, PlayerFlyFast.cpp, PlayerTeleport.cpp).
     // The current state lets the move start and its gauge is full.
     bool CanStartSpecial(SpecialMove move) const;
+    // Clears the request; true when it is set and the move may start.
+    bool TakeRequest(bool& request, SpecialMove move);
     void HandleMainSkillRequest();
     void HandleSubSkillRequest();
     void HandleFlyFastRequest();

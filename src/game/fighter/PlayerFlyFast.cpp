@@ -30,9 +30,7 @@ void Player::StartFlyFast(bool isSkill) {
 // The dash control asks for a dash from the states the table allows, with a full gauge;
 // the computer's dash asks the same.
 void Player::HandleFlyFastRequest() {
-    if (!isFlyFastSkill) return;
-    isFlyFastSkill = false;
-    if (!CanStartSpecial(SpecialMove::FlyFast)) return;
+    if (!TakeRequest(isFlyFastSkill, SpecialMove::FlyFast)) return;
     StartFlyFast(true);
     energyFlyFast = 0.0f;
 }

@@ -73,28 +73,30 @@ bool Player::CanStartSpecial(SpecialMove move) const {
     return IsGaugeFull(gauge) && AllowedIn(animator->currentStateName(), move);
 }
 
+// A request is looked at once, whether the move starts or not. The computer's fighter skips
+// the table and the gauge, except for its dash.
+bool Player::TakeRequest(bool& request, SpecialMove move) {
+    if (!request) return false;
+    request = false;
+    return (isAI && move != SpecialMove::FlyFast) || CanStartSpecial(move);
+}
+
 // The main skill freezes the opponent at once; the skill's clip then stops its time.
 void Player::HandleMainSkillRequest() {
-    if (!isMainSkill) return;
-    isMainSkill = false;
-    if (!isAI && !CanStartSpecial(SpecialMove::MainSkill)) return;
+    if (!TakeRequest(isMainSkill, SpecialMove::MainSkill)) return;
     animator->SetBool("MainSkill1", true);
     enemyScript->isDisableAll = true;
     energyMainSkill = 0.0f;
 }
 
 void Player::HandleSubSkillRequest() {
-    if (!isSubSkill) return;
-    isSubSkill = false;
-    if (!isAI && !CanStartSpecial(SpecialMove::SubSkill)) return;
+    if (!TakeRequest(isSubSkill, SpecialMove::SubSkill)) return;
     animator->SetBool("SubSkill1", true);
     energySubSkill = 0.0f;
 }
 
 void Player::HandleTeleportRequest() {
-    if (!isHandleTeleport) return;
-    isHandleTeleport = false;
-    if (!isAI && !CanStartSpecial(SpecialMove::Teleport)) return;
+    if (!TakeRequest(isHandleTeleport, SpecialMove::Teleport)) return;
     animator->SetBool("Teleport", true);
     animator->SetBool("StopTeleport", false);
     energyTeleport = 0.0f;

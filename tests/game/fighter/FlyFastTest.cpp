@@ -12,9 +12,7 @@ class FlyFastTest : public SpecialsFixture {
 protected:
     void SetUp() override {
         SpecialsFixture::SetUp();
-        Place(person(), -2.0f);
-        Place(opponent(), 2.0f);
-        Frame();
+        Apart();
     }
     // Where the fighter's body (child 0) points its head, in the world: its own +y, through
     // the mirror a fighter facing -1 stands in.
@@ -34,9 +32,7 @@ TEST_F(FlyFastTest, TheDashLiftsAimsAndHomesIn) {
     for (Player* dasher : {&person(), &opponent()}) {
         SCOPED_TRACE(dasher == &person() ? "facing +1" : "facing -1");
         Player& target = dasher == &person() ? opponent() : person();
-        Place(person(), -2.0f);
-        Place(opponent(), 2.0f);
-        Frame();
+        Apart();
         const float facing = static_cast<float>(dasher->mainDirection);
         dasher->energyFlyFast = 100.0f;
         dasher->isFlyFastSkill = true;

@@ -16,9 +16,7 @@ class SkillCameraTest : public SpecialsFixture {
 protected:
     void SetUp() override {
         SpecialsFixture::SetUp();
-        Place(person(), -2.0f);
-        Place(opponent(), 2.0f);
-        Frame();
+        Apart();
     }
     void CastMainSkill(Player& caster) {
         caster.energyMainSkill = 100.0f;

@@ -23,11 +23,6 @@ protected:
         person().damageSkill = 10;
         opponent().damageSkill = 10;
     }
-    void Apart() {
-        Place(person(), -2.0f);
-        Place(opponent(), 2.0f);
-        Frame();
-    }
     static float ShotZ(const ProjectileMover& shot) { return shot.transform().position().z; }
     // Runs frames until the shot has burst or gone; false if it is still flying.
     bool RunUntilGone(const engine::WeakRef<engine::GameObject>& shot, int maxFrames = 240) {

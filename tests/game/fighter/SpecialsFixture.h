@@ -22,6 +22,13 @@ protected:
         sound.explosionSound2 = Noting("explosion1");
     }
 
+    // The fighters 4 apart, the person on the left.
+    void Apart() {
+        Place(person(), -2.0f);
+        Place(opponent(), 2.0f);
+        Frame();
+    }
+
     // Frames until exactly `count` more physics steps have run (at most one runs a frame at
     // the match's pace).
     void RunSteps(int count) {

@@ -136,8 +136,7 @@ void AddPhysics(GameObject& root) {
 }
 
 // The skill camera: the match camera's rig follows the follow node, which the main-skill
-// clips move; at rest it stands in front of the fighter looking back at it. The clips keep
-// its turn about y at 180 degrees, the one the facing mirror carries over unchanged.
+// clips move and turn; at rest it stands in front of the fighter looking back at it.
 void AddSkillCamera(GameObject& root) {
     GameObject& skill = Node(FighterNodes::kCameraSkill, root.transform(), glm::vec3(0.0f));
     GameObject& follow =
