@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -202,6 +203,11 @@ void GameManager::ShowScorePips() const {
 
 void GameManager::SetHighlightColorPowerForScene(float value) {
     if (mainMaterial) mainMaterial->SetFloat(engine::Material::kHighlightColorPower, value);
+}
+
+void GameManager::AddSkillGO(engine::GameObject* skill) {
+    std::erase_if(listSkillGO, [](const engine::WeakRef<engine::GameObject>& live) { return !live; });
+    listSkillGO.emplace_back(skill);
 }
 
 void GameManager::StopAllSkillGO() {
