@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIImage.h"
 #include "game/content/sounds/SoundPlayerObjects.h"
+#include "game/menu/Setting.h"
 #include "game/menu/BackgroundLogo.h"
 #include "game/scenes/HudWidgets.h"
 
@@ -48,6 +49,7 @@ void Wordmark(GameObject& logo) {
 
 void BuildSplash(engine::Scene&) {
     CreateSoundManager();
+    CreateSceneSetting();
     // Nothing in the world to draw; the camera only clears behind the card.
     GameObject::Create("SplashCamera")->AddComponent<engine::Camera>().clearColour = {0.0f, 0.0f, 0.0f, 1.0f};
 
