@@ -1,10 +1,14 @@
 // The preference store's frame commit against the naive write-through it replaces.
 // Both write the same 3000 keys through the same store on a file with the same settings;
 // the baseline commits after every write, so it pays one SQLite transaction per write.
+// Beside them, the frames that should cost next to nothing: one that wrote nothing, one
+// that wrote a key the value it already had, and one whose commit finds another program
+// holding the file's write lock (its changes wait in memory for a later frame).
 
 #include "engine/prefs/PreferenceStore.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <unistd.h>
 
@@ -69,8 +73,51 @@ void BM_TransactionPerWrite(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kKeysPerFrame);
 }
 
+// A frame's end when the frame wrote nothing.
+void BM_EmptyFrameCommit(benchmark::State& state) {
+    const BenchFile file("empty");
+    const auto store = engine::PreferenceStore::Open(file.path());
+    for (auto _ : state)
+        if (!store->Commit()) state.SkipWithError("commit failed");
+}
+
+// A frame that writes one key the value it already holds, as a menu refreshing its
+// labels does, then ends.
+void BM_UnchangedValueFrame(benchmark::State& state) {
+    const BenchFile file("unchanged");
+    const auto store = engine::PreferenceStore::Open(file.path());
+    store->SetInt("Money", 2500);
+    store->Commit();
+    for (auto _ : state) {
+        store->SetInt("Money", 2500);
+        if (!store->Commit()) state.SkipWithError("commit failed");
+    }
+}
+
+// A frame that wrote one key while another program (a database browser with a change open)
+// holds the write lock.
+void BM_FrameWhileAnotherProgramWrites(benchmark::State& state) {
+    const BenchFile file("locked");
+    const auto store = engine::PreferenceStore::Open(file.path());
+    store->SetInt("Money", 0);
+    store->Commit();
+    sqlite3* other = nullptr;
+    sqlite3_open(file.path().c_str(), &other);
+    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    int value = 0;
+    for (auto _ : state) {
+        store->SetInt("Money", ++value);
+        if (store->Commit()) state.SkipWithError("the commit went through the lock");
+    }
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+
 }  // namespace
 
+BENCHMARK(BM_EmptyFrameCommit);
+BENCHMARK(BM_FrameWhileAnotherProgramWrites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UnchangedValueFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameCommit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransactionPerWrite)->Unit(benchmark::kMillisecond);
 

@@ -22,22 +22,22 @@ bool ParsePref(const std::string& text, PrefWrite& out, std::string& error) {
         return false;
     }
     out.key = text.substr(0, equals);
-    out.type = text[equals + 1];
-    out.value = text.substr(equals + 3);
+    const char type = text[equals + 1];
+    const std::string value = text.substr(equals + 3);
     int intValue = 0;
     float floatValue = 0.0f;
-    switch (out.type) {
+    switch (type) {
         case 'i':
-            if (ParseNumber(out.value, intValue)) return true;
-            error = "--pref " + out.key + ": \"" + out.value + "\" is not a whole number";
+            if (ParseNumber(value, intValue)) return out.value = intValue, true;
+            error = "--pref " + out.key + ": \"" + value + "\" is not a whole number that fits in 32 bits";
             return false;
         case 'f':
-            if (ParseNumber(out.value, floatValue) && std::isfinite(floatValue)) return true;
-            error = "--pref " + out.key + ": \"" + out.value + "\" is not a number";
+            if (ParseNumber(value, floatValue) && std::isfinite(floatValue)) return out.value = floatValue, true;
+            error = "--pref " + out.key + ": \"" + value + "\" is not a number that fits in a float";
             return false;
-        case 's': return true;
+        case 's': return out.value = value, true;
         default:
-            error = "--pref " + out.key + ": type must be i, f or s, got '" + std::string(1, out.type) + "'";
+            error = "--pref " + out.key + ": type must be i, f or s, got '" + std::string(1, type) + "'";
             return false;
     }
 }
@@ -102,6 +102,17 @@ const std::map<std::string, ValueOption>& ValueOptions() {
              e = "--screenshot expects a file path";
              return false;
          }},
+        {"--hash-log", [](const std::string& v, AppOptions& o, std::string& e) {
+             if (!v.empty()) return o.hashLogPath = v, true;
+             e = "--hash-log expects a file path";
+             return false;
+         }},
+        {"--monkey", [](const std::string& v, AppOptions& o, std::string& e) {
+             double seconds = 0.0;
+             if (ParseNumber(v, seconds) && seconds > 0.0 && std::isfinite(seconds)) return o.monkeySeconds = seconds, true;
+             e = "--monkey expects seconds of play above 0, got \"" + v + "\"";
+             return false;
+         }},
         {"--window", [](const std::string& v, AppOptions& o, std::string& e) {
              if (ParseWindowSize(v, o)) return true;
              e = "--window expects WIDTHxHEIGHT (at least 320x200), got \"" + v + "\"";
@@ -148,6 +159,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         }
         if (!option->second(*inlineValue, options, result.error)) return result;
     }
+    if (options.monkeySeconds && options.scriptPath) result.error = "--monkey and --script both drive the game; use one";
     return result;
 }
 
@@ -163,6 +175,9 @@ std::string UsageText() {
            "  --seed N               seed of the random source\n"
            "  --script FILE          run an automation script; '-' reads standard input\n"
            "  --screenshot PATH      save the last rendered frame as PNG on exit\n"
+           "  --hash-log FILE        write a fingerprint of the simulation at every frame\n"
+           "  --monkey SECONDS       random input (seeded by --seed) in every scene, checked\n"
+           "                         every frame; stops at the first violation\n"
            "  --window WxH           window size (default 1280x720)\n"
            "  --fullscreen           start in fullscreen (F11 toggles)\n"
            "  --version              print the version\n"

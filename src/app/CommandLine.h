@@ -2,15 +2,15 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace app {
 
-// A `--pref KEY=i:5|f:0.5|s:text` write.
+// A `--pref KEY=i:5|f:0.5|s:text` write, its value as parsed.
 struct PrefWrite {
     std::string key;
-    char type = 'i';  // 'i', 'f' or 's'
-    std::string value;
+    std::variant<int, float, std::string> value;
 };
 
 struct AppOptions {
@@ -23,6 +23,8 @@ struct AppOptions {
     double fixedDelta = 1.0 / 120.0;  // real delta of a headless frame
     std::optional<std::string> scriptPath;  // '-' reads standard input
     std::optional<std::string> screenshotPath;
+    std::optional<std::string> hashLogPath;  // a fingerprint of the simulation every frame
+    std::optional<double> monkeySeconds;     // seeded random input for this long, checked every frame
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;

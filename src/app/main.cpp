@@ -2,26 +2,32 @@
 #include "app/EngineServices.h"
 #include "app/Runs.h"
 
+#include "engine/automation/InputMonkey.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/automation/StateHashLog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/content/ContentLibrary.h"
+#include "game/match/MatchInvariants.h"
+#include "game/match/MatchStateHash.h"
 #include "game/scenes/GameScenes.h"
+#include "game/sound/MusicPlayer.h"
 
 #include <chrono>
-#include <optional>
+#include <fstream>
 #include <iostream>
+#include <optional>
 
 namespace {
 
 void ApplyPrefWrites(const std::vector<app::PrefWrite>& writes, engine::PreferenceStore& store) {
     for (const app::PrefWrite& write : writes) {
-        if (write.type == 'i') store.SetInt(write.key, std::stoi(write.value));
-        else if (write.type == 'f') store.SetFloat(write.key, std::stof(write.value));
-        else store.SetString(write.key, write.value);
+        if (const int* number = std::get_if<int>(&write.value)) store.SetInt(write.key, *number);
+        if (const float* real = std::get_if<float>(&write.value)) store.SetFloat(write.key, *real);
+        if (const std::string* text = std::get_if<std::string>(&write.value)) store.SetString(write.key, *text);
     }
     store.Commit();
 }
@@ -68,13 +74,13 @@ int main(int argc, char** argv) {
         script.emplace(std::move(loaded), std::cout);
     }
 
-    // The store outlives the engine, so writes made while the scenes unload are kept.
-    std::unique_ptr<engine::PreferenceStore> store =
-        engine::PreferenceStore::Open(options.profilePath.value_or(engine::PreferenceStore::DefaultPath()));
-    engine::PreferenceStore::SetCurrent(store.get());
-    ApplyPrefWrites(options.prefs, *store);
-
+    // The store outlives the engine, so writes made while the scenes unload are kept. It is
+    // opened only once every argument is checked: a refused run writes nothing and moves
+    // nothing aside.
+    std::unique_ptr<engine::PreferenceStore> store;
     app::EngineServices services;
+    // Outlives the engine, so scenes that unload still find it; it plays only where there is sound.
+    game::MusicPlayer music(services.audio);
     engine::Engine engine;
     game::RegisterScenes(engine.scenes());
     if (!engine.scenes().IsRegistered(options.scene)) {
@@ -83,16 +89,47 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::ofstream hashLogFile;
+    if (options.hashLogPath) {
+        hashLogFile.open(*options.hashLogPath);
+        if (!hashLogFile) {
+            std::cerr << "strikeline: cannot write the hash log " << *options.hashLogPath << "\n";
+            return 2;
+        }
+    }
+
+    store = engine::PreferenceStore::Open(options.profilePath.value_or(engine::PreferenceStore::DefaultPath()));
+    engine::PreferenceStore::SetCurrent(store.get());
+    ApplyPrefWrites(options.prefs, *store);
+
     services.AddTo(engine, *store);
+    engine.AddSystem(music);
     engine::PhysicsWorld physics(engine);
+    std::optional<engine::StateHashLog> hashLog;
+    if (options.hashLogPath) {
+        hashLog.emplace(hashLogFile, std::vector<engine::StateHashLog::Part>{
+                                         engine::AddTimeAndRandom,
+                                         [&physics](engine::StateHash& hash) { physics.AddToHash(hash); },
+                                         game::AddMatchState,
+                                     });
+        engine.AddSystem(*hashLog);
+    }
     if (script) engine.AddSystem(*script);
 
     const auto seed = options.seed.value_or(
         static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Random::Shared().Seed(seed);
+    std::optional<engine::InputMonkey> monkey;
+    game::MatchInvariants matchInvariants;
+    if (options.monkeySeconds) {
+        monkey.emplace(seed, *options.monkeySeconds, game::StandaloneScenes(engine.scenes()), std::cout);
+        monkey->AddCheck([&matchInvariants] { return matchInvariants.Check(); });
+        engine.AddSystem(*monkey);
+    }
     if (options.headless) engine::Log::SetQuiet(true);
 
     engine.LoadSceneNow(options.scene);
     engine::ScriptRunner* runner = script ? &*script : nullptr;
-    return options.headless ? app::RunHeadless(engine, options, runner) : app::RunWindowed(engine, options, runner);
+    const int code = options.headless ? app::RunHeadless(engine, options, runner) : app::RunWindowed(engine, options, runner);
+    return monkey && code == 0 ? monkey->exitCode() : code;
 }

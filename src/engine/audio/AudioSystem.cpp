@@ -31,7 +31,8 @@ bool AudioSystem::Exists() { return current != nullptr; }
 bool AudioSystem::OpenDevice() { return device_.Open(); }
 
 void AudioSystem::OnFrameEnd() {
-    if (device_.isOpen()) return;
+    mixer_.ReleaseFinished();
+    if (hasOutput()) return;
     // Sound runs on real time: a paused or slowed game still hears its sounds end.
     unplayedFrames_ += static_cast<double>(Time::UnscaledDelta()) * kAudioSampleRate;
     const double whole = std::floor(unplayedFrames_);

@@ -3,6 +3,7 @@
 #include "engine/audio/BiquadFilter.h"
 #include "engine/audio/Reverb.h"
 #include "engine/core/Random.h"
+#include "engine/core/Worker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,13 +14,22 @@ namespace engine {
 namespace {
 
 constexpr float kRate = static_cast<float>(kAudioSampleRate);
-// Filter coefficients follow a swept cutoff this often; finer is inaudible.
+// Filter coefficients follow a swept cutoff, and a vibrato moves the pitch, this often;
+// finer is inaudible.
 constexpr int kFilterRetuneFrames = 16;
 
 // Exponential glide from `from` to `to` (0 holds `from`), as pitch is heard.
 float Sweep(float from, float to, float progress) {
     if (to <= 0.0f || from <= 0.0f) return from;
     return from * std::pow(to / from, progress);
+}
+
+// The pitch factor of a vibrato at `time` seconds into its layer.
+float Vibrato(const SynthVibrato& vibrato, float time) {
+    if (vibrato.depth <= 0.0f) return 1.0f;
+    const float grown = vibrato.onset > 0.0f ? std::min(time / vibrato.onset, 1.0f) : 1.0f;
+    const float swing = std::sin(2.0f * std::numbers::pi_v<float> * vibrato.rate * time);
+    return std::exp2(vibrato.depth * grown * swing / 12.0f);
 }
 
 float Oscillator(Waveform waveform, float phase) {
@@ -53,7 +63,15 @@ private:
     float slow_ = 0.0f, middle_ = 0.0f, fast_ = 0.0f;
 };
 
-void AddLayer(const SynthLayer& layer, std::uint64_t seed, std::vector<float>& mix) {
+void AddReverb(const SynthReverb& settings, std::vector<float>& mix) {
+    if (settings.mix <= 0.0f) return;
+    Reverb reverb(settings.roomSize, settings.damping, kRate);
+    for (float& sample : mix) sample += settings.mix * reverb.Process(sample);
+}
+
+}  // namespace
+
+void Synth::AddLayer(const SynthLayer& layer, std::uint64_t seed, std::span<float> mix) {
     const int first = static_cast<int>(std::lround(std::max(layer.start, 0.0f) * kRate));
     const int frames = static_cast<int>(std::lround(std::max(layer.length, 0.0f) * kRate));
     Noise noise(seed);
@@ -61,19 +79,22 @@ void AddLayer(const SynthLayer& layer, std::uint64_t seed, std::vector<float>& m
     const float drive = std::max(layer.drive, 0.0f);
     const float driveNormal = drive > 0.0f ? 1.0f / std::tanh(drive) : 1.0f;
     float phase = 0.0f;
+    float vibrato = 1.0f;
     for (int i = 0; i < frames && first + i < static_cast<int>(mix.size()); ++i) {
         const float time = static_cast<float>(i) / kRate;
         const float progress = static_cast<float>(i) / static_cast<float>(frames);
-        if (i % kFilterRetuneFrames == 0)
+        if (i % kFilterRetuneFrames == 0) {
             filter.Tune(layer.filter.kind, Sweep(layer.filter.cutoff, layer.filter.cutoffEnd, progress),
                         layer.filter.resonance, kRate);
+            vibrato = Vibrato(layer.vibrato, time);
+        }
         float sample = 0.0f;
         switch (layer.waveform) {
             case Waveform::WhiteNoise: sample = noise.White(); break;
             case Waveform::PinkNoise: sample = noise.Pink(); break;
             default:
                 sample = Oscillator(layer.waveform, phase);
-                phase += Sweep(layer.frequency, layer.frequencyEnd, progress) / kRate;
+                phase += Sweep(layer.frequency, layer.frequencyEnd, progress) * vibrato / kRate;
                 phase -= std::floor(phase);
                 break;
         }
@@ -83,7 +104,7 @@ void AddLayer(const SynthLayer& layer, std::uint64_t seed, std::vector<float>& m
     }
 }
 
-void AddEcho(const SynthEcho& echo, std::vector<float>& mix) {
+void Synth::AddEcho(const SynthEcho& echo, std::span<float> mix) {
     const auto delay = static_cast<std::size_t>(std::lround(echo.delay * kRate));
     if (delay == 0 || delay >= mix.size()) return;
     // The repeats are a feedback line fed by the dry sound; they are added on top of it.
@@ -93,29 +114,33 @@ void AddEcho(const SynthEcho& echo, std::vector<float>& mix) {
     for (std::size_t i = 0; i < mix.size(); ++i) mix[i] += echo.mix * repeats[i];
 }
 
-void AddReverb(const SynthReverb& settings, std::vector<float>& mix) {
-    if (settings.mix <= 0.0f) return;
-    Reverb reverb(settings.roomSize, settings.damping, kRate);
-    for (float& sample : mix) sample += settings.mix * reverb.Process(sample);
-}
-
-}  // namespace
-
 float Synth::LengthSeconds(const SynthRecipe& recipe) {
     float end = 0.0f;
     for (const SynthLayer& layer : recipe.layers) end = std::max(end, layer.start + layer.length);
     return end + std::max(recipe.tail, 0.0f);
 }
 
-AudioClipRef Synth::Render(const SynthRecipe& recipe) {
-    std::vector<float> mix(static_cast<std::size_t>(std::lround(LengthSeconds(recipe) * kRate)), 0.0f);
+int Synth::FrameCount(const SynthRecipe& recipe) {
+    return static_cast<int>(std::lround(LengthSeconds(recipe) * kRate));
+}
+
+AudioClipRef Synth::Render(const SynthRecipe& recipe) { return std::make_shared<AudioClip>(recipe.name, Samples(recipe)); }
+
+AudioClipRef Synth::RenderOn(Worker& worker, SynthRecipe recipe) {
+    auto clip = std::make_shared<AudioClip>(recipe.name, FrameCount(recipe));
+    worker.Post([clip, recipe = std::move(recipe)](std::stop_token) { clip->Publish(Samples(recipe)); });
+    return clip;
+}
+
+std::vector<float> Synth::Samples(const SynthRecipe& recipe) {
+    std::vector<float> mix(static_cast<std::size_t>(FrameCount(recipe)), 0.0f);
     for (std::size_t i = 0; i < recipe.layers.size(); ++i)
         // Each layer draws its own noise, so adding a layer leaves the others' samples alone.
         AddLayer(recipe.layers[i], recipe.seed * 0x9E3779B97F4A7C15ull + i, mix);
     AddEcho(recipe.echo, mix);
     AddReverb(recipe.reverb, mix);
     for (float& sample : mix) sample = std::clamp(sample * recipe.gain, -1.0f, 1.0f);
-    return std::make_shared<AudioClip>(recipe.name, std::move(mix));
+    return mix;
 }
 
 }  // namespace engine

@@ -19,6 +19,14 @@ struct SynthFilter {
     float resonance = 0.707f;   // Q: higher rings more around the cutoff
 };
 
+// A pitch that wavers like a singer's or a flute player's: `depth` semitones either way,
+// `rate` times a second, growing from nothing to its depth over the first `onset` seconds.
+struct SynthVibrato {
+    float rate = 5.0f;
+    float depth = 0.0f;  // 0 is a steady pitch
+    float onset = 0.0f;
+};
+
 // One voice of a sound: an oscillator or noise, shaped by an envelope and a filter.
 struct SynthLayer {
     Waveform waveform = Waveform::Sine;
@@ -30,6 +38,7 @@ struct SynthLayer {
     Envelope envelope{};
     SynthFilter filter{};
     float drive = 0.0f;         // soft clipping for grit; 0 is clean
+    SynthVibrato vibrato{};     // oscillators only
 };
 
 // Repeats of the whole sound `delay` seconds apart, each `feedback` times the last.

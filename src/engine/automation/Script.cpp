@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -15,19 +15,18 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-bool ParseNumber(const std::string& word, double& value) {
+// Parses a number of type T (int, float or double) into `value`: all of the word, finite,
+// and within T's range, so no value is ever cast into a type it does not fit.
+template <class T>
+bool ParseAs(const std::string& word, double& value) {
+    T parsed{};
     const char* end = word.data() + word.size();
-    const auto [stop, problem] = std::from_chars(word.data(), end, value);
+    const auto [stop, problem] = std::from_chars(word.data(), end, parsed);
+    value = static_cast<double>(parsed);
     return problem == std::errc() && stop == end && std::isfinite(value);
 }
 
-bool ParseInt(const std::string& word, double& value) {
-    int parsed = 0;
-    const char* end = word.data() + word.size();
-    const auto [stop, problem] = std::from_chars(word.data(), end, parsed);
-    value = parsed;
-    return problem == std::errc() && stop == end;
-}
+enum class NumberKind { Int, Float, Real };
 
 // Turns the words of one line into a command, or says what is wrong with them.
 class LineParser {
@@ -71,8 +70,11 @@ private:
         command_.text = words_[textWord];
         return {};
     }
-    std::string Number(std::size_t word, bool integer, const char* what) {
-        const bool ok = integer ? ParseInt(words_[word], command_.number) : ParseNumber(words_[word], command_.number);
+    std::string Number(std::size_t word, NumberKind kind, const char* what) {
+        const std::string& text = words_[word];
+        const bool ok = kind == NumberKind::Int     ? ParseAs<int>(text, command_.number)
+                        : kind == NumberKind::Float ? ParseAs<float>(text, command_.number)
+                                                    : ParseAs<double>(text, command_.number);
         if (!ok) return std::string("not ") + what + ": \"" + words_[word] + "\"";
         return {};
     }
@@ -81,32 +83,41 @@ private:
         const std::string kind = words_.size() > 1 ? words_[1] : "";
         if (kind == "frames" && Expect(3, "wait frames N")) {
             command_.action = ScriptAction::WaitFrames;
-            if (auto problem = Number(2, true, "a whole number"); !problem.empty()) return problem;
+            if (auto problem = Number(2, NumberKind::Int, "a whole number"); !problem.empty()) return problem;
             return command_.number < 0 ? "frames cannot be negative" : "";
         }
         if (kind == "seconds" && Expect(3, "wait seconds S")) {
             command_.action = ScriptAction::WaitSeconds;
-            if (auto problem = Number(2, false, "a number"); !problem.empty()) return problem;
+            if (auto problem = Number(2, NumberKind::Real, "a number"); !problem.empty()) return problem;
             return command_.number < 0 ? "seconds cannot be negative" : "";
         }
         if (kind == "until" && words_.size() >= 4 && words_.size() <= 5 && words_[2] == "active") {
             Set(ScriptAction::WaitUntilActive, 3);
-            command_.number = Script::kDefaultTimeout;
-            if (words_.size() == 5) {
-                if (auto problem = Number(4, false, "a timeout in seconds"); !problem.empty()) return problem;
-                if (command_.number <= 0) return "the timeout must be above 0";
-            }
-            return {};
+            return Timeout(4);
         }
-        return error_.empty() ? "expected: wait frames N | wait seconds S | wait until active \"PATH\" [TIMEOUT]" : error_;
+        if (kind == "until" && words_.size() >= 3 && words_.size() <= 4 && words_[2] == "saved") {
+            command_.action = ScriptAction::WaitUntilSaved;
+            return Timeout(3);
+        }
+        return error_.empty()
+                   ? "expected: wait frames N | wait seconds S | wait until active \"PATH\" [TIMEOUT] | wait until saved [TIMEOUT]"
+                   : error_;
+    }
+
+    // The optional timeout in `word`, else the default.
+    std::string Timeout(std::size_t word) {
+        command_.number = Script::kDefaultTimeout;
+        if (words_.size() <= word) return {};
+        if (auto problem = Number(word, NumberKind::Real, "a timeout in seconds"); !problem.empty()) return problem;
+        return command_.number <= 0 ? "the timeout must be above 0" : "";
     }
 
     std::string ParsePrefWrite() {
         if (!Expect(4, "pref int|float|str KEY VALUE")) return error_;
         command_.target = words_[2];
         command_.text = words_[3];
-        if (words_[1] == "int") return As(ScriptAction::PrefInt, Number(3, true, "an int"));
-        if (words_[1] == "float") return As(ScriptAction::PrefFloat, Number(3, false, "a float"));
+        if (words_[1] == "int") return As(ScriptAction::PrefInt, Number(3, NumberKind::Int, "an int"));
+        if (words_[1] == "float") return As(ScriptAction::PrefFloat, Number(3, NumberKind::Float, "a float"));
         if (words_[1] == "str") return As(ScriptAction::PrefString);
         return "unknown preference type \"" + words_[1] + "\" (int, float or str)";
     }
@@ -128,7 +139,7 @@ private:
         Set(ScriptAction::Drag, 1);
         double dx = 0.0;
         double dy = 0.0;
-        if (!ParseNumber(words_[2], dx) || !ParseNumber(words_[3], dy))
+        if (!ParseAs<double>(words_[2], dx) || !ParseAs<double>(words_[3], dy))
             return "not a drag offset: \"" + words_[2] + " " + words_[3] + "\"";
         command_.offset = {static_cast<float>(dx), static_cast<float>(dy)};
         return {};
@@ -150,8 +161,8 @@ private:
         if (kind == "pref" && Expect(5, "expect pref int|float|str KEY VALUE")) {
             command_.target = words_[3];
             command_.text = words_[4];
-            if (words_[2] == "int") return As(ScriptAction::ExpectPrefInt, Number(4, true, "an int"));
-            if (words_[2] == "float") return As(ScriptAction::ExpectPrefFloat, Number(4, false, "a float"));
+            if (words_[2] == "int") return As(ScriptAction::ExpectPrefInt, Number(4, NumberKind::Int, "an int"));
+            if (words_[2] == "float") return As(ScriptAction::ExpectPrefFloat, Number(4, NumberKind::Float, "a float"));
             if (words_[2] == "str") return As(ScriptAction::ExpectPrefString);
             return "unknown preference type \"" + words_[2] + "\" (int, float or str)";
         }
@@ -238,18 +249,33 @@ Script Script::Parse(std::string_view text) {
 }
 
 bool Script::Load(const std::string& path, Script& script, std::string& error) {
-    std::ostringstream text;
-    if (path == "-") {
-        text << std::cin.rdbuf();
-    } else {
-        std::ifstream file(path);
+    const std::string name = path == "-" ? "on standard input" : path;
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (path != "-") {
+        std::error_code problem;
+        if (std::filesystem::is_directory(path, problem)) {
+            error = "the script " + path + " is a folder, not a file";
+            return false;
+        }
+        file.open(path, std::ios::binary);
         if (!file) {
             error = "cannot read the script " + path;
             return false;
         }
-        text << file.rdbuf();
+        in = &file;
     }
-    script = Parse(text.str());
+    // Pipes and devices are welcome, so the size is known only by reading.
+    std::string text;
+    char buffer[64 * 1024];
+    while (in->read(buffer, sizeof buffer) || in->gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in->gcount()));
+        if (text.size() > kMaxBytes) {
+            error = "the script " + name + " is larger than " + std::to_string(kMaxBytes / (1024 * 1024)) + " MiB";
+            return false;
+        }
+    }
+    script = Parse(text);
     return true;
 }
 

@@ -11,7 +11,7 @@ namespace engine {
 
 enum class ScriptAction {
     Scene,
-    WaitFrames, WaitSeconds, WaitUntilActive,
+    WaitFrames, WaitSeconds, WaitUntilActive, WaitUntilSaved,
     PrefInt, PrefFloat, PrefString,
     KeyDown, KeyUp, KeyTap, Type,
     Click, Press, Release, Drag,
@@ -46,9 +46,11 @@ struct Script {
     std::vector<ScriptError> errors;
 
     static constexpr double kDefaultTimeout = 10.0;  // seconds of real time
+    static constexpr std::size_t kMaxBytes = 1024 * 1024;  // a script is read whole, so it has a limit
 
     static Script Parse(std::string_view text);
-    // Reads a file, or standard input for "-". On failure `error` says why.
+    // Reads a file (a pipe or a device too), or standard input for "-"; refuses a folder
+    // and anything larger than kMaxBytes. On failure `error` says why.
     static bool Load(const std::string& path, Script& script, std::string& error);
     // Splits one line into words; false with `error` set on an unclosed quote.
     static bool SplitLine(std::string_view line, std::vector<std::string>& words, std::string& error);

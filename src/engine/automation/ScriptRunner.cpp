@@ -21,6 +21,18 @@ namespace engine {
 namespace {
 constexpr int kDragSteps = 5;  // frames of movement between the press and the release
 
+bool NamesAnObject(ScriptAction action) {
+    switch (action) {
+    case ScriptAction::WaitUntilActive:
+    case ScriptAction::Click:
+    case ScriptAction::Press:
+    case ScriptAction::Drag:
+    case ScriptAction::ExpectText:
+    case ScriptAction::ExpectActive: return true;
+    default: return false;
+    }
+}
+
 bool IsExpect(ScriptAction action) {
     return action == ScriptAction::ExpectText || action == ScriptAction::ExpectActive ||
            action == ScriptAction::ExpectPrefInt || action == ScriptAction::ExpectPrefFloat ||
@@ -61,9 +73,20 @@ void ScriptRunner::OnFrameEnd() {
             out_ << "stopped at line " << command.line << "; " << left << " command" << (left == 1 ? "" : "s")
                  << " not run\n";
             next_ = script_.commands.size();
+            stayOpen_ = false;
         }
     }
-    Finish();
+    if (!stayOpen_) Finish();
+}
+
+void ScriptRunner::Append(ScriptCommand command) {
+    command.line = ++appended_;
+    // Commands already run are done with: a runner fed for hours keeps only what is to come.
+    if (idle()) {
+        script_.commands.clear();
+        next_ = 0;
+    }
+    script_.commands.push_back(std::move(command));
 }
 
 void ScriptRunner::Finish() {
@@ -76,12 +99,17 @@ void ScriptRunner::Finish() {
 void ScriptRunner::Report(const ScriptCommand& command, Outcome outcome) {
     if (outcome == Outcome::Ok) {
         ++passed_;
-        out_ << "ok " << command.line << " " << command.source << "\n";
+        out_ << "ok " << command.line << " " << command.source;
     } else {
         ++(outcome == Outcome::Failed ? failed_ : skipped_);
         out_ << (outcome == Outcome::Failed ? "FAIL " : "skip ") << command.line << " " << command.source << ": "
-             << reason_ << "\n";
+             << reason_;
     }
+    // A path several objects share reaches only the first; the reader must know which.
+    if (NamesAnObject(command.action))
+        if (const int sharing = ObjectsAtPath(command.target); sharing > 1)
+            out_ << " (" << sharing << " objects have this path; the first was used)";
+    out_ << std::endl;  // a reader watching the run sees each result as it happens
     reason_.clear();
 }
 
@@ -109,6 +137,16 @@ ScriptRunner::Outcome ScriptRunner::Run(const ScriptCommand& command) {
         if (waited >= command.number)
             return Fail("timed out after " + Seconds(command.number) + ": " +
                         (object ? "the object is still inactive" : "there is no object at that path"));
+        progress_.phase = 1;
+        return Outcome::Waiting;
+    }
+    case ScriptAction::WaitUntilSaved: {
+        const PreferenceStore& store = PreferenceStore::Current();
+        if (!store.persistent()) return Fail("the preferences are kept in memory only and are never saved");
+        if (store.pendingCount() == 0) return Outcome::Ok;
+        if (waited >= command.number)
+            return Fail("timed out after " + Seconds(command.number) + ": " + std::to_string(store.pendingCount()) +
+                        " changed preferences are not saved yet");
         progress_.phase = 1;
         return Outcome::Waiting;
     }
@@ -179,9 +217,9 @@ ScriptRunner::Outcome ScriptRunner::RunKey(const ScriptCommand& command) {
     }
 }
 
-std::optional<glm::vec2> ScriptRunner::Aim(const std::string& path) {
-    auto refuse = [this](std::string reason) {
-        reason_ = std::move(reason);
+std::optional<glm::vec2> ScriptRunner::Reach(const std::string& path, std::string& reason) {
+    auto refuse = [&reason](std::string why) {
+        reason = std::move(why);
         return std::optional<glm::vec2>();
     };
     GameObject* object = GameObject::Find(path);
@@ -213,7 +251,7 @@ ScriptRunner::Outcome ScriptRunner::RunPointer(const ScriptCommand& command) {
             return Outcome::Waiting;
         }
         if (command.action == ScriptAction::Press && held_.count(command.target)) return Fail("already pressed");
-        const std::optional<glm::vec2> aimed = Aim(command.target);
+        const std::optional<glm::vec2> aimed = Reach(command.target, reason_);
         if (!aimed) return Outcome::Failed;
         const glm::vec2 window = *aimed;
         progress_.pointerId = nextPointerId_++;

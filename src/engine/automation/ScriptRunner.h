@@ -32,6 +32,16 @@ public:
     // Installed by windowed runs; without one, screenshots are skipped.
     void SetScreenshotHandler(ScreenshotHandler handler) { screenshot_ = std::move(handler); }
 
+    // For commands made up as the run goes (the input monkey): one more command to run, and
+    // a runner that waits for more instead of finishing when it runs out.
+    void Append(ScriptCommand command);
+    void StayOpen() { stayOpen_ = true; }
+    bool idle() const { return next_ == script_.commands.size(); }
+
+    // The window position of a UI object's centre, if a person's pointer there would reach
+    // the object; else nothing, with `reason` saying why not.
+    static std::optional<glm::vec2> Reach(const std::string& path, std::string& reason);
+
     bool finished() const { return finished_; }
     int exitCode() const { return failed_ > 0 ? 1 : 0; }
 
@@ -59,8 +69,6 @@ private:
     Outcome RunExpect(const ScriptCommand& command);
     Outcome RunScreenshot(const ScriptCommand& command);
     Outcome Fail(std::string reason);
-    // The window position of a UI object's centre, if a pointer there would reach it.
-    std::optional<glm::vec2> Aim(const std::string& path);
     void Report(const ScriptCommand& command, Outcome outcome);
     void Finish();
 
@@ -76,6 +84,8 @@ private:
     int failed_ = 0;
     int skipped_ = 0;
     bool finished_ = false;
+    bool stayOpen_ = false;
+    int appended_ = 0;  // commands given by Append, which numbers them
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 
 #include <ostream>
 #include <sstream>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -56,6 +57,17 @@ void DumpObject(std::ostream& out, const GameObject& object, const Camera* camer
         DumpObject(out, object.transform().GetChild(i)->gameObject(), camera);
 }
 
+// Objects below `node` along `names` from `next` on, every branch of equal names counted.
+int CountAlong(const Transform& node, const std::vector<std::string_view>& names, std::size_t next) {
+    if (next == names.size()) return 1;
+    int count = 0;
+    for (int i = 0; i < node.childCount(); ++i) {
+        const Transform& child = *node.GetChild(i);
+        if (child.gameObject().name() == names[next]) count += CountAlong(child, names, next + 1);
+    }
+    return count;
+}
+
 std::string Describe(const PrefEntry& entry) {
     switch (entry.type) {
     case PrefType::Int: return "int " + std::to_string(entry.intValue);
@@ -74,6 +86,21 @@ std::string Quoted(std::string_view text) {
         else quoted += c;
     }
     return quoted + "\"";
+}
+
+int ObjectsAtPath(std::string_view path) {
+    std::vector<std::string_view> names;
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = path.find('/', start);
+        names.push_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    int count = 0;
+    for (const Scene* scene : Engine::Current().scenes().loadedScenes())
+        for (const GameObject* root : scene->roots())
+            if (root->name() == names[0]) count += CountAlong(root->transform(), names, 1);
+    return count;
 }
 
 void DumpTree(std::ostream& out) {

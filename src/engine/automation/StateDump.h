@@ -17,6 +17,8 @@ class PreferenceStore;
 void DumpTree(std::ostream& out);
 // One line per key: name, type and value.
 void DumpPrefs(std::ostream& out, const PreferenceStore& store);
+// How many objects of the loaded scenes a path names; GameObject::Find gives the first.
+int ObjectsAtPath(std::string_view path);
 // "int 5", "float 0.5", "str \"text\"", or "nothing" for a key never written.
 std::string DescribePref(const PreferenceStore& store, std::string_view key);
 // The text in double quotes, with quotes, backslashes and line breaks escaped.

@@ -5,21 +5,32 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <string>
 
 extern char** environ;
 
 namespace engine {
 namespace {
-// Hands the link to the desktop as one argument; no shell ever sees it.
+// Hands the link to the desktop as one argument; no shell ever sees it. A middle process
+// starts xdg-open and ends at once, so xdg-open is the system's child, reaped by it, and
+// the game waits only for the middle one: no finished launch is ever left unreaped.
 bool LaunchWithXdgOpen(const std::string& url) {
     char program[] = "xdg-open";
     std::string argument = url;
     char* argv[] = {program, argument.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) {
+    const pid_t middle = fork();
+    if (middle == 0) {
+        pid_t launched = 0;
+        _exit(posix_spawnp(&launched, program, nullptr, nullptr, argv, environ) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    while (middle > 0 && waitpid(middle, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (middle < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         Log::Error("Could not start xdg-open to open a link");
         return false;
     }

@@ -40,6 +40,9 @@ public:
 
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // Takes back a quit asked for during this frame, before the loop sees it (the input
+    // monkey starts the game over instead).
+    void CancelQuit() { quitRequested_ = false; }
     // Quit hooks of components and systems; called once by whoever owns the loop.
     void Shutdown();
     void SetPaused(bool paused);

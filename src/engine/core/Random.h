@@ -17,6 +17,9 @@ public:
     float Range(float min, float max); // min to max, both included
     int Range(int min, int max);       // min to max - 1; min when max <= min
 
+    // Where the sequence stands: two sources with the same state draw the same numbers.
+    std::uint64_t state() const { return state_ ^ (increment_ << 1); }
+
     // The game's shared source; the command line seeds it.
     static Random& Shared();
 

@@ -39,6 +39,13 @@ void TaskScheduler::Stop(std::uint64_t id) {
     tasks_.erase(it);
 }
 
+std::vector<const Component*> TaskScheduler::owners() const {
+    std::vector<const Component*> found;
+    found.reserve(tasks_.size());
+    for (const auto& [id, state] : tasks_) found.push_back(state->owner);
+    return found;
+}
+
 void TaskScheduler::StopAllOf(const Component* owner) {
     std::vector<std::uint64_t> ids;
     for (const auto& [id, state] : tasks_)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -37,6 +38,8 @@ public:
     void StopAllOf(const Component* owner);
     bool IsRunning(std::uint64_t id) const { return tasks_.count(id) != 0; }
     std::size_t count() const { return tasks_.size(); }
+    // The component of every running task, in the order the tasks started.
+    std::vector<const Component*> owners() const;
 
     // Frame loop entry points.
     void ResumeFixedStepWaiters(std::uint64_t fixedStepCount);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StateHash.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -376,6 +377,25 @@ void PhysicsWorld::SyncMotion() {
         object.setLinearVelocity(ToBullet((rigidbody.velocity_ + rigidbody.pendingVelocityChange_) * linear));
         object.setAngularVelocity(ToBullet(rigidbody.angularVelocity_ * angular));
         rigidbody.pendingVelocityChange_ = glm::vec3(0.0f);
+    }
+}
+
+void PhysicsWorld::AddToHash(StateHash& hash) const {
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        const BodyState& body = *bodies_[i];
+        const std::string name = "body " + std::to_string(i) + " " + body.rigidbody->gameObject().path();
+        // What the game sees and sets, which the next step takes up...
+        hash.Add(name + ".kinematic", body.rigidbody->isKinematic());
+        hash.Add(name + ".gravity", body.rigidbody->useGravity());
+        hash.Add(name + ".velocity", body.rigidbody->velocity());
+        hash.Add(name + ".angularVelocity", body.rigidbody->angularVelocity());
+        if (!body.object) continue;
+        // ...and what the simulation holds.
+        const btTransform& pose = body.object->getWorldTransform();
+        hash.Add(name + ".simulated.position", ToGlm(pose.getOrigin()));
+        hash.Add(name + ".simulated.rotation", ToGlm(pose.getRotation()));
+        hash.Add(name + ".simulated.velocity", ToGlm(body.object->getLinearVelocity()));
+        hash.Add(name + ".simulated.angularVelocity", ToGlm(body.object->getAngularVelocity()));
     }
 }
 

@@ -14,6 +14,7 @@ namespace engine {
 class Collider;
 class Engine;
 class Rigidbody;
+class StateHash;
 
 // The simulation of every active rigidbody and collider, stepped once per fixed step with
 // gravity (0, -9.81, 0). Each step: bodies and shapes follow their objects (transforms
@@ -33,6 +34,10 @@ public:
     static PhysicsWorld* Current();  // null while none exists
 
     void OnFixedStep(float step) override;
+
+    // Adds every body to a frame's fingerprint in the order the bodies joined: the velocities
+    // and flags the game set, and the pose and velocities the simulation holds.
+    void AddToHash(StateHash& hash) const;
 
 private:
     friend class Collider;

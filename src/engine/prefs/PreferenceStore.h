@@ -25,8 +25,11 @@ struct PrefEntry {
 class PreferenceStore : public EngineSystem {
 public:
     // Opens (or creates) the store at `path`. A file that is not a valid store is moved
-    // aside and a fresh one started; a location that cannot be written gives an in-memory
-    // store. Both say so on stderr.
+    // aside and a fresh one started; rows that do not read as their type are set aside in
+    // the file's table prefs_set_aside and the rest kept. A file that can be read but not
+    // written gives a memory-only store holding what it read, which never writes to it; a
+    // location that cannot be used at all gives an empty memory-only store. Each says so on
+    // the debug log.
     static std::unique_ptr<PreferenceStore> Open(const std::string& path);
     static std::unique_ptr<PreferenceStore> InMemory();
     // $STRIKELINE_PROFILE, else $XDG_DATA_HOME/strikeline/profile.sqlite, else ~/.local/share/...
@@ -39,7 +42,8 @@ public:
 
     ~PreferenceStore() override;
 
-    // A key never written, or written with another type, reads 0, 0.0 or "".
+    // A key never written, or written with another type, reads 0, 0.0 or "". Writing a key
+    // the value it already holds changes nothing and leaves nothing to commit.
     int GetInt(std::string_view key) const;
     float GetFloat(std::string_view key) const;
     std::string GetString(std::string_view key) const;

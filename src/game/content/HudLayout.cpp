@@ -12,7 +12,9 @@ glm::vec2 Fractions(const engine::DataNode& node) {
     return value;
 }
 
-HudRect ReadRect(const engine::DataNode& node) {
+}  // namespace
+
+HudRect ReadHudRect(const engine::DataNode& node) {
     node.AllowOnly({"anchor", "anchorTo", "pivot", "position", "size"});
     HudRect rect;
     rect.anchorMin = Fractions(node["anchor"]);
@@ -30,9 +32,11 @@ HudRect ReadRect(const engine::DataNode& node) {
     return rect;
 }
 
+namespace {
+
 HudRect ReadControl(const engine::DataNode& controls, const char* name) {
     const engine::DataNode node = controls[name];
-    HudRect rect = ReadRect(node);
+    HudRect rect = ReadHudRect(node);
     if (rect.anchorMin != rect.anchorMax) node["anchorTo"].Fail("a control keeps its size: it takes one anchor");
     if (rect.size.x != rect.size.y) node["size"].Fail("a control is round: its width and height must be equal");
     return rect;
@@ -59,8 +63,8 @@ OnScreenControlsLayout ReadControls(const engine::DataNode& node) {
 
 HudSideLayout ReadSide(const engine::DataNode& node) {
     node.AllowOnly({"portrait", "combatPower", "hpBar", "name", "pips", "hitCounter"});
-    return {ReadRect(node["portrait"]), ReadRect(node["combatPower"]), ReadRect(node["hpBar"]),
-            ReadRect(node["name"]),     ReadRect(node["pips"]),        ReadRect(node["hitCounter"])};
+    return {ReadHudRect(node["portrait"]), ReadHudRect(node["combatPower"]), ReadHudRect(node["hpBar"]),
+            ReadHudRect(node["name"]),     ReadHudRect(node["pips"]),        ReadHudRect(node["hitCounter"])};
 }
 
 HudLayout ReadHudLayoutFile() { return ReadHudLayout(engine::DataNode::ReadFile(AssetPath("match/hud_layout.json"))); }
@@ -90,9 +94,9 @@ HudLayout ReadHudLayout(const engine::DataNode& file) {
     file.AllowOnly({"side", "pauseButton", "round", "openingBanner", "controls"});
     HudLayout layout;
     layout.side = ReadSide(file["side"]);
-    layout.pauseButton = ReadRect(file["pauseButton"]);
-    layout.round = ReadRect(file["round"]);
-    layout.openingBanner = ReadRect(file["openingBanner"]);
+    layout.pauseButton = ReadHudRect(file["pauseButton"]);
+    layout.round = ReadHudRect(file["round"]);
+    layout.openingBanner = ReadHudRect(file["openingBanner"]);
     layout.controls = ReadControls(file["controls"]);
     return layout;
 }

@@ -24,6 +24,10 @@ struct HudRect {
     void ApplyTo(engine::RectTransform& rect) const;
 };
 
+// Reads one rect: "anchor", optional "anchorTo" and "pivot", "position" and "size"; a
+// fault names the file and the entry.
+HudRect ReadHudRect(const engine::DataNode& node);
+
 // One side of the top bar, laid out for the person's side from the top-left corner.
 struct HudSideLayout {
     HudRect portrait;

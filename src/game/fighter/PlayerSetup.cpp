@@ -14,6 +14,7 @@
 #include "game/match/GameManager.h"
 #include "game/profile/HandleDatabase.h"
 #include "game/profile/PrefKeys.h"
+#include "game/profile/StoredNumbers.h"
 #include "game/sound/SoundGameplayManager.h"
 
 #include <glm/common.hpp>
@@ -124,10 +125,10 @@ void Player::SetAILevelAndStats() {
     if (type == Type::Player) {
         if ((typeGame == values::Campaign || typeGame == values::League) && database) {
             const int current = store.GetInt(keys::CurrentCharacter);
-            maxHp = database->ReturnHP(current) + database->ReturnExtraHP(current);
-            attack = database->ReturnAttack(current) + database->ReturnExtraAttack(current);
-            defense = database->ReturnDefense(current) + database->ReturnExtraDefense(current);
-            skill = database->ReturnSkill(current) + database->ReturnExtraSkill(current);
+            maxHp = SaturatingAdd(database->ReturnHP(current), database->ReturnExtraHP(current));
+            attack = SaturatingAdd(database->ReturnAttack(current), database->ReturnExtraAttack(current));
+            defense = SaturatingAdd(database->ReturnDefense(current), database->ReturnExtraDefense(current));
+            skill = SaturatingAdd(database->ReturnSkill(current), database->ReturnExtraSkill(current));
         }
     } else {
         const std::optional<EnemyRecord> record = CurrentEnemyRecord();
@@ -138,10 +139,10 @@ void Player::SetAILevelAndStats() {
         if (record && database) {
             const std::string& name = record->name;
             const int id = record->idEnemy;
-            maxHp = database->ReturnHPEnemy(name, id) + database->ReturnExtraHPEnemy(name, id);
-            attack = database->ReturnAttackEnemy(name, id) + database->ReturnExtraAttackEnemy(name, id);
-            defense = database->ReturnDefenseEnemy(name, id) + database->ReturnExtraDefenseEnemy(name, id);
-            skill = database->ReturnSkillEnemy(name, id) + database->ReturnExtraSkillEnemy(name, id);
+            maxHp = SaturatingAdd(database->ReturnHPEnemy(name, id), database->ReturnExtraHPEnemy(name, id));
+            attack = SaturatingAdd(database->ReturnAttackEnemy(name, id), database->ReturnExtraAttackEnemy(name, id));
+            defense = SaturatingAdd(database->ReturnDefenseEnemy(name, id), database->ReturnExtraDefenseEnemy(name, id));
+            skill = SaturatingAdd(database->ReturnSkillEnemy(name, id), database->ReturnExtraSkillEnemy(name, id));
         }
         if (ai && level) ai->level = *level;
     }
@@ -157,7 +158,7 @@ void Player::SetAILevelAndStats() {
 void Player::ShowOnHud() {
     const GameManager& match = *GameManager::Instance;
     const bool isPerson = type == Type::Player;
-    cp = maxHp + attack + defense + skill;
+    cp = ClampToInt(std::int64_t{maxHp} + attack + defense + skill);
     if (engine::Text* cpText = isPerson ? match.cpTextPlayer : match.cpTextEnemy)
         cpText->SetText(std::to_string(cp) + " CP");
     DrawHpBar(static_cast<float>(maxHp));

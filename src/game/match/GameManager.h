@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Task.h"
+#include "game/match/MatchResult.h"
 
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@ namespace game {
 
 class CameraFollow;
 class Player;
+class ResultPanel;
 
 // The controller of one round: each load of "Gameplay" creates both fighters from the mode
 // keys, wires the person's on-screen controls, loads the next stage on top, fades in, holds
@@ -33,7 +35,8 @@ class Player;
 // scene-wide services through Instance.
 //
 // Split by concern: GameManager.cpp (creation, first frame, services), GameManagerLoop.cpp
-// (the every-frame match loop and the pause), GameManagerTransitions.cpp (the fades).
+// (the every-frame match loop and the pause), GameManagerTransitions.cpp (the fades),
+// GameManagerResult.cpp (the end of the match: what it pays and the result panel).
 class GameManager : public engine::Component {
 public:
     static inline GameManager* Instance = nullptr;
@@ -126,6 +129,7 @@ public:
     engine::Transform* popupEndGame = nullptr;  // the result panel
     engine::GameObject* winBanner = nullptr;   // on the result panel
     engine::GameObject* loseBanner = nullptr;
+    ResultPanel* resultPanel = nullptr;  // the result panel's controls
 
     // ---- Hooks ----
     void OnCreate() override;
@@ -167,8 +171,20 @@ public:
     void RestartMatch();
     void QuitToMenu();
 
-    // The match is over: the result panel with its win or lose banner.
+    // ---- The end of the match (GameManagerResult.cpp) ----
+    // The match is over: the result panel with its banner, the card as it was before the
+    // match paid, and the rewards. What it paid is in the profile already (SettleMatch).
     void FillResultPanel();
+    // Shows a payment on the card half a game second after it starts: the match's own
+    // (isBonus false), then the double reward (isBonus true).
+    engine::Task HandleAnimationEndGameUI(bool isBonus);
+    // The double-reward button: asks the advert manager for the rewarded advert.
+    void ButtonWathAdsToClaimX2();
+    // Called by the advert manager once that advert has been watched: the match pays its
+    // reward once more.
+    void HandleWathAdsToClaimX2();
+    // Back to the main menu.
+    void ButtonReturnHome();
 
 private:
     void CreateFighters();
@@ -179,9 +195,25 @@ private:
     void EndRound();
     bool CanPause() const;
     void LeaveRound(const std::string& scene);
+    // At the knock-out that decides the match, in the frame that books it: the outcome,
+    // the progress and the payout, so the profile keeps all of the result or none of it.
+    void SettleMatch();
+    void RefreshDoubleReward();
 
     bool wasPausedAtFrameEnd = false;  // an open panel answers Escape itself (its resume button)
     bool isLeaving = false;            // restart or quit chosen: the fade is running
+
+    // The settled result, as the panel shows it.
+    bool isSettled = false;
+    bool isResultShown = false;
+    bool isBonusPaid = false;
+    bool isReturningHome = false;
+    int resultCharacter = 0;
+    std::string resultOutcome;  // what the match decided, in the panel's words
+    Payout matchPayout;         // the match's own payment
+    Payout bonusPayout;         // the double reward's
+    StatRow matchGrowth{};      // what all payments of this match grew the stats by
+    engine::TaskHandle handleAnimationEndGameUI;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/fighter/Player.h"
 #include "game/profile/PrefKeys.h"
+#include "game/profile/StoredNumbers.h"
 #include "game/sound/SoundManager.h"
 
 namespace game {
@@ -18,7 +19,7 @@ constexpr float kLeaveFade = 0.8f;     // game seconds of the fade when the pers
 
 void AddToInt(std::string_view key, int amount) {
     engine::PreferenceStore& store = engine::PreferenceStore::Current();
-    store.SetInt(key, store.GetInt(key) + amount);
+    store.SetInt(key, SaturatingAdd(store.GetInt(key), amount));
 }
 
 void PlaceBar(engine::Transform& letterbox, int index, glm::vec2 position) {
@@ -85,6 +86,7 @@ void GameManager::BookKnockOut() {
     }
     if (player && player->isDeath) AddToInt(keys::Score2, 1);
     if (enemy && enemy->isDeath) AddToInt(keys::Score1, 1);
+    SettleMatch();
 }
 
 void GameManager::EndRound() {
@@ -96,16 +98,10 @@ void GameManager::EndRound() {
     ShowScorePips();
     if (score1 < kRoundsToWin && score2 < kRoundsToWin)
         StartTask(TranstationEndScene(2.0f, "Gameplay"));
-    else
+    else {
         FillResultPanel();
-}
-
-void GameManager::FillResultPanel() {
-    isWin = enemy && player && enemy->score < player->score;
-    if (!popupEndGame) return;
-    popupEndGame->gameObject().SetActive(true);
-    if (winBanner) winBanner->SetActive(isWin);
-    if (loseBanner) loseBanner->SetActive(!isWin);
+        handleAnimationEndGameUI = StartTask(HandleAnimationEndGameUI(false));
+    }
 }
 
 void GameManager::OnLateFrame() { wasPausedAtFrameEnd = popupPauseGame && popupPauseGame->activeSelf(); }

@@ -1,6 +1,7 @@
 #include "game/profile/HandleDatabase.h"
 
 #include "engine/prefs/PreferenceStore.h"
+#include "game/profile/StoredNumbers.h"
 
 namespace game {
 
@@ -150,10 +151,11 @@ void HandleDatabase::SetRankRuneEnemy(std::string_view name, int idEnemy, int id
 }
 
 int HandleDatabase::ReturnCPEnemy(std::string_view name, int idEnemy) const {
-    int cp = 0;
+    std::int64_t cp = 0;
     for (Stat stat : {Stat::HP, Stat::Attack, Stat::Defense, Stat::Skill})
-        cp += Store().GetInt(keys::EnemyStat(name, idEnemy, stat)) + Store().GetInt(keys::EnemyExtraStat(name, idEnemy, stat));
-    return cp;
+        cp += std::int64_t{Store().GetInt(keys::EnemyStat(name, idEnemy, stat))} +
+              Store().GetInt(keys::EnemyExtraStat(name, idEnemy, stat));
+    return ClampToInt(cp);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/profile/StoredNumbers.h"
 
 namespace game {
 
@@ -30,11 +31,11 @@ StatTables::Table HandleDatabase::UpgradePair(EquipmentKind kind, int idItem) {
     return idItem == 0 ? &StatTables::listExtraRuneHP : &StatTables::listExtraRuneNotHP;
 }
 
-std::optional<int> HandleDatabase::RollItemValue(EquipmentKind kind, int idItem, int rank) const {
+std::optional<ValueRange> HandleDatabase::ReturnValueRange(EquipmentKind kind, int idItem, int rank) const {
     const std::optional<Stat> stat = SlotStat(idItem);
     if (!stat) return std::nullopt;
-    // Inventory items roll between ladder entries 0 and 2, runes between 2 and 4; HP
-    // counts four times less than the other stats.
+    // Inventory items roll between ladder entries 0 and 2, runes between 2 and 4, the upper
+    // entry left out; HP counts four times less than the other stats.
     const StatTables::Table ladder = StartLadder(*stat);
     const std::size_t first = kind == Inventory ? 0 : 2;
     int low = statTables.Entry(ladder, first);
@@ -43,13 +44,37 @@ std::optional<int> HandleDatabase::RollItemValue(EquipmentKind kind, int idItem,
         low /= 4;
         high /= 4;
     }
-    return engine::Random::Shared().Range(low + 5 * rank, high + 10 * rank);
+    return ValueRange{ClampToInt(low + 5 * std::int64_t{rank}), ClampToInt(high + 10 * std::int64_t{rank} - 1)};
+}
+
+ValueRange HandleDatabase::ReturnUpgradeGainRange(EquipmentKind kind, int idItem) const {
+    const StatTables::Table pair = UpgradePair(kind, idItem);
+    return {statTables.Entry(pair, 0), statTables.Entry(pair, 1)};
+}
+
+std::optional<int> HandleDatabase::RollItemValue(EquipmentKind kind, int idItem, int rank) const {
+    const std::optional<ValueRange> range = ReturnValueRange(kind, idItem, rank);
+    if (!range) return std::nullopt;
+    return engine::Random::Shared().Range(range->low, ClampToInt(std::int64_t{range->high} + 1));
 }
 
 void HandleDatabase::SetOwned(EquipmentKind kind, int idCharacter, int idItem, std::string_view value, int rank) {
     if (const std::optional<int> rolled = RollItemValue(kind, idItem, rank))
         SetSlotInt(kind, idCharacter, idItem, SlotField::Value, *rolled);
     SetSlotFlag(kind, idCharacter, idItem, SlotField::Owned, value);
+}
+
+SlotRecord HandleDatabase::ReturnSlot(EquipmentKind kind, int idCharacter, int idItem) const {
+    return {.unlocked = ReturnSlotFlag(kind, idCharacter, idItem, SlotField::Unlock) == values::OK,
+            .owned = !ReturnSlotFlag(kind, idCharacter, idItem, SlotField::Owned).empty(),
+            .value = ReturnSlotInt(kind, idCharacter, idItem, SlotField::Value),
+            .extraValue = ReturnSlotInt(kind, idCharacter, idItem, SlotField::ExtraValue),
+            .level = ReturnSlotInt(kind, idCharacter, idItem, SlotField::Level),
+            .rank = ReturnSlotInt(kind, idCharacter, idItem, SlotField::Rank)};
+}
+
+void HandleDatabase::SetOwnedItem(EquipmentKind kind, int idCharacter, int idItem, std::string_view value, int rank) {
+    SetOwned(kind, idCharacter, idItem, value, rank);
 }
 
 std::string HandleDatabase::ReturnOwnedInventory(int idCharacter, int idItem) const {
@@ -133,13 +158,14 @@ void HandleDatabase::SetRankRune(int idCharacter, int idItem, int Rank) {
 int HandleDatabase::UpgradeItem(EquipmentKind kind, int idCharacter, int idItem) {
     const int gain = DrawFromPair(UpgradePair(kind, idItem), true);
     for (SlotField field : {SlotField::ExtraValue, SlotField::Value})
-        SetSlotInt(kind, idCharacter, idItem, field, ReturnSlotInt(kind, idCharacter, idItem, field) + gain);
-    SetSlotInt(kind, idCharacter, idItem, SlotField::Level, ReturnSlotInt(kind, idCharacter, idItem, SlotField::Level) + 1);
+        SetSlotInt(kind, idCharacter, idItem, field, SaturatingAdd(ReturnSlotInt(kind, idCharacter, idItem, field), gain));
+    SetSlotInt(kind, idCharacter, idItem, SlotField::Level,
+               SaturatingAdd(ReturnSlotInt(kind, idCharacter, idItem, SlotField::Level), 1));
     return gain;
 }
 
 void HandleDatabase::EvolveItem(EquipmentKind kind, int idCharacter, int idItem) {
-    const int rank = ReturnSlotInt(kind, idCharacter, idItem, SlotField::Rank) + 1;
+    const int rank = SaturatingAdd(ReturnSlotInt(kind, idCharacter, idItem, SlotField::Rank), 1);
     SetOwned(kind, idCharacter, idItem, values::OK, rank);
     SetSlotInt(kind, idCharacter, idItem, SlotField::Rank, rank);
     SetSlotInt(kind, idCharacter, idItem, SlotField::ExtraValue, 0);
@@ -150,7 +176,7 @@ void HandleDatabase::SetExtrasFromEquipment(int idCharacter) {
     // A slot counts whatever its value key holds; only owned items ever get one.
     for (int idItem = 0; idItem < 4; ++idItem)
         SetExtraStat(idCharacter, *SlotStat(idItem),
-                     ReturnValueInventory(idCharacter, idItem) + ReturnValueRune(idCharacter, idItem));
+                     SaturatingAdd(ReturnValueInventory(idCharacter, idItem), ReturnValueRune(idCharacter, idItem)));
 }
 
 void HandleDatabase::SetUnlocksFromProgress() {

@@ -2,6 +2,7 @@
 
 #include "engine/prefs/PreferenceStore.h"
 #include "game/profile/PrefKeys.h"
+#include "game/profile/StoredNumbers.h"
 
 #include <array>
 
@@ -70,15 +71,14 @@ int HandleDatabase::ReturnExtraSkill(int idCharacter) const { return ReturnExtra
 void HandleDatabase::SetExtraSkill(int idCharacter, int value) { SetExtraStat(idCharacter, Stat::Skill, value); }
 
 int HandleDatabase::ReturnCP(int idCharacter) const {
-    int cp = 0;
-    for (Stat stat : kStats)
-        cp += ReturnStat(idCharacter, stat) + ReturnExtraStat(idCharacter, stat);
-    return cp;
+    std::int64_t cp = 0;
+    for (Stat stat : kStats) cp += std::int64_t{ReturnStat(idCharacter, stat)} + ReturnExtraStat(idCharacter, stat);
+    return ClampToInt(cp);
 }
 
-int HandleDatabase::ReturnMaxExpByLevel(int level) { return 115 * level + 50; }
-int HandleDatabase::ReturnExpReceive(int level) { return 15 * level + 25; }
-int HandleDatabase::ReturnGoldReceive(int level) { return 35 * level + 50; }
+int HandleDatabase::ReturnMaxExpByLevel(int level) { return ClampToInt(115 * std::int64_t{level} + 50); }
+int HandleDatabase::ReturnExpReceive(int level) { return ClampToInt(15 * std::int64_t{level} + 25); }
+int HandleDatabase::ReturnGoldReceive(int level) { return ClampToInt(35 * std::int64_t{level} + 50); }
 
 int HandleDatabase::ReturnGrade(Stat stat, int idCharacter) {
     // at(): a character outside 0 to 5 is refused instead of reading another row.
@@ -112,10 +112,10 @@ StatGrowth HandleDatabase::ApplyLevelUpGrowth(int idCharacter) {
     growth.attack = DrawFromPair(&StatTables::listExtraCharacterNotHP, true);
     growth.defense = DrawFromPair(&StatTables::listExtraCharacterNotHP, true);
     growth.skill = DrawFromPair(&StatTables::listExtraCharacterNotHP, true);
-    SetHP(idCharacter, ReturnHP(idCharacter) + growth.hp);
-    SetAttack(idCharacter, ReturnAttack(idCharacter) + growth.attack);
-    SetDefense(idCharacter, ReturnDefense(idCharacter) + growth.defense);
-    SetSkill(idCharacter, ReturnSkill(idCharacter) + growth.skill);
+    SetHP(idCharacter, SaturatingAdd(ReturnHP(idCharacter), growth.hp));
+    SetAttack(idCharacter, SaturatingAdd(ReturnAttack(idCharacter), growth.attack));
+    SetDefense(idCharacter, SaturatingAdd(ReturnDefense(idCharacter), growth.defense));
+    SetSkill(idCharacter, SaturatingAdd(ReturnSkill(idCharacter), growth.skill));
     return growth;
 }
 

@@ -45,6 +45,8 @@ inline constexpr std::string_view IDGamePopupAds = "IDGamePopupAds";
 inline constexpr std::string_view Quality = "Quality";
 inline constexpr std::string_view Sound = "Sound";
 inline constexpr std::string_view SoundSlider = "SoundSlider";
+// The music's own volume, 0 to 1, beside the master volume (which scales it as well).
+inline constexpr std::string_view MusicSlider = "MusicSlider";
 inline constexpr std::string_view AutoAim = "AutoAim";
 // The anchored position of on-screen control `control` (its UIDrag::Type, 0 to 9): where the
 // player put it ("Current") and where the match's own layout has it ("Default"), as
@@ -64,6 +66,7 @@ inline constexpr std::string_view FirstQuality = "FirstQuality";
 inline constexpr std::string_view FirstSound = "FirstSound";
 inline constexpr std::string_view FirstSoundSlider = "FirstSoundSlider";
 inline constexpr std::string_view FirstControlLayout = "FirstControlLayout";
+inline constexpr std::string_view FirstMusicSlider = "FirstMusicSlider";
 inline constexpr std::string_view FirstIDGamePopupAds = "FirstIDGamePopupAds";
 inline constexpr std::string_view FirstCreateDatabaseCampaign = "FirstCreateDatabaseCampaign";
 inline constexpr std::string_view FirstCreateDatabaseLeague = "FirstCreateDatabaseLeague";

@@ -21,4 +21,11 @@ void RegisterScenes(engine::SceneManager& scenes) {
     RegisterStageShowcase(scenes);
 }
 
+std::vector<std::string> StandaloneScenes(const engine::SceneManager& scenes) {
+    std::vector<std::string> standalone;
+    for (const std::string& name : scenes.registeredNames())
+        if (!IsStageScene(name)) standalone.push_back(name);
+    return standalone;
+}
+
 }  // namespace game

@@ -36,6 +36,8 @@ void BuildLetterbox(engine::GameObject& canvas, GameManager& match);
 // Opening and knock-out banners, pause and result panels and the fade layer
 // (GameplayOverlays.cpp). `roundTitle` names the round ("ROUND 2").
 void BuildOverlays(engine::GameObject& canvas, GameManager& match, const std::string& roundTitle);
+// The result panel, laid out from assets/match/result_layout.json (GameplayResultPanel.cpp).
+void BuildResultPanel(engine::GameObject& canvas, GameManager& match);
 
 }  // namespace gameplay_hud
 }  // namespace game

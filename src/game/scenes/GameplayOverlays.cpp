@@ -14,6 +14,7 @@
 #include "game/match/GameManager.h"
 #include "game/menu/UIPanel.h"
 #include "game/scenes/HudWidgets.h"
+#include "game/sound/MusicDuckWhileShown.h"
 
 #include <string>
 #include <tuple>
@@ -36,7 +37,8 @@ GameObject& Ribbon(GameObject& parent, glm::vec4 edge, const HudRect& place) {
     band.raycastTarget = false;
     std::vector<engine::UIImage*> parts{&band};
     for (const float y : {0.0f, 1.0f}) {
-        GameObject& line = hud::Node(ribbon, "Edge", {{0.0f, y}, {1.0f, y}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 6.0f}});
+        GameObject& line =
+            hud::Node(ribbon, y == 0.0f ? "BottomEdge" : "TopEdge", {{0.0f, y}, {1.0f, y}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 6.0f}});
         parts.push_back(&hud::Paint(line, hud::kGold, hud::kGold, 0.0f));
         parts.back()->raycastTarget = false;
     }
@@ -118,6 +120,7 @@ void PausePanel(GameObject& canvas, GameManager& match) {
     hud::Label(panel, "Hint", {0.5f, 1.0f}, {0.0f, -165.0f}, {700.0f, 50.0f}, "The fight is on hold",
                {.size = 30.0f, .colour = {0.75f, 0.8f, 0.92f, 1.0f}, .bold = false, .effect = engine::TextEffect::None});
     auto& closable = popup.AddComponent<UIPanel>();
+    popup.AddComponent<MusicDuckWhileShown>(MusicDuck::Pause);
 
     const auto choiceAt = [](int index) { return glm::vec2(0.0f, -255.0f - kChoiceStep * static_cast<float>(index)); };
     const auto topAnchored = [](GameObject& button) {
@@ -145,25 +148,6 @@ void PausePanel(GameObject& canvas, GameManager& match) {
     match.popupPauseGame = &popup;
 }
 
-// The end of a match: for now its win or lose banner.
-void ResultPanel(GameObject& canvas, GameManager& match) {
-    GameObject& popup = Popup(canvas, "PopupEndGame", {900.0f, 520.0f}, hud::kGold);
-    GameObject& panel = popup.transform().Find("Panel")->gameObject();
-    GameObject& win = hud::Fill(panel, "WinBanner");
-    hud::Label(win, "Text", {0.5f, 0.5f}, {0.0f, 40.0f}, {880.0f, 200.0f}, "VICTORY",
-               {.size = 150.0f, .colour = hud::kGold, .effectColour = {0.3f, 0.12f, 0.0f, 1.0f}, .effectDistance = 7.0f});
-    hud::Label(win, "Sub", {0.5f, 0.5f}, {0.0f, -110.0f}, {880.0f, 60.0f}, "You won the match",
-               {.size = 38.0f, .colour = {1.0f, 0.95f, 0.8f, 1.0f}, .effectDistance = 2.0f});
-    GameObject& lose = hud::Fill(panel, "LoseBanner");
-    hud::Label(lose, "Text", {0.5f, 0.5f}, {0.0f, 40.0f}, {880.0f, 200.0f}, "DEFEAT",
-               {.size = 150.0f, .colour = {0.85f, 0.2f, 0.18f, 1.0f}, .effectColour = {0.12f, 0.0f, 0.0f, 1.0f}, .effectDistance = 7.0f});
-    hud::Label(lose, "Sub", {0.5f, 0.5f}, {0.0f, -110.0f}, {880.0f, 60.0f}, "You lost the match",
-               {.size = 38.0f, .colour = {0.9f, 0.85f, 0.85f, 1.0f}, .effectDistance = 2.0f});
-    match.popupEndGame = &popup.transform();
-    match.winBanner = &win;
-    match.loseBanner = &lose;
-}
-
 }  // namespace
 
 void BuildLetterbox(GameObject& canvas, GameManager& match) {
@@ -181,7 +165,7 @@ void BuildOverlays(GameObject& canvas, GameManager& match, const std::string& ro
     OpeningBanner(canvas, match, roundTitle);
     KnockOutBanner(canvas, match);
     PausePanel(canvas, match);
-    ResultPanel(canvas, match);
+    BuildResultPanel(canvas, match);
 
     GameObject& fade = hud::Fill(canvas, "Transition");
     match.bgTranstation = &hud::Paint(fade, hud::kInk, hud::kInk, 0.0f);

@@ -55,9 +55,11 @@ void BuildSpawn(GameManager& match) {
 }
 
 void BuildCanvas(GameManager& match) {
-    // Rounds are counted from the wins booked so far; the third can only be the last.
+    // Rounds are counted from the wins booked so far; the third can only be the last. A side
+    // has at most two wins, whatever another program left in the store.
     const engine::PreferenceStore& store = engine::PreferenceStore::Current();
-    const int round = store.GetInt(keys::Score1) + store.GetInt(keys::Score2) + 1;
+    const auto wins = [&store](std::string_view key) { return std::clamp(store.GetInt(key), 0, 2); };
+    const int round = wins(keys::Score1) + wins(keys::Score2) + 1;
     const std::string roundTitle = round >= 3 ? "FINAL ROUND" : "ROUND " + std::to_string(round);
     GameObject& canvas = *GameObject::Create("Canvas");
     canvas.AddComponent<engine::Canvas>().matchWidthOrHeight = 1.0f;

@@ -13,8 +13,11 @@
 #include "game/menu/MainMenu.h"
 #include "game/menu/MenuBuilders.h"
 #include "game/menu/MenuStyle.h"
+#include "game/menu/ShopArt.h"
 #include "game/profile/HandleDatabase.h"
 #include "game/scenes/PortraitStudio.h"
+#include "game/sound/MusicCue.h"
+#include "game/sound/MusicPlayer.h"
 
 #include <cmath>
 #include <glm/trigonometric.hpp>
@@ -82,6 +85,7 @@ void BuildCanvas(MainMenu& menu) {
     menu_pages::BuildTabBar(canvas, menu);
     menu_pages::BuildControlLayoutEditor(canvas, menu);
     menu_pages::BuildMenuPanels(canvas, menu);
+    menu_pages::BuildShopPopups(canvas, menu);
 
     GameObject& fade = hud::Fill(canvas, "Transition");
     menu.bgTranstation = &hud::Paint(fade, hud::kInk, hud::kInk, 0.0f);
@@ -92,6 +96,7 @@ void BuildMainMenu(engine::Scene&) {
     GameObject::Create("HandleDatabase")->AddComponent<HandleDatabase>();
     CreateSoundManager();
     CreateSceneSetting();
+    GameObject::Create("Music")->AddComponent<MusicCue>(std::string(MusicPlayer::kHubTrack));
 
     // The controller is filled in while the scene is built and starts once all it refers
     // to exists.
@@ -103,6 +108,8 @@ void BuildMainMenu(engine::Scene&) {
     PortraitStudio studio = BuildPortraitStudio();
     menu.listAvatarGO = studio.rig;
     menu.listRenderTextureAvatar = std::move(studio.textures);
+    menu.shopArt = std::make_unique<ShopArt>();
+    menu.listRankSlot = RankFrames();
     BuildCanvas(menu);
     menuObject->SetActive(true);
 }

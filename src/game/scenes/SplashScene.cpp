@@ -8,6 +8,7 @@
 #include "game/content/sounds/SoundPlayerObjects.h"
 #include "game/menu/Setting.h"
 #include "game/menu/BackgroundLogo.h"
+#include "game/sound/MusicCue.h"
 #include "game/scenes/HudWidgets.h"
 
 namespace game {
@@ -50,6 +51,8 @@ void Wordmark(GameObject& logo) {
 void BuildSplash(engine::Scene&) {
     CreateSoundManager();
     CreateSceneSetting();
+    // The logo's sting, ringing on into the menu theme's crossfade.
+    GameObject::Create("Music")->AddComponent<MusicCue>("splash");
     // Nothing in the world to draw; the camera only clears behind the card.
     GameObject::Create("SplashCamera")->AddComponent<engine::Camera>().clearColour = {0.0f, 0.0f, 0.0f, 1.0f};
 

@@ -1,17 +1,20 @@
 #include "game/scenes/StageScenes.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/content/stages/StageAtmosphere.h"
 #include "game/content/stages/StageBuilders.h"
 #include "game/content/stages/StageContent.h"
 #include "game/content/stages/StageParticles.h"
 #include "game/match/GameManager.h"
+#include "game/sound/MusicCue.h"
 
 #include <string>
 
 namespace game {
 
-// Each stage: its light and air from the stage content, its scenery, then what drifts through it.
+// Each stage: its light and air from the stage content, its scenery, then what drifts through
+// it, and the music and ambience it is fought to.
 void RegisterStageScenes(engine::SceneManager& scenes) {
     using Build = void (*)();
     const Build scenery[] = {BuildDojoCourtyard, BuildNeonRooftop, BuildDesertRuins, BuildSnowTemple,
@@ -23,7 +26,14 @@ void RegisterStageScenes(engine::SceneManager& scenes) {
             BuildAtmosphere(stage.atmosphere);
             build();
             for (const AirborneParticles& airborne : stage.airborne) AddAirborne(airborne);
+            engine::GameObject::Create("Music")->AddComponent<MusicCue>(stage.music, stage.ambience);
         });
+}
+
+bool IsStageScene(std::string_view name) {
+    for (int i = 0; i < GameManager::kStageCount; ++i)
+        if (name == GameManager::StageSceneName(i)) return true;
+    return false;
 }
 
 }  // namespace game

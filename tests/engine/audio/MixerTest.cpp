@@ -1,5 +1,7 @@
 #include "Signal.h"
 
+#include "engine/core/Random.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -112,4 +114,104 @@ TEST(MixerPlayback, NothingToPlayGivesNoVoice) {
     EXPECT_EQ(mixer.Play(std::make_shared<AudioClip>("empty", std::vector<float>{}), {.loop = true}), 0u);
     EXPECT_EQ(mixer.playingCount(), 0);
     EXPECT_FALSE(mixer.IsPlaying(0));
+}
+
+TEST(MixerPlayback, StereoClipsKeepTheirSidesAndALoopReturnsToItsLoopPoint) {
+    Mixer mixer;
+    // Frames 0..99 are heard once; 100..199 repeat. Left counts up, right counts down.
+    std::vector<float> frames;
+    for (int i = 0; i < 200; ++i) {
+        frames.push_back(static_cast<float>(i) / 1000.0f);
+        frames.push_back(-static_cast<float>(i) / 1000.0f);
+    }
+    mixer.Play(std::make_shared<AudioClip>("stereo", frames, 2, 100), {.loop = true});
+    const std::vector<float> out = audiotest::Render(mixer, 450);
+    for (const auto& [frame, clipFrame] : {std::pair{0, 0}, {99, 99}, {199, 199}, {200, 100}, {299, 199}, {300, 100}, {449, 149}}) {
+        EXPECT_FLOAT_EQ(out[frame * 2], clipFrame / 1000.0f) << frame;
+        EXPECT_FLOAT_EQ(out[frame * 2 + 1], -clipFrame / 1000.0f) << frame;
+    }
+}
+
+// Float or 16-bit, a clip made before its samples waits at its start, then plays them.
+TEST(MixerPlayback, AClipStillBeingMadeWaitsAtItsStartAndPlaysOnceItsSamplesArrive) {
+    for (const SampleStorage storage : {SampleStorage::Float, SampleStorage::Int16}) {
+        Mixer mixer;
+        auto clip = std::make_shared<AudioClip>("later", 100, 1, 0, storage);
+        EXPECT_FALSE(clip->ready());
+        const Mixer::VoiceId voice = mixer.Play(clip, {});
+        EXPECT_FLOAT_EQ(audiotest::Peak(audiotest::Render(mixer, 500)), 0.0f);
+        EXPECT_TRUE(mixer.IsPlaying(voice));  // waiting, not skipped
+        std::vector<float> ramp(100);
+        for (int i = 0; i < 100; ++i) ramp[i] = -0.5f + static_cast<float>(i) / 100.0f;
+        clip->Publish(ramp);
+        EXPECT_EQ(clip->storage(), storage);
+        const std::vector<float> out = audiotest::Render(mixer, 150);
+        for (const int frame : {0, 37, 99}) {
+            EXPECT_NEAR(out[frame * 2], ramp[frame], 1.0f / 32767.0f) << frame;  // from its first frame
+            EXPECT_FLOAT_EQ(clip->Sample(frame), out[frame * 2]);
+        }
+        EXPECT_FLOAT_EQ(out[100 * 2], 0.0f);
+        EXPECT_FALSE(mixer.IsPlaying(voice));
+    }
+}
+
+// Two unrelated sounds of equal loudness, one fading out as the other fades in: the sum
+// stays as loud throughout (a straight-line fade would dip by 3 dB halfway), and the one
+// that faded out with stopWhenDone is gone at the end.
+TEST(MixerFades, ACrossfadeKeepsTheSummedLevelSteadyAndEndsTheSoundThatLeft) {
+    const auto noise = [](std::uint64_t seed) {
+        Random random(seed);
+        std::vector<float> samples(kSecond * 3);
+        for (float& sample : samples) sample = random.Range(-0.5f, 0.5f);
+        return std::make_shared<AudioClip>("noise", std::move(samples));
+    };
+    Mixer mixer;
+    const Mixer::VoiceId leaving = mixer.Play(noise(1), {});
+    const Mixer::VoiceId arriving = mixer.Play(noise(2), {.volume = 0.0f});
+    mixer.Fade(leaving, 0.0f, 1.0f, true);
+    mixer.Fade(arriving, 1.0f, 1.0f);
+    const std::vector<float> out = audiotest::Render(mixer, kSecond + kSecond / 10);
+    const float steady = 0.5f / std::sqrt(3.0f);  // a uniform draw in ±0.5
+    for (int window = 0; window < 20; ++window) {
+        const std::size_t begin = static_cast<std::size_t>(window) * kSecond / 20 * 2;
+        const float level = audiotest::Rms(out, begin, begin + kSecond / 20 * 2, 2);
+        EXPECT_NEAR(20.0f * std::log10(level / steady), 0.0f, 0.5f) << "window " << window;
+    }
+    EXPECT_FALSE(mixer.IsPlaying(leaving));
+    EXPECT_TRUE(mixer.IsPlaying(arriving));
+    EXPECT_NEAR(audiotest::Rms(audiotest::Render(mixer, kSecond / 10), 0, SIZE_MAX, 2), steady, 0.05f * steady);
+}
+
+TEST(MixerFades, ABusScalesOnlyItsOwnSoundsAndGlidesToANewVolume) {
+    Mixer mixer;
+    mixer.Play(audiotest::Constant(0.4f, kSecond), {});
+    mixer.Play(audiotest::Constant(0.2f, kSecond), {.bus = AudioBus::Music});
+    mixer.SetBusVolume(AudioBus::Music, 0.5f);
+    EXPECT_FLOAT_EQ(audiotest::Render(mixer, 4)[0], 0.4f + 0.1f);
+    mixer.SetBusVolume(AudioBus::Music, 0.0f, 0.01f);  // 480 frames
+    EXPECT_FLOAT_EQ(mixer.busVolume(AudioBus::Music), 0.0f);
+    const std::vector<float> glide = audiotest::Render(mixer, 600);
+    EXPECT_NEAR(glide[239 * 2], 0.4f + 0.2f * 0.25f, 1e-4f);  // halfway down
+    EXPECT_FLOAT_EQ(glide[479 * 2], 0.4f);
+    EXPECT_FLOAT_EQ(glide[599 * 2], 0.4f);
+    mixer.SetListenerVolume(0.5f);  // the listener still scales every bus
+    mixer.SetBusVolume(AudioBus::Music, 1.0f);
+    EXPECT_FLOAT_EQ(audiotest::Render(mixer, 4)[0], 0.5f * (0.4f + 0.2f));
+}
+
+// The device's thread renders; a clip whose last sound ends there is kept until the game's
+// thread lets go of it, so a minute of music is never freed in the middle of a render.
+TEST(MixerPlayback, AClipThatEndsWhileRenderingIsFreedOnlyWhenTheGameLetsGo) {
+    Mixer mixer;
+    std::weak_ptr<const AudioClip> watched;
+    {
+        AudioClipRef clip = audiotest::Constant(0.5f, 100);
+        watched = clip;
+        mixer.Play(std::move(clip), {});
+    }
+    audiotest::Render(mixer, 200);
+    EXPECT_EQ(mixer.playingCount(), 0);
+    EXPECT_FALSE(watched.expired());
+    mixer.ReleaseFinished();
+    EXPECT_TRUE(watched.expired());
 }

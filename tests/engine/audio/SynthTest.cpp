@@ -172,3 +172,18 @@ TEST(Envelope, RenderedToneFollowsItsEnvelope) {
                     layer.envelope.LevelAt(time, 1.0f), 0.01f)
             << time;
 }
+
+// A vibrato of a semitone swings the pitch that far either way at its rate; without depth
+// the tone holds still.
+TEST(Synth, AVibratoSwingsThePitchByItsDepth) {
+    SynthLayer tone = Tone(Waveform::Sine, 1000.0f, 1.0f);
+    tone.vibrato = {.rate = 2.0f, .depth = 1.0f};
+    const AudioClipRef wavering = Synth::Render({.name = "vibrato", .layers = {tone}});
+    // The pitch is highest a quarter of a cycle in and lowest three quarters in.
+    const std::vector<float>& samples = wavering->samples();
+    EXPECT_NEAR(Frequency(samples, AtSeconds(0.10f), AtSeconds(0.15f)), 1000.0f * std::exp2(1.0f / 12.0f), 25.0f);
+    EXPECT_NEAR(Frequency(samples, AtSeconds(0.35f), AtSeconds(0.40f)), 1000.0f * std::exp2(-1.0f / 12.0f), 25.0f);
+    tone.vibrato.depth = 0.0f;
+    const AudioClipRef steady = Synth::Render({.name = "steady", .layers = {tone}});
+    EXPECT_NEAR(Frequency(steady->samples(), AtSeconds(0.35f), AtSeconds(0.40f)), 1000.0f, 25.0f);
+}

@@ -1,3 +1,5 @@
+#include "TestMenus.h"
+
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <cstdio>
 #include <sstream>
 
 using namespace engine;
@@ -41,21 +46,6 @@ public:
         if (Input::Current().KeyPressed(Key::H)) PreferenceStore::Current().SetInt("Hits", PreferenceStore::Current().GetInt("Hits") + 1);
     }
 };
-
-GameObject& Node(const std::string& name, GameObject& parent, glm::vec2 position, glm::vec2 size) {
-    GameObject* object = GameObject::Create(name, &parent.transform());
-    auto& rect = object->AddComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = glm::vec2(0.0f);
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return *object;
-}
-
-GameObject& Panel(const std::string& name, GameObject& parent, glm::vec2 position, glm::vec2 size) {
-    GameObject& object = Node(name, parent, position, size);
-    object.AddComponent<UIImage>();
-    return object;
-}
 
 // A small menu: a money label, a play button that pays 100 and shows a result panel half
 // a second later, a held move button, a name field, a draggable handle, and a button
@@ -240,6 +230,7 @@ TEST_F(ScriptRun, AnyOtherFailureStopsTheScriptWithItsReason) {
         {"wait until active \"Canvas/NeverShown\" 0.25", "timed out after 0.25 s: the object is still inactive"},
         {"wait until active \"Canvas/Gone\" 0.25", "timed out after 0.25 s: there is no object at that path"},
         {"scene Nowhere", "no scene of that name (scenes: Other, TestMenu)"},
+        {"wait until saved", "the preferences are kept in memory only and are never saved"},
     };
     for (const auto& c : cases) {
         out.str("");
@@ -254,10 +245,64 @@ TEST_F(ScriptRun, AnyOtherFailureStopsTheScriptWithItsReason) {
 TEST_F(ScriptRun, AMalformedScriptRunsNothing) {
     EXPECT_EQ(Run("pref int Money 5\nwait for ever\nclick\n"), 1);
     EXPECT_EQ(Lines(), (std::vector<std::string>{
-                           "FAIL 2 wait for ever: expected: wait frames N | wait seconds S | wait until active \"PATH\" [TIMEOUT]",
+                           "FAIL 2 wait for ever: expected: wait frames N | wait seconds S | wait until active \"PATH\" [TIMEOUT] | "
+                           "wait until saved [TIMEOUT]",
                            "FAIL 3 click: expected: click \"PATH\"",
                            "not run: the script has 2 malformed lines",
                            "end: 0 ok, 2 failed, 0 skipped",
                        }));
     EXPECT_EQ(store->GetInt("Money"), 0);
+}
+
+TEST_F(ScriptRun, APathSharedByTwoObjectsSaysTheFirstWasUsed) {
+    engine.scenes().Register("Twins", [](Scene&) {
+        GameObject& canvas = *GameObject::Create("Canvas");
+        canvas.AddComponent<Canvas>();
+        Panel("Edge", canvas, {960, 100}, {200, 50}).AddComponent<Button>();
+        Panel("Edge", canvas, {960, 900}, {200, 50}).SetActive(false);
+        Panel("Unique", canvas, {200, 500}, {200, 50});
+    });
+    EXPECT_EQ(Run("scene Twins\nexpect active \"Canvas/Edge\" true\nclick \"Canvas/Edge\"\nexpect active \"Canvas/Unique\" true\n"), 0);
+    EXPECT_TRUE(Printed("ok 2 expect active \"Canvas/Edge\" true (2 objects have this path; the first was used)")) << out.str();
+    EXPECT_TRUE(Printed("ok 3 click \"Canvas/Edge\" (2 objects have this path; the first was used)"));
+    EXPECT_TRUE(Printed("ok 4 expect active \"Canvas/Unique\" true"));
+}
+
+// "ok ... wait until saved" is what confirms a write: it is printed only once the file holds
+// every write made before it.
+TEST(ScriptWaitUntilSaved, ReportsOnlyOnceTheFileHoldsTheEarlierWrites) {
+    const std::string path = ::testing::TempDir() + "strikeline_wait_until_saved.sqlite";
+    for (const char* suffix : {"", "-wal", "-shm"}) std::remove((path + suffix).c_str());
+    auto store = PreferenceStore::Open(path);
+    PreferenceStore::SetCurrent(store.get());
+    {
+        Engine engine;
+        engine.AddSystem(*store);
+        std::ostringstream out;
+        ScriptRunner runner(Script::Parse("pref int Money 2500\npref str NamePlayer Ann\nwait until saved\n"), out);
+        engine.AddSystem(runner);
+        sqlite3* reader = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        const auto rowsInFile = [reader] {
+            sqlite3_stmt* count = nullptr;
+            sqlite3_prepare_v2(reader, "SELECT count(*) FROM prefs", -1, &count, nullptr);
+            sqlite3_step(count);
+            const int rows = sqlite3_column_int(count, 0);
+            sqlite3_finalize(count);
+            return rows;
+        };
+        for (int frame = 0; frame < 10 && !runner.finished(); ++frame) {
+            engine.RunFrame(1.0 / 120.0);
+            if (out.str().find("ok 3 wait until saved") == std::string::npos) continue;
+            EXPECT_EQ(rowsInFile(), 2) << "confirmed before the file held the writes";
+        }
+        sqlite3_close(reader);
+        EXPECT_EQ(runner.exitCode(), 0) << out.str();
+        EXPECT_NE(out.str().find("ok 3 wait until saved"), std::string::npos);
+        engine.RemoveSystem(runner);
+        engine.RemoveSystem(*store);
+    }
+    PreferenceStore::SetCurrent(nullptr);
+    store.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) std::remove((path + suffix).c_str());
 }

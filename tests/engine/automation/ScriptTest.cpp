@@ -40,7 +40,10 @@ TEST(ScriptParse, EveryMalformedLineIsNamedWithItsNumberAndReason) {
         "wait until active \"Canvas/Panel\" -1\n"
         "\n"
         "expect pref bool First OK\n"
-        "wait seconds 0.5\n");
+        "wait seconds 0.5\n"
+        "pref float Volume 1e39\n"
+        "expect pref float Volume 1e-50\n"
+        "pref int Money 2147483648\n");
     const std::vector<std::pair<int, std::string>> expected = {
         {2, "unknown command \"jump\""},
         {3, "not a whole number: \"x\""},
@@ -51,6 +54,9 @@ TEST(ScriptParse, EveryMalformedLineIsNamedWithItsNumberAndReason) {
         {8, "expected: drag \"PATH\" DX DY"},
         {9, "the timeout must be above 0"},
         {11, "unknown preference type \"bool\" (int, float or str)"},
+        {13, "not a float: \"1e39\""},
+        {14, "not a float: \"1e-50\""},
+        {15, "not an int: \"2147483648\""},
     };
     ASSERT_EQ(script.errors.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -94,4 +100,13 @@ TEST(ScriptLoad, ReadsAFileAndNamesOneThatCannotBeRead) {
 
     EXPECT_FALSE(Script::Load(path, script, error));
     EXPECT_EQ(error, "cannot read the script " + path);
+}
+
+TEST(ScriptLoad, RefusesAFolderAndAScriptWithoutEnd) {
+    Script script;
+    std::string error;
+    EXPECT_FALSE(Script::Load(::testing::TempDir(), script, error));
+    EXPECT_EQ(error, "the script " + ::testing::TempDir() + " is a folder, not a file");
+    EXPECT_FALSE(Script::Load("/dev/zero", script, error));
+    EXPECT_EQ(error, "the script /dev/zero is larger than 1 MiB");
 }

@@ -9,6 +9,7 @@
 
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace engine;
@@ -83,6 +84,7 @@ TEST_F(PreferencePersistence, ClosingSavesWritesNotYetCommitted) {
 }
 
 TEST_F(PreferencePersistence, AFrameOfWritesReachesTheFileInOneTransactionAtItsCommit) {
+    PreferenceStore::Open(file);  // made by an earlier run, so its log starts empty
     auto store = PreferenceStore::Open(file);
     FileReader reader(file);
     EXPECT_EQ(reader.JournalMode(), "wal");
@@ -105,6 +107,44 @@ TEST_F(PreferencePersistence, AFrameOfWritesReachesTheFileInOneTransactionAtItsC
 
     ASSERT_TRUE(store->Commit());
     EXPECT_EQ(CommitsInLog(file), commitsBefore + 1) << "a frame without writes touches nothing";
+}
+
+// Each case writes a key once and commits, then writes it again: only a write that changes
+// what a read or the file would see may leave something to commit.
+TEST_F(PreferencePersistence, OnlyAWriteThatChangesTheValueLeavesSomethingToCommit) {
+    struct Case {
+        const char* name;
+        std::function<void(PreferenceStore&)> first, again;
+        bool changes;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"the same int", [](PreferenceStore& s) { s.SetInt("Key", 2500); }, [](PreferenceStore& s) { s.SetInt("Key", 2500); }, false},
+        {"another int", [](PreferenceStore& s) { s.SetInt("Key", 2500); }, [](PreferenceStore& s) { s.SetInt("Key", 2501); }, true},
+        {"the same float", [](PreferenceStore& s) { s.SetFloat("Key", 0.5f); }, [](PreferenceStore& s) { s.SetFloat("Key", 0.5f); }, false},
+        {"NaN again", [nan](PreferenceStore& s) { s.SetFloat("Key", nan); }, [nan](PreferenceStore& s) { s.SetFloat("Key", nan); }, false},
+        {"-0 over 0", [](PreferenceStore& s) { s.SetFloat("Key", 0.0f); }, [](PreferenceStore& s) { s.SetFloat("Key", -0.0f); }, true},
+        {"the same string", [](PreferenceStore& s) { s.SetString("Key", "OK"); }, [](PreferenceStore& s) { s.SetString("Key", "OK"); }, false},
+        {"the empty string over \"OK\"", [](PreferenceStore& s) { s.SetString("Key", "OK"); }, [](PreferenceStore& s) { s.SetString("Key", ""); }, true},
+        {"an int of the same number over a float", [](PreferenceStore& s) { s.SetFloat("Key", 1.0f); }, [](PreferenceStore& s) { s.SetInt("Key", 1); }, true},
+        {"0 to a key never written", [](PreferenceStore&) {}, [](PreferenceStore& s) { s.SetInt("Key", 0); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file);
+        PreferenceStore::Open(file);  // made by an earlier run, so its log starts empty
+        auto store = PreferenceStore::Open(file);
+        c.first(*store);
+        ASSERT_TRUE(store->Commit());
+        const int commitsBefore = CommitsInLog(file);
+        c.again(*store);
+        EXPECT_EQ(store->pendingCount(), c.changes ? 1u : 0u);
+        ASSERT_TRUE(store->Commit());
+        EXPECT_EQ(CommitsInLog(file), commitsBefore + (c.changes ? 1 : 0));
+        const std::vector<PrefEntry> written = store->Entries();
+        store.reset();
+        ExpectSameEntries(PreferenceStore::Open(file)->Entries(), written);
+    }
 }
 
 TEST_F(PreferencePersistence, SceneChangePauseAndQuitCommitAtOnce) {
@@ -137,6 +177,7 @@ public:
 }  // namespace
 
 TEST_F(PreferencePersistence, WritesOfAComponentsFrameAreInTheFileWhenTheFrameEnds) {
+    PreferenceStore::Open(file);  // made by an earlier run, so its log starts empty
     auto store = PreferenceStore::Open(file);
     PreferenceStore::SetCurrent(store.get());
     Engine engine;

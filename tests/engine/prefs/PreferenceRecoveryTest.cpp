@@ -4,46 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <functional>
-#include <cctype>
 
 using namespace engine;
 
 namespace {
-
-// "profile.sqlite.corrupt-YYYYMMDD-HHMMSS", possibly followed by "-<counter>".
-bool IsNameAside(std::string name) {
-    for (char& c : name)
-        if (std::isdigit(static_cast<unsigned char>(c))) c = '9';
-    const std::string stamped = "profile.sqlite.corrupt-99999999-999999";
-    const bool counted = name.rfind(stamped + "-9", 0) == 0 && name.find_first_not_of('9', stamped.size() + 1) == std::string::npos;
-    return name == stamped || counted;
-}
 
 class PreferenceRecovery : public ::testing::Test {
 protected:
     TempFolder folder;
     std::string file = folder / "profile.sqlite";
 
-    std::vector<std::string> FilesMovedAside() const {
-        std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(folder.path())) {
-            if (IsNameAside(entry.path().filename().string())) found.push_back(entry.path().string());
-        }
-        std::sort(found.begin(), found.end());
-        return found;
-    }
+    std::vector<std::string> FilesMovedAside() const { return ::FilesMovedAside(folder.path()); }
 };
-
-void MakeDatabase(const std::string& path, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
 
 // A store whose pages after the first are overwritten, as a failing disk might leave it.
 void MakeDamagedStore(const std::string& path) {
@@ -56,27 +29,6 @@ void MakeDamagedStore(const std::string& path) {
     for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7919 % 251);
     WriteBytes(path, bytes);
 }
-
-// Lowers the largest file size this process may write, as a full disk would; restores it
-// when it goes.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 }  // namespace
 
@@ -123,44 +75,6 @@ TEST_F(PreferenceRecovery, FileThatIsNotAStoreIsKeptAsideAndAFreshStoreStarted) 
     }
 }
 
-// A row whose value does not match its type costs that preference only: every other one
-// is read, the row is set aside inside the file and named on the log, and the file stays.
-TEST_F(PreferenceRecovery, RowsThatCannotBeReadAreSetAsideAndTheRestIsKept) {
-    {
-        auto store = PreferenceStore::Open(file);
-        store->SetInt("Money", 2500);
-        store->SetInt("Gem", 50);
-        store->SetString("NamePlayer", "Kai");
-        store->SetInt("Character0Level", 3);
-    }
-    MakeDatabase(file, "UPDATE prefs SET value = 'lots' WHERE key = 'Gem';"
-                       "UPDATE prefs SET value = 1099511627776 WHERE key = 'Character0Level';");
-    {
-        LogCapture log;
-        auto store = PreferenceStore::Open(file);
-        EXPECT_TRUE(store->persistent());
-        EXPECT_TRUE(FilesMovedAside().empty());
-        EXPECT_EQ(store->GetInt("Money"), 2500);
-        EXPECT_EQ(store->GetString("NamePlayer"), "Kai");
-        EXPECT_EQ(store->GetInt("Gem"), 0);
-        EXPECT_EQ(store->GetString("Gem"), "");
-        EXPECT_EQ(store->GetInt("Character0Level"), 0);
-        EXPECT_EQ(store->Entries().size(), 2u);
-        EXPECT_TRUE(log.AnyLineHolds({file, "2 preferences", "\"Character0Level\"", "\"Gem\"", "set aside"}));
-        FileReader reader(file);
-        EXPECT_EQ(reader.SetAside(), "Character0Level=int:1099511627776 Gem=int:lots");
-        EXPECT_FALSE(reader.Stored("Gem").has_value());
-        EXPECT_EQ(reader.Stored("Money"), "int:2500");
-
-        store->SetInt("Gem", 60);
-    }
-    LogCapture log;
-    auto store = PreferenceStore::Open(file);
-    EXPECT_EQ(log.lines.size(), 0u) << "the next start reads cleanly";
-    EXPECT_EQ(store->GetInt("Gem"), 60);
-    EXPECT_EQ(store->GetInt("Money"), 2500);
-}
-
 TEST_F(PreferenceRecovery, EachBadFileGetsAPlaceAsideOfItsOwn) {
     for (const char* garbage : {"first bad file", "second bad file", "third bad file"}) {
         WriteBytes(file, garbage);
@@ -173,46 +87,6 @@ TEST_F(PreferenceRecovery, EachBadFileGetsAPlaceAsideOfItsOwn) {
     for (const std::string& path : aside) contents.push_back(ReadBytes(path));
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents, (std::vector<std::string>{"first bad file", "second bad file", "third bad file"}));
-}
-
-TEST_F(PreferenceRecovery, StoreLockedByAnotherProgramIsLeftAloneAndTheRunKeepsToMemory) {
-    PreferenceStore::Open(file)->SetInt("Money", 2500);
-    const std::string original = ReadBytes(file);
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
-    {
-        LogCapture log;
-        auto store = PreferenceStore::Open(file);
-        EXPECT_FALSE(store->persistent());
-        EXPECT_TRUE(log.AnyLineHolds({file, "kept in memory"}));
-    }
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    EXPECT_TRUE(FilesMovedAside().empty()) << "a lock says nothing about the file";
-    EXPECT_EQ(ReadBytes(file), original);
-    EXPECT_EQ(PreferenceStore::Open(file)->GetInt("Money"), 2500);
-}
-
-TEST_F(PreferenceRecovery, LocationThatCannotBeWrittenRunsInMemoryAndSaysSo) {
-    WriteBytes(folder / "blocker", "a regular file where a folder should be");
-    fs::create_directory(folder / "profile-folder.sqlite");
-    for (const std::string& path : {folder / "blocker/profile.sqlite", folder / "profile-folder.sqlite"}) {
-        SCOPED_TRACE(path);
-        LogCapture log;
-        auto store = PreferenceStore::Open(path);
-        EXPECT_FALSE(store->persistent());
-        EXPECT_TRUE(store->path().empty());
-        EXPECT_TRUE(log.AnyLineHolds({path, "kept in memory", "will not be saved"}));
-
-        store->SetInt("Money", 2500);
-        EXPECT_EQ(store->GetInt("Money"), 2500);
-        EXPECT_TRUE(store->Commit());
-        EXPECT_EQ(store->pendingCount(), 0u);
-    }
-    EXPECT_EQ(ReadBytes(folder / "blocker"), "a regular file where a folder should be");
-    EXPECT_TRUE(fs::is_directory(folder / "profile-folder.sqlite"));
-    EXPECT_TRUE(fs::is_empty(folder / "profile-folder.sqlite"));
 }
 
 TEST_F(PreferenceRecovery, FailedCommitKeepsTheWritesReportsOnceAndSavesThemLater) {
@@ -265,5 +139,169 @@ TEST_F(PreferenceRecovery, StoreRemovedWhileRunningIsWrittenAnewWithEveryValue) 
         EXPECT_EQ(reopened->GetString("NamePlayer"), "Ann") << "values written before the removal are kept";
         reopened.reset();
         fs::remove_all(folder / "data");
+    }
+}
+
+// Rows as another program might leave them: each disagrees with its type in its own way.
+TEST_F(PreferenceRecovery, RowsThatDoNotReadAreSetAsideAndEveryOtherRowIsKept) {
+    {
+        auto store = PreferenceStore::Open(file);
+        store->SetInt("Money", 2500);
+        store->SetString("NamePlayer", "Ann");
+        store->SetFloat("SoundSlider", 0.5f);
+        for (int i = 0; i < 100; ++i) store->SetInt("Character" + std::to_string(i % 6) + "Level" + std::to_string(i), i);
+    }
+    MakeDatabase(file, "INSERT INTO prefs VALUES ('Gem', 'int', 'lots');"
+                       "INSERT INTO prefs VALUES ('Elo', 'int', 4294967296);"
+                       "INSERT INTO prefs VALUES ('CurrentMap', 'int', NULL);"
+                       "INSERT INTO prefs VALUES ('Sound', 'string', x'4f4b');"
+                       "INSERT INTO prefs VALUES ('AutoAim', 'bool', 1);"
+                       "INSERT INTO prefs VALUES (x'01', 'int', 1);"
+                       "INSERT INTO prefs VALUES ('Quality', 'float', 2);");
+    const std::vector<std::pair<std::string, std::string>> bad = {
+        {"Gem", "an int holding text"},      {"Elo", "an int past 32 bits"},
+        {"CurrentMap", "an int holding NULL"}, {"Sound", "a string holding a blob"},
+        {"AutoAim", "an unknown type \"bool\""}, {"\x01", "its key is not text"},
+    };
+    {
+        LogCapture log;
+        auto store = PreferenceStore::Open(file);
+        EXPECT_TRUE(store->persistent());
+        EXPECT_TRUE(FilesMovedAside().empty()) << "one bad row does not make the file a stranger";
+        EXPECT_EQ(store->GetInt("Money"), 2500);
+        EXPECT_EQ(store->GetString("NamePlayer"), "Ann");
+        EXPECT_EQ(store->GetInt("Character5Level95"), 95);
+        EXPECT_EQ(store->GetFloat("Quality"), 2.0f) << "a whole number under float reads as that float";
+        EXPECT_EQ(store->Entries().size(), 104u);
+        EXPECT_EQ(store->GetString("Gem"), "") << "a row set aside reads as never written, whatever the type";
+        for (const auto& [key, problem] : bad) {
+            EXPECT_TRUE(log.AnyLineHolds({file, "\"" + key + "\" (" + problem + ")"})) << key;
+            EXPECT_EQ(FileReader(file).Stored(key), std::nullopt) << key << " is no longer among the preferences";
+        }
+        EXPECT_TRUE(log.AnyLineHolds({"6 preferences", "set aside in its table prefs_set_aside"}));
+        store->SetInt("Gem", 50);  // the game may write a key whose row was set aside
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* aside = nullptr;
+    sqlite3_prepare_v2(db, "SELECT quote(key), type, quote(value) FROM prefs_set_aside ORDER BY quote(key)", -1, &aside, nullptr);
+    std::vector<std::string> kept;
+    while (sqlite3_step(aside) == SQLITE_ROW) {
+        std::string row;
+        for (int column = 0; column < 3; ++column)
+            row += (column ? " " : "") + std::string(reinterpret_cast<const char*>(sqlite3_column_text(aside, column)));
+        kept.push_back(row);
+    }
+    sqlite3_finalize(aside);
+    sqlite3_close(db);
+    EXPECT_EQ(kept, (std::vector<std::string>{
+                        "'AutoAim' bool 1",
+                        "'CurrentMap' int NULL",
+                        "'Elo' int 4294967296",
+                        "'Gem' int 'lots'",
+                        "'Sound' string X'4F4B'",
+                        "X'01' int 1",
+                    }))
+        << "each row is kept as it was stored";
+    LogCapture log;
+    auto reopened = PreferenceStore::Open(file);
+    EXPECT_TRUE(log.lines.empty()) << "set aside once, not reported at every start";
+    EXPECT_EQ(reopened->GetInt("Gem"), 50);
+    EXPECT_EQ(reopened->GetInt("Money"), 2500);
+}
+
+TEST_F(PreferenceRecovery, PrefsTableWithoutItsPrimaryKeyIsMovedAsideAndItsRowsCarriedOver) {
+    MakeDatabase(file, "PRAGMA application_id = 1398033228; PRAGMA user_version = 1;"
+                       "CREATE TABLE prefs (key TEXT, type TEXT, value);"
+                       "INSERT INTO prefs VALUES ('Money', 'int', 100);"
+                       "INSERT INTO prefs VALUES ('NamePlayer', 'string', 'Ann');"
+                       "INSERT INTO prefs VALUES ('Money', 'int', 2500);");
+    const std::string original = ReadBytes(file);
+    {
+        LogCapture log;
+        auto store = PreferenceStore::Open(file);
+        EXPECT_EQ(store->GetInt("Money"), 2500) << "the row written last wins";
+        EXPECT_EQ(store->GetString("NamePlayer"), "Ann");
+        const std::vector<std::string> aside = FilesMovedAside();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadBytes(aside[0]), original);
+        EXPECT_TRUE(log.AnyLineHolds({file, "wrong layout", "2 readable preferences"}));
+        EXPECT_EQ(FileReader(file).Stored("Money"), "int:2500") << "carried into the fresh file at once";
+        store->SetInt("Money", 2600);
+    }
+    auto reopened = PreferenceStore::Open(file);
+    EXPECT_EQ(reopened->GetInt("Money"), 2600);
+    EXPECT_EQ(FileReader(file).RowCount(), 2) << "one row per key again";
+}
+
+namespace {
+// Another program's database, left with the rows of its last transaction still in its log.
+void MakeForeignDatabaseWithItsLog(const std::string& path) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "PRAGMA journal_mode = WAL; CREATE TABLE scores (player TEXT, points INTEGER);"
+                     "CREATE TABLE players (name TEXT)", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA wal_checkpoint", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                     "INSERT INTO scores SELECT 'player' || i, i FROM n", nullptr, nullptr, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(db);
+    ASSERT_TRUE(fs::exists(path + "-wal"));
+}
+
+// What another program would find in its database: "2000 players" when it is whole.
+std::string ForeignContent(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* query = nullptr;
+    std::string content = "unreadable";
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM scores, (SELECT count(*) FROM players)", -1, &query, nullptr) == SQLITE_OK &&
+        sqlite3_step(query) == SQLITE_ROW)
+        content = std::to_string(sqlite3_column_int(query, 0)) + " players";
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return content;
+}
+}  // namespace
+
+// Our log and index must never be read into, or folded into, a file that is not ours.
+TEST_F(PreferenceRecovery, StoreReplacedWhileRunningKeepsItsLogAwayFromTheNewFile) {
+    const std::string foreign = folder / "other.db";
+    const std::pair<const char*, std::function<void()>> replacements[] = {
+        {"renamed over it with its log", [&] {
+             fs::rename(foreign, file);
+             fs::rename(foreign + "-wal", file + "-wal");
+         }},
+        {"copied over it in place", [&] {
+             MakeDatabase(foreign, "PRAGMA wal_checkpoint");
+             fs::copy_file(foreign, file, fs::copy_options::overwrite_existing);
+         }},
+    };
+    for (const auto& [name, replace] : replacements) {
+        SCOPED_TRACE(name);
+        auto store = PreferenceStore::Open(file);
+        for (int i = 0; i < 3000; ++i) store->SetString("Key" + std::to_string(i), std::string(100, 'v'));
+        ASSERT_TRUE(store->Commit());
+        for (int i = 0; i < 3000; ++i) store->SetString("Key" + std::to_string(i), std::string(100, 'w'));
+        ASSERT_TRUE(store->Commit());
+        ASSERT_GT(fs::file_size(file + "-wal"), 100'000u) << "our log holds pages not yet in the file";
+        MakeForeignDatabaseWithItsLog(foreign);
+        ASSERT_EQ(ForeignContent(foreign), "2000 players");
+        replace();
+        LogCapture log;
+        store->SetInt("Money", 5);
+        EXPECT_TRUE(store->Commit());
+        EXPECT_TRUE(log.AnyLineHolds({file, "replaced"}));
+        EXPECT_TRUE(log.AnyLineHolds({file, "database of another program"})) << "not taken for a damaged store";
+        const std::vector<std::string> aside = FilesMovedAside();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ForeignContent(aside[0]), "2000 players") << "the other program's file is whole";
+        store.reset();
+        EXPECT_EQ(ForeignContent(aside[0]), "2000 players") << "and stays whole once the game closes";
+        auto reopened = PreferenceStore::Open(file);
+        EXPECT_EQ(reopened->GetInt("Money"), 5);
+        EXPECT_EQ(reopened->GetString("Key2999"), std::string(100, 'w'));
+        reopened.reset();
+        for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove(entry.path());
     }
 }

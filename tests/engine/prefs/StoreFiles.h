@@ -7,6 +7,11 @@
 #include <sqlite3.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cctype>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -94,11 +99,6 @@ public:
         return found;
     }
     int RowCount() const { return std::stoi(Query("SELECT count(*) FROM prefs")); }
-    // The rows set aside as unreadable, "key=type:value" by key, separated by spaces.
-    std::string SetAside() const {
-        return Query("SELECT group_concat(row, ' ') FROM (SELECT key || '=' || type || ':' || value AS row "
-                     "FROM prefs_set_aside ORDER BY key)");
-    }
     std::string JournalMode() const { return Query("PRAGMA journal_mode"); }
 
 private:
@@ -133,3 +133,50 @@ inline int CommitsInLog(const std::string& path) {
     }
     return commits;
 }
+
+// Runs SQL on a database file as another program would.
+inline void MakeDatabase(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// "profile.sqlite.corrupt-YYYYMMDD-HHMMSS", possibly followed by "-<counter>".
+inline bool IsNameAside(std::string name) {
+    for (char& c : name)
+        if (std::isdigit(static_cast<unsigned char>(c))) c = '9';
+    const std::string stamped = "profile.sqlite.corrupt-99999999-999999";
+    const bool counted = name.rfind(stamped + "-9", 0) == 0 && name.find_first_not_of('9', stamped.size() + 1) == std::string::npos;
+    return name == stamped || counted;
+}
+
+// The files of `folder` moved aside by the store, in name order.
+inline std::vector<std::string> FilesMovedAside(const fs::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (IsNameAside(entry.path().filename().string())) found.push_back(entry.path().string());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// Lowers the largest file size this process may write, as a full disk would; restores it
+// when it goes.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};

@@ -1,9 +1,14 @@
 #include "engine/audio/AudioClip.h"
+#include "game/content/ContentLibrary.h"
 #include "game/content/sounds/SoundLibrary.h"
+#include "game/content/sounds/SoundRecipes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -105,10 +110,33 @@ TEST(SoundContent, ChargingHumsLoopWithoutASeam) {
 }
 
 TEST(SoundContent, RenderingGivesTheSameSamplesEveryTime) {
-    const SoundLibrary again = SoundLibrary::Render();
+    const SoundLibrary again = SoundLibrary::Render(game::SoundRecipesContent().Get());
     const std::vector<ContentClip> shared = AllClips(SoundLibrary::Shared());
     const std::vector<ContentClip> rendered = AllClips(again);
     ASSERT_EQ(shared.size(), rendered.size());
     for (std::size_t i = 0; i < shared.size(); ++i)
         EXPECT_EQ(shared[i].clip->samples(), rendered[i].clip->samples()) << shared[i].clip->name();
+}
+
+// A broken copy of a recipe file stops the game at start with the file and the entry named.
+TEST(SoundContent, ABrokenRecipeFileIsRefusedNamingTheFileAndTheEntry) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "sounds-broken";
+    std::filesystem::remove_all(folder);
+    std::filesystem::copy(game::AssetPath("sounds"), folder);
+    const std::filesystem::path fight = folder / "fight.json";
+    std::ifstream in(fight);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::size_t punch2 = text.find("\"punch2\"");
+    ASSERT_NE(punch2, std::string::npos);
+    text.replace(text.find("\"wave\": \"sine\"", punch2), 14, "\"wave\": \"thud\"");
+    std::ofstream(fight) << text;
+    try {
+        game::ReadSoundRecipes(folder);
+        ADD_FAILURE() << "a broken recipe was read";
+    } catch (const engine::DataError& fault) {
+        EXPECT_NE(std::string(fault.what()).find("fight.json: punches punch2 layers[0] wave: must be one of"), std::string::npos)
+            << fault.what();
+    }
+    std::filesystem::remove_all(folder);
 }

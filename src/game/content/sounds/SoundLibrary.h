@@ -6,8 +6,9 @@
 
 namespace game {
 
-// Every sound clip of the game, rendered from its recipe. Rendering takes a few tens of
-// milliseconds, so the game does it once per run and every scene shares the clips.
+struct SoundRecipes;
+
+// Every sound clip of the game, made from its recipe.
 struct SoundLibrary {
     std::vector<engine::AudioClipRef> whooshes;
     std::vector<engine::AudioClipRef> punches;
@@ -27,9 +28,12 @@ struct SoundLibrary {
     engine::AudioClipRef jump;
     engine::AudioClipRef coin;
 
-    // Renders every recipe anew.
-    static SoundLibrary Render();
-    // The run's clips, rendered on first use.
+    // Renders every recipe now, on the calling thread.
+    static SoundLibrary Render(const SoundRecipes& recipes);
+    // The run's clips for the current recipes. The first use makes every clip with its
+    // length at once and synthesises the samples on a background thread, so no scene load
+    // waits for them; a clip still being made plays as soon as it is ready. After the
+    // recipes are read again (F5) the next use makes the clips anew.
     static const SoundLibrary& Shared();
 };
 

@@ -76,10 +76,12 @@ AirborneParticles ReadAirborne(const DataNode& node) {
 }
 
 StageContent ReadStage(const DataNode& node) {
-    node.AllowOnly({"name", "title", "sky", "sun", "ambient", "fog", "exposure", "disc", "airborne"});
+    node.AllowOnly({"name", "title", "sky", "sun", "ambient", "fog", "exposure", "disc", "airborne", "music", "ambience"});
     StageContent stage;
     stage.name = node["name"].String();
     stage.title = node["title"].String();
+    stage.music = node.String("music", "");
+    stage.ambience = node.String("ambience", "");
     stage.atmosphere = ReadAtmosphere(node);
     for (const DataNode& airborne : node["airborne"].Items()) stage.airborne.push_back(ReadAirborne(airborne));
     return stage;

@@ -27,6 +27,9 @@ struct StageContent {
     std::string title;
     StageAtmosphere atmosphere;
     std::vector<AirborneParticles> airborne;
+    // The tracks a round here is fought to (assets/music/tracks/); empty is silence.
+    std::string music;
+    std::string ambience;
 };
 
 // The five stages, "Stage1" to "Stage5" in order, from assets/stages/stages.json.
