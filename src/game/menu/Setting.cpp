@@ -62,6 +62,10 @@ void Setting::OnFirstFrame() {
         store.SetFloat(keys::SoundSlider, 1.0f);
         store.SetString(keys::FirstSoundSlider, values::OK);
     }
+    if (store.GetString(keys::FirstMusicSlider).empty()) {
+        store.SetFloat(keys::MusicSlider, 1.0f);
+        store.SetString(keys::FirstMusicSlider, values::OK);
+    }
     // Every scene starts at the stored volume, also one opened before the settings page
     // ever was, such as the splash.
     const float stored = std::clamp(store.GetFloat(keys::SoundSlider), 0.0f, 1.0f);
@@ -69,7 +73,11 @@ void Setting::OnFirstFrame() {
     if (volumeSlider) {
         volumeSlider->SetValue(store.GetFloat(keys::SoundSlider));
         isReady1 = false;
-        ShowVolume(volumeSlider->value());
+        ShowPercent(volumeText, volumeSlider->value());
+    }
+    if (musicSlider) {
+        musicSlider->SetValueWithoutNotify(store.GetFloat(keys::MusicSlider));
+        ShowPercent(musicText, musicSlider->value());
     }
     HandleQuality();
 }
@@ -84,7 +92,13 @@ void Setting::OnValueChangedVolume() {
     const float volume = volumeSlider->value();
     Store().SetFloat(keys::SoundSlider, volume);
     SetMasterVolume(SoundOn() ? volume : 0.0f);
-    ShowVolume(volume);
+    ShowPercent(volumeText, volume);
+}
+
+void Setting::OnValueChangedMusic() {
+    if (!isForSettingPanel || !musicSlider) return;
+    Store().SetFloat(keys::MusicSlider, musicSlider->value());
+    ShowPercent(musicText, musicSlider->value());
 }
 
 void Setting::OnClickSound(int type) {
@@ -136,8 +150,8 @@ void Setting::ShowQualityButtons(int quality) {
     if (qualityText) qualityText->SetText(IsLevel(quality) ? Levels()[static_cast<std::size_t>(quality)].about : "");
 }
 
-void Setting::ShowVolume(float volume) {
-    if (volumeText) volumeText->SetText(std::to_string(static_cast<int>(std::lround(volume * 100.0f))) + "%");
+void Setting::ShowPercent(engine::Text* text, float volume) {
+    if (text) text->SetText(std::to_string(static_cast<int>(std::lround(volume * 100.0f))) + "%");
 }
 
 }  // namespace game

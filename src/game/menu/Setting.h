@@ -14,7 +14,8 @@ namespace game {
 
 class ControlLayout;
 
-// The player's settings: picture quality, sound on or off, and the master volume. Every
+// The player's settings: picture quality, sound on or off, the master and the music volume
+// (the music player follows the stored ones by itself). Every
 // scene has one that applies the stored settings before its first frame. The one on the
 // menu's settings page (isForSettingPanel) also edits them and opens the editor of the
 // on-screen control layout; its controls are optional, so a scene's plain one has none.
@@ -28,6 +29,8 @@ public:
     engine::GameObject* switchOnSound = nullptr;
     engine::Slider* volumeSlider = nullptr;  // master volume, 0 to 1
     engine::Text* volumeText = nullptr;      // the volume as a percentage
+    engine::Slider* musicSlider = nullptr;   // the music's own volume, under the master
+    engine::Text* musicText = nullptr;
     std::vector<engine::GameObject*> listButton;  // quality buttons 0 to 5; child 0 of each is its highlight
     engine::Text* qualityText = nullptr;     // what the chosen level draws
     engine::GameObject* editControlPanel = nullptr;
@@ -42,6 +45,7 @@ public:
     void OnFirstFrame() override;
 
     void OnValueChangedVolume();
+    void OnValueChangedMusic();
     void OnClickSound(int type);     // 1 on, 0 off
     void OnClickQuality(int type);   // 0 to 5
     void OnClickEditControl();
@@ -55,7 +59,7 @@ public:
 private:
     void ShowSoundSwitch(bool on);
     void ShowQualityButtons(int quality);
-    void ShowVolume(float volume);
+    static void ShowPercent(engine::Text* text, float volume);
 };
 
 // A scene's own Setting, which applies the stored settings before the scene's first frame.

@@ -73,9 +73,16 @@ GameObject& SwitchFace(GameObject& parent, const std::string& name, bool on, std
     return body.node;
 }
 
-// The master volume: a track, its fill up to the value, a round handle, the percentage.
-engine::Slider& VolumeSlider(GameObject& row, Setting& setting) {
-    GameObject& track = hud::Node(row, "VolumeSlider", {0.0f, 0.5f}, {180.0f + 160.0f, 0.0f}, {320.0f, 26.0f});
+// A volume: a track, its fill up to the value, a round handle and the percentage.
+struct VolumeControl {
+    engine::Slider* slider;
+    engine::Text* text;
+};
+VolumeControl VolumeRow(GameObject& column, const std::string& name, float y, const std::string& label,
+                        std::function<void()> onChanged) {
+    GameObject& row = hud::Node(column, name, {0.5f, 1.0f}, {0.0f, y}, {kColumnWidth, 72.0f});
+    LeftText(row, "Label", {0.0f, -36.0f}, {200.0f, 44.0f}, label, 30.0f, kWhite);
+    GameObject& track = hud::Node(row, "Slider", {0.0f, 0.5f}, {180.0f + 160.0f, 0.0f}, {320.0f, 26.0f});
     hud::Paint(track, {0.06f, 0.07f, 0.12f, 1.0f}, {0.14f, 0.16f, 0.24f, 1.0f}, 13.0f);
     GameObject& fill = hud::Fill(track, "Fill");
     hud::Paint(fill, kAccent, kAccent * glm::vec4(0.55f, 0.55f, 0.55f, 1.0f), 13.0f).raycastTarget = false;
@@ -85,7 +92,7 @@ engine::Slider& VolumeSlider(GameObject& row, Setting& setting) {
     slider.fillRect = fill.GetComponent<engine::RectTransform>();
     slider.handleRect = handle.GetComponent<engine::RectTransform>();
     slider.tints.pressed = slider.tints.normal;
-    slider.onValueChanged.AddListener([&setting](float) { setting.OnValueChangedVolume(); });
+    slider.onValueChanged.AddListener([onChanged = std::move(onChanged)](float) { onChanged(); });
     // A ring shows the slider selected by keys or a pad, whose left and right move it.
     GameObject& ring = hud::Fill(handle, "FocusRing", -6.0f);
     hud::PaintRing(ring, kGold, 5.0f).raycastTarget = false;
@@ -93,22 +100,27 @@ engine::Slider& VolumeSlider(GameObject& row, Setting& setting) {
     auto& focus = track.AddComponent<FocusRing>();
     focus.button = &slider;
     focus.ring = &ring;
-    setting.volumeText = &Caption(row, "VolumeText", {1.0f, 0.5f}, {-45.0f, 0.0f}, {90.0f, 44.0f}, "100%", 30.0f, kWhite,
-                                  engine::HorizontalAlign::Right);
-    return slider;
+    engine::Text& text = Caption(row, "Text", {1.0f, 0.5f}, {-45.0f, 0.0f}, {90.0f, 44.0f}, "100%", 30.0f, kWhite,
+                                 engine::HorizontalAlign::Right);
+    return {&slider, &text};
 }
 
 void SoundRows(GameObject& column, Setting& setting) {
-    Heading(column, "SoundTitle", -356.0f, "SOUND");
-    GameObject& soundRow = hud::Node(column, "SoundRow", {0.5f, 1.0f}, {0.0f, -426.0f}, {kColumnWidth, 72.0f});
+    Heading(column, "SoundTitle", -330.0f, "SOUND");
+    GameObject& soundRow = hud::Node(column, "SoundRow", {0.5f, 1.0f}, {0.0f, -392.0f}, {kColumnWidth, 72.0f});
     LeftText(soundRow, "Label", {0.0f, -36.0f}, {200.0f, 44.0f}, "Sound", 30.0f, kWhite);
     GameObject& sound = hud::Node(soundRow, "SoundSwitch", {0.0f, 0.5f}, {180.0f + 90.0f, 0.0f}, {180.0f, 68.0f});
     setting.switchOnSound = &SwitchFace(sound, "On", true, [&setting] { setting.OnClickSound(0); });
     setting.switchOffSound = &SwitchFace(sound, "Off", false, [&setting] { setting.OnClickSound(1); });
 
-    GameObject& volumeRow = hud::Node(column, "VolumeRow", {0.5f, 1.0f}, {0.0f, -516.0f}, {kColumnWidth, 72.0f});
-    LeftText(volumeRow, "Label", {0.0f, -36.0f}, {200.0f, 44.0f}, "Volume", 30.0f, kWhite);
-    setting.volumeSlider = &VolumeSlider(volumeRow, setting);
+    const VolumeControl master =
+        VolumeRow(column, "VolumeRow", -462.0f, "Volume", [&setting] { setting.OnValueChangedVolume(); });
+    setting.volumeSlider = master.slider;
+    setting.volumeText = master.text;
+    const VolumeControl music =
+        VolumeRow(column, "MusicRow", -532.0f, "Music", [&setting] { setting.OnValueChangedMusic(); });
+    setting.musicSlider = music.slider;
+    setting.musicText = music.text;
 }
 
 }  // namespace

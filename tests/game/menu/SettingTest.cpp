@@ -46,6 +46,7 @@ TEST_F(SettingTest, AFreshProfileStartsAtLowQualityWithFullSound) {
     EXPECT_EQ(prefs().GetInt("Quality"), 1);
     EXPECT_EQ(prefs().GetString("Sound"), "OK");
     EXPECT_FLOAT_EQ(prefs().GetFloat("SoundSlider"), 1.0f);
+    EXPECT_FLOAT_EQ(prefs().GetFloat("MusicSlider"), 1.0f);
     EXPECT_FLOAT_EQ(MasterVolume(), 1.0f);
     EXPECT_EQ(QualitySettings::AntiAliasing(), 0);
     EXPECT_EQ(QualitySettings::Shadows(), ShadowQuality::HardOnly);
@@ -118,7 +119,7 @@ TEST_F(SettingTest, SoundOffSilencesWhileTheSliderStillStores) {
     TouchVolume(0.25f);
     EXPECT_NEAR(prefs().GetFloat("SoundSlider"), 0.25f, 0.01f);
     EXPECT_FLOAT_EQ(MasterVolume(), 0.0f);
-    EXPECT_EQ(TextOf(std::string(kPage) + "VolumeRow/VolumeText"), "25%");
+    EXPECT_EQ(TextOf(std::string(kPage) + "VolumeRow/Text"), "25%");
 
     Tap(std::string(kPage) + "SoundRow/SoundSwitch/Off");
     EXPECT_EQ(prefs().GetString("Sound"), "OK");
@@ -143,6 +144,19 @@ TEST_F(SettingTest, TheSliderOpensAtTheStoredVolumeAndTheFirstMoveCounts) {
         EXPECT_NEAR(MasterVolume(), 0.7f, 0.01f);
         EXPECT_NEAR(VolumeSlider().value(), 0.7f, 0.01f);
     }
+}
+
+// The music's slider keeps the music's own volume; the master volume stays as it was.
+TEST_F(SettingTest, TheMusicSliderStoresTheMusicVolumeAlone) {
+    prefs().SetString("FirstMusicSlider", "OK");
+    prefs().SetFloat("MusicSlider", 0.5f);
+    OpenSettings();
+    EXPECT_FLOAT_EQ(VolumeSlider("MusicRow").value(), 0.5f);
+    EXPECT_EQ(TextOf(std::string(kPage) + "MusicRow/Text"), "50%");
+    TouchVolume(0.2f, "MusicRow");
+    EXPECT_NEAR(prefs().GetFloat("MusicSlider"), 0.2f, 0.01f);
+    EXPECT_FLOAT_EQ(prefs().GetFloat("SoundSlider"), 1.0f);
+    EXPECT_FLOAT_EQ(MasterVolume(), 1.0f);
 }
 
 // The stored settings reach every scene before its first picture: the splash, the menu

@@ -34,13 +34,13 @@ protected:
     }
 
     float MasterVolume() { return audio.mixer().listenerVolume(); }
-    engine::Slider& VolumeSlider() {
-        return *Find(std::string(kPage) + "VolumeRow/VolumeSlider").GetComponent<engine::Slider>();
+    engine::Slider& VolumeSlider(const std::string& row = "VolumeRow") {
+        return *Find(std::string(kPage) + row + "/Slider").GetComponent<engine::Slider>();
     }
-    // A finger put down on the volume slider at `fraction` of its length and lifted.
-    void TouchVolume(float fraction) {
+    // A finger put down on a volume slider at `fraction` of its length and lifted.
+    void TouchVolume(float fraction, const std::string& row = "VolumeRow") {
         const engine::Rect track =
-            Find(std::string(kPage) + "VolumeRow/VolumeSlider").GetComponent<engine::RectTransform>()->screenRect();
+            Find(std::string(kPage) + row + "/Slider").GetComponent<engine::RectTransform>()->screenRect();
         const glm::vec2 at{track.min.x + fraction * track.size().x, track.center().y};
         input.SimulatePointerDown(1, engine::Canvas::WindowFromScreen(at));
         Frame();
