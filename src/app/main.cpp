@@ -1,3 +1,4 @@
+#include "app/AttractMode.h"
 #include "app/CommandLine.h"
 #include "app/EngineServices.h"
 #include "app/Runs.h"
@@ -63,6 +64,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (options.exhibition && options.headless) {
+        engine::Log::SetQuiet(true);
+        return app::RunHeadlessExhibition(options);
+    }
+
     std::optional<engine::ScriptRunner> script;
     if (options.scriptPath) {
         engine::Script loaded;
@@ -78,6 +84,7 @@ int main(int argc, char** argv) {
     // opened only once every argument is checked: a refused run writes nothing and moves
     // nothing aside.
     std::unique_ptr<engine::PreferenceStore> store;
+    std::optional<app::AttractMode> attract;  // plays on a copy of the store; outlives the engine too
     app::EngineServices services;
     // Outlives the engine, so scenes that unload still find it; it plays only where there is sound.
     game::MusicPlayer music(services.audio);
@@ -119,6 +126,7 @@ int main(int argc, char** argv) {
     const auto seed = options.seed.value_or(
         static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Random::Shared().Seed(seed);
+    if (options.exhibition) engine.AddSystem(attract.emplace(*store, options, seed));
     std::optional<engine::InputMonkey> monkey;
     game::MatchInvariants matchInvariants;
     if (options.monkeySeconds) {

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/RectTransform.h"
+#include "game/exhibition/Exhibition.h"
 #include "game/fighter/Player.h"
 #include "game/profile/PrefKeys.h"
 #include "game/profile/StoredNumbers.h"
@@ -96,7 +97,8 @@ void GameManager::EndRound() {
     if (player) player->score = score1;
     if (enemy) enemy->score = score2;
     ShowScorePips();
-    if (score1 < kRoundsToWin && score2 < kRoundsToWin)
+    // An exhibition shows no result: the next match follows (the scene starts it at 0-0).
+    if ((score1 < kRoundsToWin && score2 < kRoundsToWin) || CurrentExhibition())
         StartTask(TranstationEndScene(2.0f, "Gameplay"));
     else {
         FillResultPanel();
@@ -110,8 +112,9 @@ void GameManager::OnApplicationPause(bool paused) {
     if (paused && CanPause() && !(popupPauseGame && popupPauseGame->activeSelf())) PanelSetting();
 }
 
-// A round can be paused until its knock-out, and not once the person chose to leave it.
-bool GameManager::CanPause() const { return !isEndGame && !isLeaving; }
+// A round can be paused until its knock-out, and not once the person chose to leave it; an
+// exhibition is left, not paused.
+bool GameManager::CanPause() const { return !isEndGame && !isLeaving && !CurrentExhibition(); }
 
 void GameManager::RestartMatch() {
     engine::PreferenceStore& store = engine::PreferenceStore::Current();

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/exhibition/Exhibition.h"
 #include "game/fighter/Player.h"
 #include "game/match/ResultPanel.h"
 #include "game/profile/HandleDatabase.h"
@@ -66,6 +67,7 @@ void GameManager::SettleMatch() {
     const int score2 = store.GetInt(keys::Score2);
     if (isSettled || (score1 < kRoundsToWin && score2 < kRoundsToWin)) return;
     isSettled = true;
+    if (CurrentExhibition()) return;  // the game playing itself earns nobody anything
     // A tie, both sides reaching two rounds in one exchange, is a loss.
     isWin = score2 < score1;
     if (!HandleDatabase::Instance) {
