@@ -81,19 +81,20 @@ bool ParseLevel(const std::string& name, const std::string& text, std::optional<
 std::string CheckCombinations(const AppOptions& o, const std::vector<std::string>& given) {
     auto was = [&given](std::string_view name) { return std::find(given.begin(), given.end(), name) != given.end(); };
     if (o.monkeySeconds && o.scriptPath) return "--monkey and --script both drive the game; use one";
-    for (const char* name : {"--p1", "--p2", "--level", "--p1-level", "--p2-level", "--matches", "--report"})
+    for (const char* name : {"--p1", "--p2", "--level", "--p1-level", "--p2-level", "--matches", "--report", "--soak"})
         if (was(name) && !o.exhibition) return std::string(name) + " belongs to an exhibition; add --exhibition";
     if (!o.exhibition) return {};
     for (const char* name : {"--scene", "--monkey"})
         if (was(name)) return std::string("--exhibition plays its own match; it takes no ") + name;
     if (!o.headless) {
-        for (const char* name : {"--matches", "--report"})
+        for (const char* name : {"--matches", "--report", "--soak"})
             if (was(name)) return std::string(name) + " needs --headless: on screen the exhibition plays until a key is pressed";
         return {};
     }
     for (const char* name : {"--frames", "--fixed-dt", "--pref", "--profile", "--script", "--screenshot", "--hash-log"})
         if (was(name))
             return std::string("a headless exhibition plays whole matches on its own store; it takes no ") + name;
+    if (o.report && o.soak) return "--report and --soak are two different runs; use one";
     if (o.report)
         for (const char* name : {"--p1", "--p2", "--level", "--p1-level", "--p2-level"})
             if (was(name)) return std::string("--report plays every pairing of characters and levels; it takes no ") + name;
@@ -198,7 +199,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         }
         given.push_back(name);
         if (name == "--headless" || name == "--fullscreen" || name == "--help" || name == "-h" || name == "--version" ||
-            name == "--exhibition" || name == "--report") {
+            name == "--exhibition" || name == "--report" || name == "--soak") {
             if (inlineValue) {
                 result.error = name + " takes no value";
                 return result;
@@ -208,6 +209,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             else if (name == "--version") options.showVersion = true;
             else if (name == "--exhibition") options.exhibition = true;
             else if (name == "--report") options.report = true;
+            else if (name == "--soak") options.soak = true;
             else options.showHelp = true;
             continue;
         }
@@ -254,6 +256,8 @@ std::string UsageText() {
            "  --matches N            headless exhibition: play N matches (default 1)\n"
            "  --report               headless exhibition: the balance report over every pairing\n"
            "                         of characters and levels (N matches, default one each)\n"
+           "  --soak                 headless exhibition: N matches (default 1000) in one process;\n"
+           "                         prints resident memory after the first ten and at the end\n"
            "  --window WxH           window size (default 1280x720)\n"
            "  --fullscreen           start in fullscreen (F11 toggles)\n"
            "  --version              print the version\n"

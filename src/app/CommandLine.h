@@ -34,6 +34,7 @@ struct AppOptions {
     std::optional<int> level2;
     std::optional<int> matches;  // headless: how many matches
     bool report = false;         // headless: the balance report over every pairing
+    bool soak = false;           // headless: many matches in one process, resident memory measured
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;

@@ -5,8 +5,12 @@
 #include "game/exhibition/BalanceReport.h"
 #include "game/exhibition/HeadlessExhibition.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -69,6 +73,40 @@ int PlayMatches(const AppOptions& options, std::uint64_t seed) {
     return 1;
 }
 
+// Resident memory of this process, from the kernel's page counts.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    if (!(statm >> pages >> resident)) return 0.0;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Many matches in one process: what a leak in a round would cost shows as growth between the
+// tenth match (everything made once per run exists by then) and the last.
+int PlaySoak(const AppOptions& options, std::uint64_t seed) {
+    constexpr int kWarmUp = 10;
+    const int matches = options.matches.value_or(1000);
+    const SteadyClock::time_point start = SteadyClock::now();
+    double afterWarmUp = 0.0;
+    int givenUp = 0;
+    for (int index = 0; index < matches; ++index) {
+        const std::uint64_t matchSeed = game::BalanceReport::MatchSeed(seed, index);
+        givenUp += game::PlayExhibitionMatch(SidesOf(options, matchSeed), matchSeed).stalled ? 1 : 0;
+        if (index + 1 == std::min(kWarmUp, matches)) afterWarmUp = ResidentMegabytes();
+        const double seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
+        std::fprintf(stderr, "\rsoak: match %d of %d, %.0f s", index + 1, matches, seconds);
+        std::fflush(stderr);
+    }
+    const double atEnd = ResidentMegabytes();
+    std::fputc('\n', stderr);
+    std::printf("soak: %d matches from seed %llu (%d given up); resident memory %.2f MB after %d, %.2f MB at the end: "
+                "%+.2f MB\n",
+                matches, static_cast<unsigned long long>(seed), givenUp, afterWarmUp, std::min(kWarmUp, matches), atEnd,
+                atEnd - afterWarmUp);
+    return 0;
+}
+
 int PlayReport(const AppOptions& options, std::uint64_t seed) {
     const int matches = options.matches.value_or(game::BalanceReport::kPairings);
     const SteadyClock::time_point start = SteadyClock::now();
@@ -87,6 +125,7 @@ int PlayReport(const AppOptions& options, std::uint64_t seed) {
 int RunHeadlessExhibition(const AppOptions& options) {
     const std::uint64_t seed = options.seed.value_or(
         static_cast<std::uint64_t>(SteadyClock::now().time_since_epoch().count()));
+    if (options.soak) return PlaySoak(options, seed);
     return options.report ? PlayReport(options, seed) : PlayMatches(options, seed);
 }
 

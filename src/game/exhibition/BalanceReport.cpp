@@ -50,7 +50,7 @@ std::string Percent(const Tally& tally) {
 std::string Rounds(const RoundTally& tally) {
     if (tally.rounds == 0) return "no rounds";
     char text[96];
-    std::snprintf(text, sizeof text, "%5d rounds, %6.1f s long, %5.1f hits each", tally.rounds, tally.seconds / tally.rounds,
+    std::snprintf(text, sizeof text, "%d rounds, %.1f s long, %.1f hits each", tally.rounds, tally.seconds / tally.rounds,
                   static_cast<double>(tally.hits) / tally.rounds);
     return text;
 }
