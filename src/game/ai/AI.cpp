@@ -1,0 +1,306 @@
+#include "game/ai/AI.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/fighter/Player.h"
+
+#include <cmath>
+
+namespace game {
+namespace {
+
+// How long standing and each walk last before the next choice; every level alike.
+constexpr float kMinDuration = 0.5f;
+constexpr float kMaxDuration = 1.5f;
+// The one decision of a stand or a walk comes this far into it; a stand attacks from here on.
+constexpr float kDecisionAt = 0.1f;
+constexpr float kAttackFrom = 0.2f;
+// Distances along the fight line.
+constexpr float kCloseAttackReach = 3.5f;  // at most this close, a stand attacks; from here on it may charge
+constexpr float kFarAttackFrom = 5.5f;     // at least this far, a stand may attack from afar
+constexpr float kTooClose = 1.5f;          // a walk in ends here; a stand this close always backs off
+constexpr float kFarAway = 7.0f;           // beyond this a stand always walks in
+// Charging starts when a gauge is this low and stops when every gauge has this much.
+constexpr float kChargeBelow = 25.0f;
+constexpr float kChargeUntil = 50.0f;
+// A jump this far through may turn into an attack from afar.
+constexpr float kJumpAttackFrom = 0.2f;
+// How often an attack looks whether its fighter is free again.
+constexpr float kEndTestEvery = 0.1f;
+
+}  // namespace
+
+void AI::OnFirstFrame() {
+    player = gameObject().GetComponent<Player>();
+    myTransform = &transform();
+    animator = gameObject().GetComponent<engine::Animator>();
+    // The fighter's set-up, which enabled this component, has already linked its opponent.
+    enemy = player ? player->enemyScript : nullptr;
+    enemyTransform = enemy ? &enemy->transform() : nullptr;
+    if (!player || !enemy || !animator)
+        engine::Log::Error("the AI on \"" + gameObject().name() + "\" has no fighter, opponent or animator to drive");
+
+    maxTimeIdle = DrawDuration();
+    maxTimeMoveForward = DrawDuration();
+    maxTimeMoveBack = DrawDuration();
+    attackStatus = AttackStatus::End;
+    if (level != Level::Disable) maxCountFromFar = 5 - static_cast<int>(level);
+}
+
+void AI::OnFrame() {
+    if (level == Level::Disable || !player || !enemy || !animator) return;
+    time += engine::Time::Delta();
+    distance = std::abs(enemyTransform->position().z - myTransform->position().z);
+
+    switch (status) {
+        case Status::Idle: HandleIdle(); break;
+        case Status::MoveForward: HandleMoveForward(); break;
+        case Status::MoveBack: HandleMoveBack(); break;
+        case Status::Attack: HandleAttack(); break;
+        case Status::Defense: HandleDefense(); break;
+        case Status::Jumping: break;  // never entered
+    }
+}
+
+// Standing: at 0.1 s one choice (charge, hop, or nothing); from 0.2 s an attack when the
+// fighter is back in guard and the distance is right; at the end of the period a walk.
+// Each step sees what the steps before it did in the same frame.
+void AI::HandleIdle() {
+    if (time > maxTimeIdle) {
+        time = 0.0f;
+        maxTimeIdle = DrawDuration();
+        const float threshold = TossCoin() ? kTooClose : kFarAway;
+        status = distance > threshold ? Status::MoveForward : Status::MoveBack;
+        return;
+    }
+    if (time < kDecisionAt) {
+        ReleaseWalk();
+        ReleaseJump();
+        onceTime1 = true;
+    } else if (onceTime1) {
+        if (distance >= kCloseAttackReach) {
+            if (IsAnyEnergyAtMost(kChargeBelow)) {
+                PressEnergy();
+                time = 0.0f;
+                maxTimeIdle = DrawDuration();
+                status = Status::Defense;
+            }
+            if (!player->isPressE && TossCoin()) {
+                PressJump();
+                time = 0.0f;
+                maxTimeIdle = DrawDuration();
+                status = Status::Idle;
+            }
+        }
+        onceTime1 = false;
+    }
+
+    const std::string& state = animator->currentStateName();
+    if (time >= kAttackFrom && state == "Idle" && attackStatus == AttackStatus::End) {
+        if (distance <= kCloseAttackReach) {
+            StartAttack(DistanceAttack::Close);
+            onceTimeHandleAttackFromFar = true;
+        }
+        if (distance >= kFarAttackFrom) HandleAttackFromFar();
+    }
+    if (state == "Jump_Full" && animator->normalisedTime() >= kJumpAttackFrom && attackStatus == AttackStatus::End)
+        HandleAttackFromFar();
+}
+
+// Paces the attacks from afar: the counter steps once per close attack since the last one.
+void AI::HandleAttackFromFar() {
+    if (onceTimeHandleAttackFromFar) {
+        ++countFromFar;
+        onceTimeHandleAttackFromFar = false;
+    }
+    if (countFromFar >= maxCountFromFar) {
+        StartAttack(DistanceAttack::Far);
+        countFromFar = 0;
+    }
+}
+
+void AI::StartAttack(DistanceAttack kind) {
+    distanceAttack = kind;
+    attackStatus = AttackStatus::Start;
+    status = Status::Attack;
+    time = 0.0f;
+    maxTimeIdle = DrawDuration();
+}
+
+// Walking in: for 0.1 s the forward control is held; then perhaps a hop; the walk ends at
+// its period or as soon as it comes too close.
+void AI::HandleMoveForward() {
+    if (time > maxTimeMoveForward) {
+        time = 0.0f;
+        maxTimeMoveForward = DrawDuration();
+        status = Status::Idle;
+        return;
+    }
+    if (time < kDecisionAt) {
+        ReleaseJump();
+        PressForward();
+        onceTime1 = true;
+    } else if (onceTime1) {
+        if (TossCoin()) {
+            PressJump();
+            time = 0.0f;
+            maxTimeMoveForward = DrawDuration();
+            status = Status::Idle;
+        }
+        onceTime1 = false;
+    }
+    // Also after a hop just switched to standing: the stand then starts with this much time.
+    if (distance <= kTooClose) time = maxTimeMoveForward;
+}
+
+// Backing off, as walking in but away, and however close it gets. The back control stays
+// held until the next stand lets it go.
+void AI::HandleMoveBack() {
+    if (time > maxTimeMoveBack) {
+        time = 0.0f;
+        maxTimeMoveBack = DrawDuration();
+        status = Status::Idle;
+        return;
+    }
+    if (time < kDecisionAt) {
+        ReleaseJump();
+        PressBack();
+        onceTime1 = true;
+    } else if (onceTime1) {
+        if (TossCoin()) {
+            PressJump();
+            time = 0.0f;
+            maxTimeMoveBack = DrawDuration();
+            status = Status::Idle;
+        }
+        onceTime1 = false;
+    }
+}
+
+// Charging holds the energy control until the opponent comes close or every gauge is half
+// full. `time` runs on, so the next stand usually walks at once.
+void AI::HandleDefense() {
+    if (distance < kCloseAttackReach || AreAllEnergiesAtLeast(kChargeUntil)) {
+        ReleaseEnergy();
+        status = Status::Idle;
+    }
+}
+
+void AI::HandleAttack() {
+    switch (attackStatus) {
+        case AttackStatus::Start: HandleAttackStart(); break;
+        case AttackStatus::Playing: HandleAttackPlaying(); break;
+        case AttackStatus::End: HandleAttackEnd(); break;
+    }
+}
+
+// Draws the attack's type and, for a close one, opens with the next ground combo; the air
+// combo that may follow is always the other one.
+void AI::HandleAttackStart() {
+    time2 = 0.0f;
+    onceTimeForTypeAttackFrom2 = true;
+    engine::Random& random = engine::Random::Shared();
+    randomTypeAttack = distanceAttack == DistanceAttack::Close ? random.Range(0, 4) : random.Range(4, kAttackTypes);
+    onceTimeFlyFast1 = true;
+    onceTimeFlyFast2 = true;
+    onceTimeTeleport = true;
+    if (randomTypeAttack <= 3) {
+        (typeComboGround == 0 ? player->isCombo1Ground : player->isCombo2Ground) = true;
+        typeComboGround = 1 - typeComboGround;
+    }
+    typeComboAir = typeComboGround;
+    attackStatus = AttackStatus::Playing;
+}
+
+void AI::HandleAttackPlaying() {
+    // A cued dash that is airborne gets its air combo.
+    if (player->isFlyFast && !IsOnGround() && onceTimeComboAir) {
+        (typeComboAir == 0 ? player->isCombo1Air : player->isCombo2Air) = true;
+        onceTimeComboAir = false;
+        typeComboAir = 1 - typeComboAir;
+    }
+    if (onceTimeForTypeAttackFrom2) {
+        StartComboScript();
+        onceTimeForTypeAttackFrom2 = false;
+    }
+    time2 += engine::Time::Delta();
+    if (time2 > kEndTestEvery) {
+        if (IsAttackOver()) attackStatus = AttackStatus::End;
+        time2 = 0.0f;
+    }
+}
+
+// Stops the last attack's script, if it still runs, and starts this attack's by its type's
+// rotation.
+void AI::StartComboScript() {
+    StopTask(c);
+    int& variant = countRandomTypeAttack[static_cast<std::size_t>(randomTypeAttack)];
+    const ComboScript script = ScriptOf(randomTypeAttack, variant);
+    variant = (variant + 1) % VariantCount(randomTypeAttack);
+    c = StartTask((this->*script)());
+}
+
+// Free again: back in guard on the ground, and doing nothing else.
+bool AI::IsAttackOver() const {
+    return !player->isPlayingTeleport && !player->isFlyFast && IsOnGround() && animator->currentStateName() == "Idle" &&
+           !player->isAnimationAttack && !player->isAnimationDamaged && !player->isAnimationSkill;
+}
+
+// The script goes on by itself; only the next attack stops it.
+void AI::HandleAttackEnd() {
+    time = 0.0f;
+    switch (engine::Random::Shared().Range(0, 3)) {
+        case 0: status = Status::Idle; break;
+        case 1: status = Status::MoveForward; break;
+        default: status = Status::MoveBack; break;
+    }
+}
+
+// The forward control is the one toward the opponent: D when facing +z.
+void AI::PressForward() {
+    if (player->mainDirection == 1) {
+        player->OnPointerDownMoveForward();
+        player->OnPointerUpMoveBack();
+    } else {
+        player->OnPointerDownMoveBack();
+        player->OnPointerUpMoveForward();
+    }
+}
+
+void AI::PressBack() {
+    if (player->mainDirection == 1) {
+        player->OnPointerDownMoveBack();
+        player->OnPointerUpMoveForward();
+    } else {
+        player->OnPointerDownMoveForward();
+        player->OnPointerUpMoveBack();
+    }
+}
+
+void AI::ReleaseWalk() {
+    player->OnPointerUpMoveBack();
+    player->OnPointerUpMoveForward();
+}
+
+void AI::PressEnergy() { player->OnPointerDownEnergy(); }
+void AI::ReleaseEnergy() { player->OnPointerUpEnergy(); }
+void AI::PressJump() { player->ButtonJump(); }
+void AI::ReleaseJump() { player->isPressW = false; }
+
+float AI::DrawDuration() { return engine::Random::Shared().Range(kMinDuration, kMaxDuration); }
+bool AI::TossCoin() { return engine::Random::Shared().Range(0, 2) == 0; }
+
+bool AI::IsAnyEnergyAtMost(float value) const {
+    return player->energyFlyFast <= value || player->energyMainSkill <= value || player->energySubSkill <= value ||
+           player->energyTeleport <= value;
+}
+
+bool AI::AreAllEnergiesAtLeast(float value) const {
+    return player->energyFlyFast >= value && player->energyMainSkill >= value && player->energySubSkill >= value &&
+           player->energyTeleport >= value;
+}
+
+}  // namespace game
