@@ -1,5 +1,8 @@
-// Frame time of the render showcase at 1280x720 beside a frame that only clears the
-// window and swaps, in one run. Needs a display (run under xvfb-run); skips without one.
+// Frame time at 1280x720 of the gameplay scene mid-fight and of the render showcase,
+// beside a frame that only clears the window and swaps, in one run. The CPU column is the
+// main thread's time. Needs a display (run under xvfb-run); skips without one.
+#include "GameSession.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/PostProcessVolume.h"
@@ -55,6 +58,53 @@ void BM_ClearAndSwap(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A quality level as QualitySettings offers it: anti-aliasing samples and shadows.
+void ApplyQuality(const benchmark::State& state) {
+    engine::QualitySettings::SetAntiAliasing(static_cast<int>(state.range(0)));
+    engine::QualitySettings::SetShadows(state.range(1) != 0 ? engine::ShadowQuality::HardOnly
+                                                            : engine::ShadowQuality::Disable);
+}
+
+void ResetQuality() {
+    engine::QualitySettings::SetAntiAliasing(0);
+    engine::QualitySettings::SetShadows(engine::ShadowQuality::HardOnly);
+}
+
+// A training round past its opening, the person walking, jumping and attacking: the
+// whole frame, simulation, HUD and drawing.
+void BM_GameplayFrame(benchmark::State& state) {
+    Display& display = SharedDisplay();
+    if (!display.window) {
+        state.SkipWithError(display.error.c_str());
+        return;
+    }
+    ApplyQuality(state);
+    engine::Renderer renderer(*display.window);
+    {
+        bench::GameSession session("render", {1280, 720});
+        session.StartTraining();
+        // Simulated without drawing up to the fight, which looks the same and is quicker.
+        if (!session.ReachMidFight()) {
+            state.SkipWithError("the opening never ended");
+            return;
+        }
+        session.AttachRenderer(renderer);
+        for (int frame = 0; frame < 30; ++frame) session.Frame();  // targets made, effects under way
+        for (auto _ : state) {
+            display.window->PollEvents();
+            session.Frame();
+            FinishFrame(*display.window);
+        }
+    }
+    ResetQuality();
+}
+BENCHMARK(BM_GameplayFrame)
+    ->ArgNames({"samples", "shadows"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({4, 1})
+    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The whole frame: simulation of the scene and its drawing. Arguments: MSAA samples, and
 // whether the post-processing volume is on (it is off at the two lowest quality levels).

@@ -1,8 +1,8 @@
+#include "app/ApplicationName.h"
 #include "app/CommandLine.h"
 #include "app/EngineServices.h"
 #include "app/Runs.h"
 
-#include "engine/automation/ScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -75,11 +75,12 @@ int main(int argc, char** argv) {
 
     // The store outlives the engine, so writes made while the scenes unload are kept.
     std::unique_ptr<engine::PreferenceStore> store =
-        engine::PreferenceStore::Open(options.profilePath.value_or(engine::PreferenceStore::DefaultPath()));
+        engine::PreferenceStore::Open(options.profilePath.value_or(engine::PreferenceStore::DefaultPath(app::kApplicationName)));
     engine::PreferenceStore::SetCurrent(store.get());
     ApplyPrefWrites(options.prefs, *store);
 
     app::EngineServices services;
+    services.store = store.get();
     engine::Engine engine;
     game::RegisterScenes(engine.scenes());
     if (!engine.scenes().IsRegistered(options.scene)) {
@@ -88,9 +89,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    services.AddTo(engine, *store);
     engine::PhysicsWorld physics(engine);
-    if (script) engine.AddSystem(*script);
+    services.physics = &physics;
+    if (script) services.script = &*script;
+    services.Install(engine);
 
     const auto seed = options.seed.value_or(
         static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -98,6 +100,5 @@ int main(int argc, char** argv) {
     if (options.headless) engine::Log::SetQuiet(true);
 
     engine.LoadSceneNow(options.scene);
-    engine::ScriptRunner* runner = script ? &*script : nullptr;
-    return options.headless ? app::RunHeadless(engine, options, runner) : app::RunWindowed(engine, options, runner);
+    return options.headless ? app::RunHeadless(engine, options, services) : app::RunWindowed(engine, options, services);
 }

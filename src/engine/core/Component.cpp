@@ -12,9 +12,12 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!created_ || !gameObject_->activeInHierarchy()) return;
+    Engine& engine = Engine::Current();
     if (enabled) {
+        engine.JoinLists(*this);
         OnEnable();
     } else {
+        engine.LeaveLists(*this);
         StopAllTasks();
         OnDisable();
     }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Contact.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+
+#include <cstdint>
 
 namespace engine {
 
@@ -22,6 +25,17 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and past its creation hook.
     bool isActiveAndEnabled() const;
+
+    // Whether this is a T (or derives from one), answered from a table of type ids.
+    template <class T>
+    bool Is() const {
+        return IsType(ComponentTypeOf<T>());
+    }
+    bool IsType(ComponentTypeId type) const { return class_->Is(type, *this); }
+    // Its place in the order components were added in.
+    std::uint64_t creationSerial() const { return serial_; }
+    // In the engine's lists of active and enabled components (see ComponentLists).
+    bool inActiveLists() const { return inLists_; }
 
     // Frame tasks run on behalf of this component and stop when it is disabled or destroyed.
     TaskHandle StartTask(Task task);
@@ -55,6 +69,9 @@ private:
     friend class Engine;
 
     GameObject* gameObject_ = nullptr;
+    ComponentClass* class_ = nullptr;  // set as it is added to its object
+    std::uint64_t serial_ = 0;
+    bool inLists_ = false;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

@@ -84,6 +84,13 @@ void GameObject::RefreshActive(bool parentActive) {
     Engine& engine = Engine::Current();
     // Hooks may add components or children; walk what was there when the change began.
     const std::size_t componentCount = components_.size();
+    // The lists follow the active flag before any hook runs, as isActiveAndEnabled does.
+    for (std::size_t i = 0; i < componentCount; ++i) {
+        Component& component = *components_[i];
+        if (!component.created_ || !component.enabled_) continue;
+        if (now) engine.JoinLists(component);
+        else engine.LeaveLists(component);
+    }
     for (std::size_t i = 0; i < componentCount && activeInHierarchy_ == now; ++i) {
         Component& component = *components_[i];
         if (now) {

@@ -92,7 +92,7 @@ void MeshPass::SetMaterial(const Material& material) {
     lit_.Set("uPatternWorld", material.patternSpace == PatternSpace::World ? 1 : 0);
     lit_.Set("uPatternColour", LinearFromSrgb(material.patternColour));
     lit_.Set("uPatternScale", material.patternScale);
-    lit_.Set("uHighlight", std::max(material.GetFloat(Material::kHighlightColorPower, 1.0f), 0.0f));
+    lit_.Set("uBrightness", std::max(material.brightness, 0.0f));
     if (material.doubleSided) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
 }

@@ -159,9 +159,10 @@ struct Renderer::Resources {
             found.draws.push_back(std::move(surface));
             found.owners.push_back(&owner);
         };
-        for (MeshRenderer* renderer : FindAllComponents<MeshRenderer>())
+        Engine& engine = Engine::Current();
+        for (MeshRenderer* renderer : engine.Active<MeshRenderer>())
             add(*renderer, renderer->mesh, renderer->material, renderer->castShadows, renderer->receiveShadows, {});
-        for (SkinnedMeshRenderer* renderer : FindAllComponents<SkinnedMeshRenderer>())
+        for (SkinnedMeshRenderer* renderer : engine.Active<SkinnedMeshRenderer>())
             add(*renderer, renderer->mesh, renderer->material, renderer->castShadows, renderer->receiveShadows,
                 renderer->SkinMatrices());
         return found;
@@ -179,7 +180,7 @@ struct Renderer::Resources {
     // The sun and the ambient light and fog of the first Environment, or the defaults.
     static SceneLighting Lighting(const Light* light) {
         const Environment defaults;
-        const Environment* environment = FindFirstComponent<Environment>();
+        const Environment* environment = Engine::Current().Active<Environment>().front();
         if (!environment) environment = &defaults;
         SceneLighting lighting;
         lighting.ambientSky = LinearFromSrgb(environment->ambientSky) * environment->ambientIntensity;
@@ -290,13 +291,14 @@ void Renderer::OnRender() {
     if (!gpu.frame || gpu.frame->size() != size)
         gpu.frame = std::make_unique<FrameTarget>(size, std::vector<unsigned>{GL_RGBA8}, false);
 
-    std::vector<Camera*> cameras = FindAllComponents<Camera>();
+    Engine& engine = Engine::Current();
+    std::vector<Camera*> cameras = engine.Active<Camera>().Copy();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     const Resources::Surfaces surfaces = gpu.GatherSurfaces();
     std::vector<ParticleSystem*> systems;
-    for (ParticleSystem* system : FindAllComponents<ParticleSystem>())
+    for (ParticleSystem* system : engine.Active<ParticleSystem>())
         if (system->particleCount() > 0) systems.push_back(system);
-    const Light* light = FindFirstComponent<Light>();
+    const Light* light = engine.Active<Light>().front();
     SceneLighting lighting = Resources::Lighting(light);
 
     // The shadow map covers what the first camera on screen sees.
@@ -308,7 +310,7 @@ void Renderer::OnRender() {
     gpu.frame->Bind();
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    const PostProcessVolume* volume = FindFirstComponent<PostProcessVolume>();
+    const PostProcessVolume* volume = engine.Active<PostProcessVolume>().front();
     const int samples = std::min(QualitySettings::AntiAliasing(), gpu.maxSamples);
     for (Camera* camera : cameras) gpu.DrawCamera(*camera, surfaces.draws, systems, lighting, volume, samples);
     gpu.RememberPoses(surfaces);

@@ -12,7 +12,7 @@ namespace engine {
 
 UILayout UILayout::Build() {
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : FindAllComponents<Canvas>())
+    for (Canvas* canvas : Engine::Current().Active<Canvas>())
         if (canvas->isRoot()) canvases.push_back(canvas);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });

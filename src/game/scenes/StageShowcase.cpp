@@ -52,7 +52,7 @@ void BuildShowcase(engine::SceneManager& scenes) {
     AddStandIn("StandInLeft", -2.2f, {0.85f, 0.2f, 0.15f});
     AddStandIn("StandInRight", 2.2f, {0.15f, 0.35f, 0.9f});
 
-    StageMaterial()->SetFloat(engine::Material::kHighlightColorPower, 1.0f - prefs.GetFloat("ShowcaseDim"));
+    StageMaterial()->brightness = 1.0f - prefs.GetFloat("ShowcaseDim");
     int stage = prefs.GetInt("ShowcaseStage");
     if (stage < 1 || stage > 5) {
         if (stage != 0) engine::Log::Error("ShowcaseStage " + std::to_string(stage) + " is not a stage (1 to 5); showing stage 1");

@@ -85,7 +85,7 @@ TEST_F(Drawing, SharedMaterialHighlightDimsEveryUser) {
     } cases[] = {{1.0f, 150, 255}, {0.5f, 60, 200}, {0.0f, 0, 8}};
     int previous = 256;
     for (const auto& c : cases) {
-        stage->SetFloat(Material::kHighlightColorPower, c.power);
+        stage->brightness = c.power;
         const Image image = Render();
         for (const glm::ivec2& p : {left, right}) {
             const int value = Luminance(image.At(p.x, p.y));

@@ -22,7 +22,7 @@ uniform int uPattern;
 uniform int uPatternWorld;
 uniform vec4 uPatternColour;
 uniform float uPatternScale;
-uniform float uHighlight;
+uniform float uBrightness;
 
 uniform vec3 uCameraPosition;
 uniform vec3 uCameraForward;
@@ -141,7 +141,7 @@ void main() {
         float fog = clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
         colour = uBlend == 2 ? colour * (1.0 - fog) : mix(colour, uFogColour, fog);
     }
-    colour *= uHighlight;
+    colour *= uBrightness;
 
     if (uBlend == 2) oColour = vec4(colour * albedo.a, 0.0);
     else oColour = vec4(colour, uBlend == 1 ? albedo.a : 1.0);
