@@ -11,6 +11,7 @@ Transform& Component::transform() const { return gameObject_->transform(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    gameObject_->transform().MarkSubtreeChanged();
     if (!created_ || !gameObject_->activeInHierarchy()) return;
     Engine& engine = Engine::Current();
     if (enabled) {

@@ -2,7 +2,9 @@
 
 #include "engine/core/ComponentType.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -11,29 +13,34 @@ namespace engine {
 
 class Component;
 
-// The components that are active and enabled, one list per type that anyone has asked for,
-// each in creation order. A component joins every list of its types as it becomes active
-// and enabled and leaves them as it stops being so, so the systems that walk a type every
-// frame never search for it.
+// The components that are active and enabled, one list per type that anyone has asked for
+// and one per frame hook (those whose class overrides it), each in creation order. A
+// component joins every list it belongs in as it becomes active and enabled and leaves them
+// as it stops being so, so the systems and phases that walk them every frame never search.
 class ComponentLists {
 public:
+    struct List {
+        std::vector<Component*> members;
+        unsigned revision = 0;  // bumped by every change, so a walk can tell its list moved
+    };
+
     // The list of the type, made from `all` (every component, in creation order) the first
     // time it is asked for, then kept up to date.
-    const std::vector<Component*>& Of(ComponentTypeId type, const std::vector<Component*>& all);
-    // Bumped by every change to the list of the type, so a walk can tell its list moved.
-    unsigned revision(ComponentTypeId type) const;
+    const List& Of(ComponentTypeId type, const std::vector<Component*>& all);
+    // The list of the components that have the hook (one FrameHook bit).
+    const List& WithHook(std::uint8_t hook) const { return hooks_[HookIndex(hook)]; }
 
     void Join(Component& component);
     void Leave(Component& component);
 
 private:
-    struct List {
-        std::vector<Component*> members;
-        unsigned revision = 0;
-    };
+    static constexpr std::size_t kHookCount = 4;
+    static std::size_t HookIndex(std::uint8_t hook);
+
     // By type id; null for types nobody asked for. Lists stay put while others are added.
     std::vector<std::unique_ptr<List>> lists_;
     std::vector<ComponentTypeId> kept_;
+    std::array<List, kHookCount> hooks_;
 };
 
 // A list of components of type T as it is now, without copying it.

@@ -16,6 +16,8 @@ constexpr double kStepTolerance = kTimeTolerance;
 }  // namespace
 
 Engine::Engine() {
+    static std::uint64_t engines = 0;
+    id_ = ++engines;
     assert(!current && "one engine at a time");
     current = this;
 }
@@ -65,27 +67,27 @@ void Engine::LeaveLists(Component& component) {
     awaitingFirstFrame_.erase(component.serial_);
 }
 
-template <class Hook>
-void Engine::ForEachActive(Hook hook) {
-    const ComponentTypeId all = ComponentTypeOf<Component>();
-    const std::vector<Component*>& active = lists_.Of(all, components_);
+template <class Call>
+void Engine::ForEachWithHook(std::uint8_t hook, Call call) {
+    const ComponentLists::List& list = lists_.WithHook(hook);
+    const std::vector<Component*>& members = list.members;
     const std::uint64_t madeBefore = nextSerial_;
-    unsigned revision = lists_.revision(all);
+    unsigned revision = list.revision;
     std::uint64_t last = 0;  // serials start at 1
     std::size_t next = 0;
     for (;;) {
-        if (lists_.revision(all) != revision) {
+        if (list.revision != revision) {
             // A hook changed the list: carry on after the last one visited.
-            revision = lists_.revision(all);
+            revision = list.revision;
             next = static_cast<std::size_t>(
-                std::upper_bound(active.begin(), active.end(), last,
+                std::upper_bound(members.begin(), members.end(), last,
                                  [](std::uint64_t serial, const Component* c) { return serial < c->serial_; }) -
-                active.begin());
+                members.begin());
         }
-        if (next >= active.size() || active[next]->serial_ >= madeBefore) return;
-        Component& component = *active[next++];
+        if (next >= members.size() || members[next]->serial_ >= madeBefore) return;
+        Component& component = *members[next++];
         last = component.serial_;
-        hook(component);
+        call(component);
     }
 }
 
@@ -129,12 +131,12 @@ void Engine::RunFrame(double realDelta) {
 
     ForEachSystem([](EngineSystem& system) { system.OnUIEvents(); });
     RunFirstFrameHooks();
-    ForEachActive([](Component& component) {
+    ForEachWithHook(kFrameHook, [](Component& component) {
         if (component.started_) component.OnFrame();
     });
     tasks_.ResumeFrameWaiters(timeState_.frameCount, timeState_.gameTime, timeState_.realTime);
     ForEachSystem([this](EngineSystem& system) { system.OnAnimate(timeState_.delta); });
-    ForEachActive([](Component& component) {
+    ForEachWithHook(kLateFrameHook, [](Component& component) {
         if (component.started_) component.OnLateFrame();
     });
     ForEachSystem([](EngineSystem& system) { system.OnRender(); });
@@ -169,7 +171,7 @@ void Engine::StepFixed() {
     // A component gets its first-frame hook before its first fixed step too.
     RunFirstFrameHooks();
     timeState_.inFixedStep = true;
-    ForEachActive([](Component& component) {
+    ForEachWithHook(kFixedStepHook, [](Component& component) {
         if (component.started_) component.OnFixedStep();
     });
     ForEachSystem([](EngineSystem& system) { system.OnFixedStep(Time::kFixedStep); });
@@ -188,7 +190,7 @@ void Engine::RunFirstFrameHooks() {
         last = next->first;
         awaitingFirstFrame_.erase(next);
         component.started_ = true;
-        component.OnFirstFrame();
+        if (component.frameHooks_ & kFirstFrameHook) component.OnFirstFrame();
     }
 }
 
@@ -267,6 +269,7 @@ void Engine::DestroyNow(GameObject& object) {
     std::erase_if(components_, [&](const Component* component) { return removed.count(component) != 0; });
 
     Transform& transform = object.transform();
+    transform.MarkSubtreeChanged();
     if (Transform* parent = transform.parent()) std::erase(parent->children_, &transform);
     else object.scene().RemoveRoot(object);
     // Children are owned by the scene beside their parent; free the deepest first.
@@ -285,6 +288,7 @@ void Engine::DestroyNow(Component& component) {
     component.destroyed_ = true;
     if (component.created_) component.OnDestroy();
     tasks_.StopAllOf(&component);
+    owner.transform().MarkSubtreeChanged();
     std::erase(components_, &component);
     std::erase_if(owner.components_, [&](const auto& owned) { return owned.get() == &component; });
 }

@@ -25,6 +25,8 @@ public:
 
     static Engine& Current();
     static bool Exists();
+    // Tells engines apart, also one made where an earlier one stood; caches use it.
+    std::uint64_t id() const { return id_; }
 
     SceneManager& scenes() { return scenes_; }
     TaskScheduler& tasks() { return tasks_; }
@@ -66,7 +68,7 @@ public:
     template <class T>
     ComponentView<T> Active() {
         static_assert(std::is_base_of_v<Component, T>, "lists hold components");
-        return ComponentView<T>(lists_.Of(ComponentTypeOf<T>(), components_));
+        return ComponentView<T>(lists_.Of(ComponentTypeOf<T>(), components_).members);
     }
 
     // Time state, read through engine::Time.
@@ -96,10 +98,11 @@ private:
     // stops being so; both may be called when nothing changes.
     void JoinLists(Component& component);
     void LeaveLists(Component& component);
-    // Calls `hook` on every active component made before the phase began, in creation
-    // order, also as the hooks enable and disable others.
-    template <class Hook>
-    void ForEachActive(Hook hook);
+    // Calls `call` on every active component that has the hook (a FrameHook bit) and was
+    // made before the phase began, in creation order, also as the hooks enable and disable
+    // others.
+    template <class Call>
+    void ForEachWithHook(std::uint8_t hook, Call call);
     void RunCreation(Component& component);  // creation hook, then enable if active
     void StepFixed();
     void RunFirstFrameHooks();
@@ -134,6 +137,7 @@ private:
     bool quitRequested_ = false;
     bool shutDown_ = false;
     bool inFrame_ = false;
+    std::uint64_t id_;
 };
 
 // Shorthands for the current engine.

@@ -16,6 +16,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     if (parent) {
         object.transform_.parent_ = parent;
         parent->children_.push_back(&object.transform_);
+        parent->MarkSubtreeChanged();
         object.activeInHierarchy_ = parent->gameObject().activeInHierarchy();
     } else {
         scene.AddRoot(object);
@@ -59,13 +60,16 @@ std::string GameObject::path() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    transform_.MarkSubtreeChanged();
     RefreshActive(transform_.parent() ? transform_.parent()->gameObject().activeInHierarchy_ : true);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks) {
     Component& added = *component;
     added.gameObject_ = this;
+    added.frameHooks_ = frameHooks;
     components_.push_back(std::move(component));
+    transform_.MarkSubtreeChanged();
     Engine& engine = Engine::Current();
     engine.Register(added);
     if (activeInHierarchy_) engine.RunCreation(added);

@@ -50,7 +50,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component));
+        Attach(std::move(component), FrameHooksOf<T>());
         return ref;
     }
 
@@ -107,7 +107,7 @@ private:
 
     GameObject(std::string name, Scene& scene);
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks);
     // Hands this subtree's ownership to another scene (it was parented under an object there).
     void MoveToScene(Scene& scene);
     // Brings activeInHierarchy_ up to date below this node and fires enable/disable hooks.

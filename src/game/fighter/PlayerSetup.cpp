@@ -159,7 +159,7 @@ void Player::ShowOnHud() {
     if (engine::Text* cpText = isPerson ? match.cpTextPlayer : match.cpTextEnemy)
         cpText->SetText(std::to_string(cp) + " CP");
     if (engine::RectTransform* hpBar = isPerson ? match.hpBarPlayer : match.hpBarEnemy)
-        hpBar->sizeDelta = {kHpBarWidth, kHpBarHeight};
+        hpBar->SetSizeDelta({kHpBarWidth, kHpBarHeight});
     engine::RawImage* avatar = isPerson ? match.avatarPlayer : match.avatarEnemy;
     if (avatar && idCharacter < static_cast<int>(match.listRenderTextureAvatar.size()))
         avatar->texture = match.listRenderTextureAvatar[idCharacter].get();

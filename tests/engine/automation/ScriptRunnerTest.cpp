@@ -45,9 +45,9 @@ public:
 GameObject& Node(const std::string& name, GameObject& parent, glm::vec2 position, glm::vec2 size) {
     GameObject* object = GameObject::Create(name, &parent.transform());
     auto& rect = object->AddComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = glm::vec2(0.0f);
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
+    rect.SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
     return *object;
 }
 
@@ -98,8 +98,8 @@ void BuildTestMenu(Scene&) {
     drag.onBeginDrag.AddListener([](const PointerEvent&) {});
     drag.onDrag.AddListener([&rect, &store](const PointerEvent& event) {
         rect.SetScreenPosition(event.position);
-        store.SetFloat("HandleX", rect.anchoredPosition.x);
-        store.SetFloat("HandleY", rect.anchoredPosition.y);
+        store.SetFloat("HandleX", rect.anchoredPosition().x);
+        store.SetFloat("HandleY", rect.anchoredPosition().y);
     });
 
     Panel("Hidden", canvas, {1600, 200}, {100, 100}).AddComponent<Button>();

@@ -123,3 +123,38 @@ TEST(ComponentLists, FirstFrameHooksComeInCreationOrder) {
     engine.RunFrame(kShortFrame);
     EXPECT_EQ(log, (Log{"early.first", "late.first", "early.frame", "late.frame", "early.late", "late.late"}));
 }
+
+namespace {
+struct CountsFrames : Component {
+    int* frames;
+    explicit CountsFrames(int& counter) : frames(&counter) {}
+    void OnFrame() override { ++*frames; }
+};
+struct InheritsTheHook : CountsFrames {
+    using CountsFrames::CountsFrames;
+};
+class KeepsItsHookPrivate : public Component {
+public:
+    explicit KeepsItsHookPrivate(int& counter) : frames_(&counter) {}
+
+private:
+    void OnFrame() override { ++*frames_; }
+    int* frames_;
+};
+}  // namespace
+
+// The frame calls only the hooks a class has, and finds them also when they come from a
+// base class or are private.
+TEST(ComponentLists, FrameHooksAreFoundWhereverTheClassHasThem) {
+    EXPECT_EQ(FrameHooksOf<Named>(), 0);
+    EXPECT_EQ(FrameHooksOf<InheritsTheHook>(), kFrameHook);
+    Engine engine;
+    int inherited = 0;
+    int hidden = 0;
+    GameObject::Create("A")->AddComponent<InheritsTheHook>(inherited);
+    GameObject::Create("B")->AddComponent<KeepsItsHookPrivate>(hidden);
+    engine.RunFrame(kShortFrame);
+    engine.RunFrame(kShortFrame);
+    EXPECT_EQ(inherited, 2);
+    EXPECT_EQ(hidden, 2);
+}

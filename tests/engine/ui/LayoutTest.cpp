@@ -46,7 +46,7 @@ TEST_F(Layout, CanvasScalesTheReferenceResolutionToTheScreen) {
 // at the desktop, small-window and phone sizes.
 TEST_F(Layout, AnchoredRectanglesFollowTheScreen) {
     GameObject& corner = Node("Corner", nullptr, {-40.0f, -40.0f}, {200.0f, 100.0f}, {1.0f, 1.0f});
-    corner.GetComponent<RectTransform>()->pivot = {1.0f, 1.0f};
+    corner.GetComponent<RectTransform>()->SetPivot({1.0f, 1.0f});
     GameObject& panel = Node("Panel", nullptr, {0.0f, 0.0f}, {-100.0f, -100.0f});
     panel.GetComponent<RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     panel.transform().SetLocalScale({0.5f, 0.5f, 1.0f});
@@ -83,8 +83,8 @@ TEST_F(Layout, MovingToAScreenPointGoesThroughTheAnchoredPosition) {
     EXPECT_NEAR(rect.screenPosition().x, before.x + 40.0f, 1e-3f);
     EXPECT_NEAR(rect.screenPosition().y, before.y - 20.0f, 1e-3f);
     // 40 pixels are 60 canvas units, halved again by the parent's scale.
-    EXPECT_NEAR(rect.anchoredPosition.x, 30.0f, 1e-3f);
-    EXPECT_NEAR(rect.anchoredPosition.y, -15.0f, 1e-3f);
+    EXPECT_NEAR(rect.anchoredPosition().x, 30.0f, 1e-3f);
+    EXPECT_NEAR(rect.anchoredPosition().y, -15.0f, 1e-3f);
 }
 
 // The overlay gets canvases by sort order and each tree parent first, in window pixels

@@ -22,9 +22,10 @@ namespace {
 GameObject& Node(const std::string& name, Transform& parent, glm::vec2 min, glm::vec2 size) {
     GameObject* object = GameObject::Create(name, &parent);
     auto& rect = object->AddComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = glm::vec2(0.0f);
-    rect.anchoredPosition = min;
-    rect.sizeDelta = size;
+    rect.SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
+    rect.SetPivot(glm::vec2(0.0f));
+    rect.SetAnchoredPosition(min);
+    rect.SetSizeDelta(size);
     return *object;
 }
 
