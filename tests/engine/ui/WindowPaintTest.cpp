@@ -73,3 +73,70 @@ TEST(UIWindow, CanvasesAreDrawnOverTheFrame) {
     EXPECT_GT(lit, 200) << "white glyph pixels in the label's box";
     engine.Shutdown();
 }
+
+// Halos are drawn by the overlay shader from the glyphs' coverage: an outline rings every
+// glyph within its distance and no further, a shadow falls only to the lower right, and no
+// glyph's halo covers another glyph.
+TEST(UIWindow, TextHalosRingTheGlyphsAndLeaveThemWhole) {
+    test_support::HiddenWindow hidden({320, 240});
+    if (!hidden.open()) GTEST_SKIP() << "no display for a window: " << hidden.error;
+    Renderer& renderer = *hidden.renderer;
+    Engine engine;
+    UISystem ui;
+    engine.AddSystem(ui);
+    engine.AddSystem(renderer);
+    engine.scenes().Register("Test", [](Scene&) {});
+    engine.LoadSceneNow("Test");
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<Canvas>().referenceResolution = {320.0f, 240.0f};
+    Text& text = Node("Label", root->transform(), {20, 60}, {280, 120}).AddComponent<Text>();
+    text.SetText("AVA");  // letters that lean into each other
+    text.fontSize = 80.0f;
+    text.color = {1, 1, 1, 1};
+    text.effectColor = {0, 0, 1, 1};
+    text.effectDistance = 4.0f;
+
+    const auto draw = [&](TextEffect effect) {
+        text.effect = effect;
+        engine.RunFrame(1.0 / 60.0);
+        return renderer.CaptureFrame();
+    };
+    const Image plain = draw(TextEffect::None);
+    const auto isGlyph = [](glm::u8vec4 p) { return p.r > 200 && p.g > 200 && p.b > 200; };
+    const auto isHalo = [](glm::u8vec4 p) { return p.b > 150 && p.r < 60 && p.g < 60; };
+    // Whether the plain text has a glyph pixel within `reach` pixels (along x and y).
+    const auto glyphWithin = [&](int x, int y, int reach) {
+        for (int gy = std::max(y - reach, 0); gy <= std::min(y + reach, plain.height - 1); ++gy)
+            for (int gx = std::max(x - reach, 0); gx <= std::min(x + reach, plain.width - 1); ++gx)
+                if (isGlyph(plain.At(gx, gy))) return true;
+        return false;
+    };
+
+    const Image outlined = draw(TextEffect::Outline);
+    int halo = 0;
+    for (int y = 0; y < plain.height; ++y)
+        for (int x = 0; x < plain.width; ++x) {
+            if (isGlyph(plain.At(x, y))) {
+                EXPECT_TRUE(isGlyph(outlined.At(x, y))) << "glyph pixel " << x << "," << y << " covered";
+            }
+            if (isGlyph(outlined.At(x, y))) {
+                EXPECT_TRUE(glyphWithin(x, y, 1)) << "glyph pixel " << x << "," << y << " that the text has not";
+            }
+            if (!isHalo(outlined.At(x, y))) continue;
+            ++halo;
+            EXPECT_TRUE(glyphWithin(x, y, 5)) << "halo pixel " << x << "," << y << " far from any glyph";
+        }
+    EXPECT_GT(halo, 300) << "the outline rings the glyphs";
+
+    const Image shadowed = draw(TextEffect::Shadow);
+    int shade = 0;
+    for (int y = 0; y < plain.height; ++y)
+        for (int x = 0; x < plain.width; ++x) {
+            if (!isHalo(shadowed.At(x, y))) continue;
+            ++shade;
+            // The glyph that casts it lies 4 pixels up and to the left (y grows downwards here).
+            EXPECT_TRUE(glyphWithin(x - 4, y - 4, 1)) << "shadow pixel " << x << "," << y;
+        }
+    EXPECT_GT(shade, 100) << "the shadow shows";
+    engine.Shutdown();
+}
