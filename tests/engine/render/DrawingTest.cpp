@@ -132,6 +132,54 @@ TEST_F(Drawing, ShadowsDarkenTheGroundOnlyWhenSwitchedOn) {
     }
 }
 
+// The shadow map keeps what stands still between frames and draws what moves over it:
+// a caster that moves, stops, is hidden or comes back always throws its shadow where it is
+// now, and one that never moves keeps throwing its own.
+TEST_F(Drawing, ShadowsFollowCastersThatMoveStopAndHide) {
+    GameObject* eye = GameObject::Create("Camera");
+    eye->transform().SetLocalPosition({0.0f, 10.0f, 0.0f});
+    eye->transform().LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+    auto& camera = eye->AddComponent<Camera>();
+    camera.projection = Projection::Orthographic;
+    camera.orthographicSize = 4.0f;
+    Light& sun = AddSun({0.0f, 10.0f, -5.0f});
+    sun.shadowStrength = 1.0f;
+    auto ground = std::make_shared<Material>();
+    ground->baseColour = {0.8f, 0.8f, 0.8f, 1.0f};
+    AddMesh("Ground", Mesh::Plane({20.0f, 20.0f}), ground, {0.0f, 0.0f, 0.0f});
+    AddMesh("Still", Mesh::Box({1.0f, 0.2f, 1.0f}), ground, {-2.0f, 1.5f, -2.0f});
+    GameObject* mover = AddMesh("Mover", Mesh::Box({1.0f, 0.2f, 1.0f}), ground, {2.0f, 1.5f, 0.0f});
+    Render();
+    // The sun leans towards +z: a caster 1.5 up throws its shadow 0.75 further along z.
+    float lean = 0.75f;
+    const auto shadowed = [&](glm::vec3 caster) {
+        const glm::ivec2 spot = PixelOf(camera, {caster.x, 0.0f, caster.z + lean});
+        const glm::ivec2 clear = PixelOf(camera, {-0.5f, 0.0f, 2.5f});
+        const Image image = Render();
+        return Luminance(image.At(spot.x, spot.y)) < Luminance(image.At(clear.x, clear.y)) - 40;
+    };
+    const glm::vec3 still{-2.0f, 1.5f, -2.0f};
+    const glm::vec3 first{2.0f, 1.5f, 0.0f};
+    const glm::vec3 second{2.0f, 1.5f, -2.5f};
+    EXPECT_TRUE(shadowed(first));
+    EXPECT_TRUE(shadowed(still));
+    mover->transform().SetLocalPosition(second);  // moving this frame
+    EXPECT_TRUE(shadowed(second));
+    EXPECT_FALSE(shadowed(first)) << "no shadow left behind";
+    EXPECT_FALSE(shadowed(first)) << "nor once it stands still there";
+    EXPECT_TRUE(shadowed(second));
+    mover->SetActive(false);
+    EXPECT_FALSE(shadowed(second)) << "a hidden caster throws nothing";
+    mover->SetActive(true);
+    EXPECT_TRUE(shadowed(second));
+    EXPECT_TRUE(shadowed(still));
+    // Turned the other way, the sun throws the still caster's shadow the other way too.
+    sun.transform().SetLocalPosition({0.0f, 10.0f, 5.0f});
+    sun.transform().LookAt({0.0f, 0.0f, 0.0f});
+    lean = -0.75f;
+    EXPECT_TRUE(shadowed(still));
+}
+
 TEST_F(Drawing, SkinnedMeshFollowsItsBones) {
     AddCamera({0.0f, 1.0f, -6.0f}, {0.0f, 1.0f, 0.0f});
     GameObject* root = GameObject::Create("Rig");

@@ -2,11 +2,18 @@ in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColour;
+// Two switches make the variants: LIT (light, shadows, highlights and rim; without it a
+// surface shows its colours, pattern and emission only) and MOTION (the screen motion of
+// every pixel, for motion blur).
+#ifdef MOTION
 in vec4 vClip;
 in vec4 vPreviousClip;
+#endif
 
 layout(location = 0) out vec4 oColour;
+#ifdef MOTION
 layout(location = 1) out vec2 oMotion;
+#endif
 
 uniform vec4 uBaseColour;
 uniform vec3 uEmission;
@@ -15,7 +22,6 @@ uniform float uRimStrength;
 uniform float uRimPower;
 uniform float uSmoothness;
 uniform float uSpecular;
-uniform int uLit;
 uniform int uFog;
 uniform int uBlend;
 uniform int uPattern;
@@ -93,6 +99,7 @@ float PatternAmount(vec3 n) {
     return 0.0;
 }
 
+#ifdef LIT
 float ShadowVisibility(vec3 n, float facing) {
     // Push the lookup off the surface, more where the light grazes it, to avoid acne.
     vec3 p = vWorldPosition + n * uShadowTexel * (0.6 + 1.5 * (1.0 - clamp(facing, 0.0, 1.0)));
@@ -107,6 +114,7 @@ float ShadowVisibility(vec3 n, float facing) {
             sum += texture(uShadowMap, vec3(c.xy + vec2(x, y) * texel * 1.2, c.z));
     return sum / 9.0;
 }
+#endif
 
 void main() {
     vec3 n = normalize(vNormal);
@@ -116,7 +124,8 @@ void main() {
     vec4 albedo = mix(base, patterned, PatternAmount(n));
 
     vec3 colour;
-    if (uLit == 1) {
+#ifdef LIT
+    {
         vec3 toEye = uOrthographic == 1 ? -uCameraForward : normalize(uCameraPosition - vWorldPosition);
         float facing = dot(n, uTowardsLight);
         // Wrapped diffuse: light bends a little past the terminator, as on skin and cloth.
@@ -131,9 +140,10 @@ void main() {
         colour = albedo.rgb * (uLightColour * diffuse * shadow + sky)
                + uLightColour * highlight * max(facing, 0.0) * shadow
                + uRimColour * rim;
-    } else {
-        colour = albedo.rgb;
     }
+#else
+    colour = albedo.rgb;
+#endif
     colour += uEmission;
 
     if (uFog == 1) {
@@ -145,7 +155,9 @@ void main() {
 
     if (uBlend == 2) oColour = vec4(colour * albedo.a, 0.0);
     else oColour = vec4(colour, uBlend == 1 ? albedo.a : 1.0);
+#ifdef MOTION
     vec2 now = vClip.xy / vClip.w;
     vec2 before = vPreviousClip.xy / vPreviousClip.w;
     oMotion = (now - before) * 0.5;
+#endif
 }

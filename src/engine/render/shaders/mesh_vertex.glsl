@@ -4,11 +4,14 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColour;
 layout(location = 4) in uint aBone;
 
+// With MOTION defined, each vertex also says where it was last frame (for motion blur).
 uniform mat4 uModel;
-uniform mat4 uPreviousModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
+#ifdef MOTION
+uniform mat4 uPreviousModel;
 uniform mat4 uPreviousViewProjection;
+#endif
 uniform int uSkinned;
 uniform int uBoneCount;
 layout(std140) uniform Skin {
@@ -20,27 +23,37 @@ out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColour;
+#ifdef MOTION
 out vec4 vClip;
 out vec4 vPreviousClip;
+#endif
 
 void main() {
     vec4 local = vec4(aPosition, 1.0);
     vec4 world;
+#ifdef MOTION
     vec4 previousWorld;
+#endif
     if (uSkinned == 1) {
         int bone = min(int(aBone), uBoneCount - 1);
         world = bones[bone] * local;
+#ifdef MOTION
         previousWorld = previousBones[bone] * local;
+#endif
         vNormal = mat3(bones[bone]) * aNormal;
     } else {
         world = uModel * local;
+#ifdef MOTION
         previousWorld = uPreviousModel * local;
+#endif
         vNormal = uNormalMatrix * aNormal;
     }
     vWorldPosition = world.xyz;
     vUv = aUv;
     vColour = aColour;
-    vClip = uViewProjection * world;
+    gl_Position = uViewProjection * world;
+#ifdef MOTION
+    vClip = gl_Position;
     vPreviousClip = uPreviousViewProjection * previousWorld;
-    gl_Position = vClip;
+#endif
 }
