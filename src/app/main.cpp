@@ -9,7 +9,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/content/ContentLibrary.h"
-#include "game/content/StatTables.h"
 #include "game/scenes/GameScenes.h"
 
 #include <chrono>
@@ -55,10 +54,6 @@ int main(int argc, char** argv) {
         game::LoadAllContent();
     } catch (const engine::DataError& fault) {
         std::cerr << "strikeline: the game's content is broken: " << fault.what() << "\n";
-        return 1;
-    }
-    if (const std::string problem = game::ValidateStatTables(game::GameStatTables()); !problem.empty()) {
-        std::cerr << "strikeline: the game's content is broken: " << problem << "\n";
         return 1;
     }
 

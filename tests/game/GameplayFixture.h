@@ -89,6 +89,14 @@ protected:
         PointerDown(path);
         PointerUp(path);
     }
+    // A held pointer moved onto a point of the screen (pixels, y up), a frame.
+    void PointerMove(glm::vec2 screen, int id = 1) {
+        input.SimulatePointerMove(id, engine::Canvas::WindowFromScreen(screen));
+        Frame();
+    }
+    glm::vec2 Centre(const std::string& path) {
+        return Find(path).GetComponent<engine::RectTransform>()->screenRect().center();
+    }
 
     // Declared first, so the store outlives the engine and the systems it calls.
     std::unique_ptr<engine::PreferenceStore> store = engine::PreferenceStore::InMemory();
@@ -97,9 +105,4 @@ protected:
     engine::Animation animation;
     engine::Engine engine;
     engine::PhysicsWorld physics{engine};
-
-private:
-    glm::vec2 Centre(const std::string& path) {
-        return Find(path).GetComponent<engine::RectTransform>()->screenRect().center();
-    }
 };

@@ -4,6 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -22,12 +26,23 @@ std::string Number(float value) {
     return text.str();
 }
 
-void DumpObject(std::ostream& out, const GameObject& object) {
+// Something the renderer draws into the world: a mesh, a skinned body, particles.
+bool IsDrawn(const GameObject& object) {
+    if (!object.activeInHierarchy()) return false;
+    const auto enabled = [](const Component* component) { return component && component->enabled(); };
+    return enabled(object.GetComponent<MeshRenderer>()) || enabled(object.GetComponent<SkinnedMeshRenderer>()) ||
+           enabled(object.GetComponent<ParticleSystem>());
+}
+
+void DumpObject(std::ostream& out, const GameObject& object, const Camera* camera) {
     const glm::vec3 position = object.transform().position();
     out << "tree " << Quoted(object.path()) << (object.activeInHierarchy() ? " active" : " inactive") << " pos=("
         << Number(position.x) << ", " << Number(position.y) << ", " << Number(position.z) << ")";
     if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
         const glm::vec2 screen = rect->screenPosition();
+        out << " screen=(" << Number(screen.x) << ", " << Number(screen.y) << ")";
+    } else if (camera && IsDrawn(object)) {
+        const glm::vec3 screen = camera->WorldToScreenPoint(position);
         out << " screen=(" << Number(screen.x) << ", " << Number(screen.y) << ")";
     }
     if (const Text* text = object.GetComponent<Text>()) out << " text=" << Quoted(text->text());
@@ -37,7 +52,8 @@ void DumpObject(std::ostream& out, const GameObject& object) {
     if (const Slider* slider = object.GetComponent<Slider>()) out << " value=" << Number(slider->value());
     if (const Toggle* toggle = object.GetComponent<Toggle>()) out << (toggle->isOn() ? " on" : " off");
     out << "\n";
-    for (int i = 0; i < object.transform().childCount(); ++i) DumpObject(out, object.transform().GetChild(i)->gameObject());
+    for (int i = 0; i < object.transform().childCount(); ++i)
+        DumpObject(out, object.transform().GetChild(i)->gameObject(), camera);
 }
 
 std::string Describe(const PrefEntry& entry) {
@@ -63,7 +79,7 @@ std::string Quoted(std::string_view text) {
 void DumpTree(std::ostream& out) {
     for (const Scene* scene : Engine::Current().scenes().loadedScenes()) {
         out << "scene " << Quoted(scene->name()) << "\n";
-        for (const GameObject* root : scene->roots()) DumpObject(out, *root);
+        for (const GameObject* root : scene->roots()) DumpObject(out, *root, Camera::Main());
     }
 }
 

@@ -11,8 +11,9 @@ class PreferenceStore;
 // What a script's reader sees of a run: the object trees and the stored preferences.
 
 // One line per object of every loaded scene, parents first: its path, whether it is
-// active, its world position, and for UI objects the screen position of the pivot and
-// the text, fill, value or state of its control.
+// active, its world position, the screen position (pixels, y up) of a UI object's pivot or
+// of a drawn world object through the main camera, and the text, fill, value or state of a
+// UI control.
 void DumpTree(std::ostream& out);
 // One line per key: name, type and value.
 void DumpPrefs(std::ostream& out, const PreferenceStore& store);

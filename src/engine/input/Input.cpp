@@ -183,6 +183,7 @@ void Input::Feed(const SDL_Event& event) {
 
 void Input::OnFrameBegin() {
     pressed_.reset();
+    keyboardPressed_.reset();
     released_.reset();
     typed_.reset();
     textTyped_.clear();
@@ -201,6 +202,7 @@ void Input::OnFrameBegin() {
 void Input::Apply(const Event& event) {
     switch (event.kind) {
         case EventKind::KeyDown:
+            if (!keyboardHeld_.test(static_cast<int>(event.key))) keyboardPressed_.set(static_cast<int>(event.key));
             keyboardHeld_.set(static_cast<int>(event.key));
             RefreshKeys();
             return;
@@ -331,6 +333,7 @@ const Pointer* Input::FindPointer(int id) const {
 
 bool Input::KeyHeld(Key key) const { return held_.test(static_cast<int>(key)); }
 bool Input::KeyPressed(Key key) const { return pressed_.test(static_cast<int>(key)); }
+bool Input::KeyPressedOnKeyboard(Key key) const { return keyboardPressed_.test(static_cast<int>(key)); }
 bool Input::KeyReleased(Key key) const { return released_.test(static_cast<int>(key)); }
 bool Input::KeyTyped(Key key) const { return typed_.test(static_cast<int>(key)); }
 

@@ -41,6 +41,9 @@ public:
     bool KeyHeld(Key key) const;
     bool KeyPressed(Key key) const;   // went down this frame
     bool KeyReleased(Key key) const;  // came up this frame
+    // Went down on the keyboard itself this frame, not through a pad's binding: for keys a
+    // pad also presses for another purpose (its back button presses Escape and a fight key).
+    bool KeyPressedOnKeyboard(Key key) const;
     // Pressed or auto-repeated by a held keyboard key this frame: for editing keys
     // such as Backspace and the arrows in text fields.
     bool KeyTyped(Key key) const;
@@ -109,6 +112,7 @@ private:
 
     std::vector<Event> queue_;
     KeySet keyboardHeld_;
+    KeySet keyboardPressed_;
     KeySet held_;
     KeySet pressed_;
     KeySet released_;

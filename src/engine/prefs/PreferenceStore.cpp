@@ -16,6 +16,7 @@
 #include <optional>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -41,6 +42,13 @@ const std::string kCreateSchema =
 constexpr const char* kConnectionSettings = "PRAGMA synchronous = FULL;";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
+// Rows that cannot be read are kept here, out of the way of the game, for anyone who wants
+// to look at them; the store never reads this table.
+constexpr const char* kCreateSetAside =
+    "CREATE TABLE IF NOT EXISTS prefs_set_aside (key TEXT NOT NULL, type TEXT, value, set_aside TEXT NOT NULL)";
+constexpr const char* kSetAside =
+    "INSERT INTO prefs_set_aside SELECT key, type, value, datetime('now') FROM prefs WHERE key = ?1";
+constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 
 // Indexed by PrefType and by the alternative of Value.
 constexpr const char* kTypeNames[] = {"int", "float", "string"};
@@ -131,8 +139,9 @@ bool QueryFirst(sqlite3* db, const char* sql, std::string& text) {
     return true;
 }
 
-// Decides whether an open database is one of our stores and reads its rows into `found`.
-Inspection Inspect(sqlite3* db, Values& found) {
+// Decides whether an open database is one of our stores and reads its rows into `found`,
+// naming in `unreadable` the rows whose value does not match their type.
+Inspection Inspect(sqlite3* db, Values& found, std::vector<std::string>& unreadable) {
     std::string text;
     if (!QueryFirst(db, "PRAGMA quick_check", text)) return ReadError(db);
     if (text != "ok") return {Verdict::NotAStore, "integrity check failed: " + text};
@@ -149,13 +158,13 @@ Inspection Inspect(sqlite3* db, Values& found) {
                                         std::to_string(kSchemaVersion)};
     Statement rows = Prepare(db, kSelectAll);
     if (!rows) return {Verdict::NotAStore, ErrorText(db)};
+    // A row that cannot be read is one lost preference, not a lost profile: the others are
+    // kept and only that row is set aside.
     int step;
     while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) {
         std::optional<Value> value = RowValue(rows.get());
-        if (!value)
-            return {Verdict::NotAStore, "the value of key \"" + ColumnText(rows.get(), 0) +
-                                            "\" does not match its type"};
-        found.emplace(ColumnText(rows.get(), 0), Slot{std::move(*value)});
+        if (value) found.emplace(ColumnText(rows.get(), 0), Slot{std::move(*value)});
+        else unreadable.push_back(ColumnText(rows.get(), 0));
     }
     if (step != SQLITE_DONE) return ReadError(db);
     return {Verdict::Store, {}};
@@ -219,9 +228,10 @@ struct PreferenceStore::Impl {
     // Opens the file at `path` as a store, moving aside a file that is not one. Returns
     // why the location cannot be used, if it cannot.
     std::optional<std::string> Connect(Values& found);
-    Inspection InspectFile(Values& found) const;
+    Inspection InspectFile(Values& found, std::vector<std::string>& unreadable) const;
     std::optional<std::string> MoveAside(const std::string& reason);
     std::optional<std::string> OpenForWriting(bool createSchema);
+    void SetAside(const std::vector<std::string>& keys);
     void Disconnect();
     bool FileIsStillOurs() const;
     std::optional<std::string> WritePending();
@@ -233,26 +243,61 @@ std::optional<std::string> PreferenceStore::Impl::Connect(Values& found) {
     std::error_code error;
     if (!folder.empty()) fs::create_directories(folder, error);
     if (error) return "cannot create the folder " + folder.string() + ": " + error.message();
-    Inspection inspection = InspectFile(found);
+    std::vector<std::string> unreadable;
+    Inspection inspection = InspectFile(found, unreadable);
     if (inspection.verdict == Verdict::NotAStore) {
         if (auto problem = MoveAside(inspection.reason)) return problem;
         found.clear();
         inspection.verdict = Verdict::EmptyDatabase;
     }
     if (inspection.verdict == Verdict::Unusable) return inspection.reason;
-    return OpenForWriting(inspection.verdict == Verdict::EmptyDatabase);
+    if (auto problem = OpenForWriting(inspection.verdict == Verdict::EmptyDatabase)) return problem;
+    if (!unreadable.empty()) SetAside(unreadable);
+    return std::nullopt;
+}
+
+// Moves rows that cannot be read into their own table, so the next start reads cleanly and
+// nothing of them is lost. Should that fail, the rows stay where they are: each is left
+// out of memory all the same and replaced by the game's next write of its key.
+void PreferenceStore::Impl::SetAside(const std::vector<std::string>& keys) {
+    sqlite3* connection = db.get();
+    std::optional<std::string> problem = Execute(connection, "BEGIN IMMEDIATE");
+    if (!problem) problem = Execute(connection, kCreateSetAside);
+    const Statement copy = problem ? Statement() : Prepare(connection, kSetAside);
+    const Statement remove = problem ? Statement() : Prepare(connection, kDelete);
+    if (!problem && (!copy || !remove)) problem = ErrorText(connection);
+    for (auto key = keys.begin(); !problem && key != keys.end(); ++key) {
+        for (sqlite3_stmt* statement : {copy.get(), remove.get()}) {
+            sqlite3_bind_text(statement, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
+            if (!problem && sqlite3_step(statement) != SQLITE_DONE) problem = ErrorText(connection);
+            sqlite3_reset(statement);
+        }
+    }
+    if (!problem) problem = Execute(connection, "COMMIT");
+    if (problem && !sqlite3_get_autocommit(connection)) Execute(connection, "ROLLBACK");
+
+    std::string named;
+    for (const std::string& key : keys) named += (named.empty() ? "\"" : ", \"") + key + "\"";
+    const std::string what = std::to_string(keys.size()) + (keys.size() == 1 ? " preference" : " preferences") +
+                             " of " + path + " could not be read (" + named + ": the value does not match its type)";
+    if (problem)
+        Log::Warning("Preference store: " + what + "; they read as never written, and could not be set aside (" +
+                     *problem + ")");
+    else
+        Log::Warning("Preference store: " + what + "; they were set aside in its table prefs_set_aside and read as "
+                     "never written; every other preference was kept");
 }
 
 // Looks through a read-only connection: one that could write would fold a log left by
 // a crash into the file, or delete the log, before the file is known to be ours.
-Inspection PreferenceStore::Impl::InspectFile(Values& found) const {
+Inspection PreferenceStore::Impl::InspectFile(Values& found, std::vector<std::string>& unreadable) const {
     if (!Exists(path)) return {Verdict::EmptyDatabase, {}};
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
     const Database reader(raw);
     if (opened != SQLITE_OK) return {Verdict::Unusable, "cannot open the file: " + ErrorText(raw)};
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    return Inspect(raw, found);
+    return Inspect(raw, found, unreadable);
 }
 
 std::optional<std::string> PreferenceStore::Impl::MoveAside(const std::string& reason) {

@@ -11,6 +11,9 @@
 
 namespace engine {
 
+class Environment;
+class Light;
+
 enum class Projection { Perspective, Orthographic };
 
 // A normalised rectangle of the target: (0, 0) is the bottom-left corner, (1, 1) the
@@ -41,6 +44,12 @@ public:
     ViewportRect viewport;
     float depth = 0.0f;
     std::shared_ptr<RenderTexture> target;  // null draws to the screen
+    // A light of the camera's own, used instead of the scene's sun, ambient light and fog
+    // (and without shadows), so what it draws looks the same wherever it stands: a portrait
+    // studio. They are read, not searched for: keep them on an inactive object, or the scene
+    // takes them for its own. Without `environment` the default ambient light applies.
+    const Light* light = nullptr;
+    const Environment* environment = nullptr;
 
     // The first active camera tagged "MainCamera".
     static Camera* Main();

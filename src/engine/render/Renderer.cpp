@@ -198,10 +198,9 @@ struct Renderer::Resources {
         }
     }
 
-    // The sun and the ambient light and fog of the first Environment, or the defaults.
-    static SceneLighting Lighting(const Light* light) {
+    // The sun and the ambient light and fog of `environment`, or the defaults.
+    static SceneLighting Lighting(const Light* light, const Environment* environment) {
         const Environment defaults;
-        const Environment* environment = Engine::Current().Active<Environment>().front();
         if (!environment) environment = &defaults;
         SceneLighting lighting;
         lighting.ambientSky = LinearFromSrgb(environment->ambientSky) * environment->ambientIntensity;
@@ -346,7 +345,7 @@ void Renderer::OnRender() {
     for (ParticleSystem* system : engine.Active<ParticleSystem>())
         if (system->particleCount() > 0) systems.push_back(system);
     const Light* light = engine.Active<Light>().front();
-    SceneLighting lighting = Resources::Lighting(light);
+    SceneLighting lighting = Resources::Lighting(light, engine.Active<Environment>().front());
 
     // The shadow map covers what the first camera on screen sees.
     const auto onScreen = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->target; });
@@ -359,7 +358,10 @@ void Renderer::OnRender() {
     glClear(GL_COLOR_BUFFER_BIT);
     const PostProcessVolume* volume = engine.Active<PostProcessVolume>().front();
     const int samples = std::min(QualitySettings::AntiAliasing(), gpu.maxSamples);
-    for (Camera* camera : cameras) gpu.DrawCamera(*camera, surfaces.draws, systems, lighting, volume, samples);
+    for (Camera* camera : cameras) {
+        const SceneLighting& used = camera->light ? Resources::Lighting(camera->light, camera->environment) : lighting;
+        gpu.DrawCamera(*camera, surfaces.draws, systems, used, volume, samples);
+    }
     gpu.RememberPoses(surfaces);
 
     gpu.overlay.Clear(size);

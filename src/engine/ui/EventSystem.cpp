@@ -21,6 +21,15 @@ std::vector<PointerReceiver*> ReceiversOn(GameObject& object, PointerEventKind k
     return found;
 }
 
+// The slide group of an object's receivers; empty when none of them slides.
+std::string_view SlideGroupOf(GameObject* object) {
+    if (!object) return {};
+    for (const auto& component : object->components())
+        if (auto* receiver = dynamic_cast<PointerReceiver*>(component.get()); receiver && component->isActiveAndEnabled())
+            if (const std::string_view group = receiver->SlideGroup(); !group.empty()) return group;
+    return {};
+}
+
 Selectable* SelectableAbove(GameObject* object) {
     for (const Transform* node = object ? &object->transform() : nullptr; node; node = node->parent())
         if (Selectable* found = node->gameObject().GetComponent<Selectable>(); found && found->isActiveAndEnabled())
@@ -65,7 +74,7 @@ void EventSystem::Process(const Input& input, const UILayout& layout) {
         const bool touching = pointer.isMouse || pointer.held || pointer.pressed;
         Hover(state, touching ? FindTarget(hit, {PointerEventKind::Enter}) : nullptr, event);
         if (pointer.pressed) Press(state, hit, event);
-        if (pointer.held) Move(state, event);
+        if (pointer.held) Move(state, hit, event);
         if (pointer.released) Release(state, hit, event);
         if (pointer.released && !pointer.isMouse) Hover(state, nullptr, event);
         if (pointer.isMouse && input.scrollDelta() != glm::vec2(0.0f)) {
@@ -103,11 +112,13 @@ void EventSystem::Press(PointerState& state, GameObject* hit, PointerEvent event
     state.click = FindTarget(hit, {PointerEventKind::Click});
     state.drag = FindTarget(hit, {PointerEventKind::BeginDrag, PointerEventKind::Drag, PointerEventKind::EndDrag});
     state.dragging = false;
+    state.slideGroup = SlideGroupOf(state.press.get());
     Send(state.press.get(), event, PointerEventKind::Down);
 }
 
-void EventSystem::Move(PointerState& state, PointerEvent event) {
+void EventSystem::Move(PointerState& state, GameObject* hit, PointerEvent event) {
     event.pressPosition = state.pressPosition;
+    if (!state.slideGroup.empty()) Slide(state, hit, event);
     GameObject* drag = state.drag.get();
     if (!drag) return;
     if (!state.dragging) {
@@ -128,6 +139,18 @@ void EventSystem::Move(PointerState& state, PointerEvent event) {
     if (event.delta != glm::vec2(0.0f)) Send(drag, event, PointerEventKind::Drag);
 }
 
+// The held pointer belongs to whichever control of its slide group is under it, or to none.
+// A slide is not a tap: nothing clicks when the pointer comes up.
+void EventSystem::Slide(PointerState& state, GameObject* hit, const PointerEvent& event) {
+    GameObject* under = FindTarget(hit, {PointerEventKind::Down, PointerEventKind::Up});
+    if (SlideGroupOf(under) != state.slideGroup) under = nullptr;
+    if (under == state.press.get()) return;
+    Send(state.press.get(), event, PointerEventKind::Up);
+    state.press = under;
+    state.click = nullptr;
+    Send(under, event, PointerEventKind::Down);
+}
+
 void EventSystem::Release(PointerState& state, GameObject* hit, PointerEvent event) {
     event.pressPosition = state.pressPosition;
     Send(state.press.get(), event, PointerEventKind::Up);
@@ -138,6 +161,7 @@ void EventSystem::Release(PointerState& state, GameObject* hit, PointerEvent eve
     state.click = nullptr;
     state.drag = nullptr;
     state.dragging = false;
+    state.slideGroup.clear();
 }
 
 void EventSystem::Cancel(PointerState& state, int pointerId) {

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <initializer_list>
 #include <map>
+#include <string>
 
 namespace engine {
 
@@ -16,7 +17,8 @@ class UILayout;
 
 // Routes every pointer on its own (the mouse, and each finger) to the controls under it:
 // enter and exit, down and up, a click on release over the object it went down on,
-// drags once it has moved far enough. It also holds the selected control, which keys
+// drags once it has moved far enough; a held pointer slides between controls of one slide
+// group (up from the one it leaves, down on the one it reaches). It also holds the selected control, which keys
 // and pads work on; a press selects the text field under it, or nothing.
 class EventSystem {
 public:
@@ -40,11 +42,13 @@ private:
         WeakRef<GameObject> drag;
         bool dragging = false;
         glm::vec2 pressPosition{0.0f};
+        std::string slideGroup;  // of the control it went down on; empty: no sliding
     };
 
     void Hover(PointerState& state, GameObject* target, const PointerEvent& event);
     void Press(PointerState& state, GameObject* hit, PointerEvent event);
-    void Move(PointerState& state, PointerEvent event);
+    void Move(PointerState& state, GameObject* hit, PointerEvent event);
+    void Slide(PointerState& state, GameObject* hit, const PointerEvent& event);
     void Release(PointerState& state, GameObject* hit, PointerEvent event);
     void Cancel(PointerState& state, int pointerId);
     static void Send(GameObject* target, PointerEvent event, PointerEventKind kind);

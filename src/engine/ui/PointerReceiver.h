@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <string_view>
 
 namespace engine {
 
@@ -26,6 +27,10 @@ public:
     // Drags that begin as soon as the pointer goes down, without the short movement that
     // tells a drag from a tap.
     virtual bool DragsAtOnce() const { return false; }
+    // Controls of one slide group pass a held pointer between them: sliding off one lets it
+    // go, sliding onto another of the group presses that one (the two walk arrows). Empty:
+    // the pointer stays with what it went down on.
+    virtual std::string_view SlideGroup() const { return {}; }
 };
 
 }  // namespace engine

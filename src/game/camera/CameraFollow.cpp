@@ -5,9 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostProcessVolume.h"
+#include "engine/render/Screen.h"
 #include "game/fighter/Player.h"
 #include "game/match/GameManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
 #include <string>
@@ -18,8 +20,18 @@ namespace {
 constexpr const char* kOpeningState = "Opening";
 constexpr float kOpeningEnd = 0.99f;        // normalised time of "Opening" after which the follow starts
 constexpr float kFarDistance = 9.45f;       // from here on the rig stops following along the stage
-constexpr float kJumpHeight = 1.9f;         // rig height while a fighter jumps
 constexpr float kFollowShare = 0.2f;        // of the way to the framing target, per frame
+constexpr float kGroundFraming = 1.9f;      // the rig stands this far above the fighters' mean height
+// The framing: the ground line sits this far up the screen, above the on-screen controls.
+constexpr float kGroundOnScreen = 0.31f;
+// Half the view's width must hold two fighters this far apart, whole and with a margin:
+// 9.45 apart (where the rig stops following) zoomed out, 4 apart zoomed in.
+constexpr float kZoomedOutHalfWidth = 5.8f;
+constexpr float kZoomedInHalfWidth = 3.4f;
+constexpr float kMarkerInset = 0.2f;  // the screen-edge markers stand this far inside the view
+// The view's edge stops here along the stage, a little past the walls, where the stages'
+// scenery still runs on.
+constexpr float kViewEnd = 18.7f;
 
 }  // namespace
 
@@ -38,6 +50,7 @@ void CameraFollow::OnFirstFrame() {
         if (playerScript2) player2 = &playerScript2->transform();
     }
     firstZCamera = transform().localPosition().z;
+    UpdateMarkerSpacing();
     if (const engine::PostProcessVolume* volume = engine::PostProcessVolume::First())
         focusDistanceDOF = volume->depthOfField.focusDistance;
 
@@ -95,11 +108,28 @@ void CameraFollow::OnFrame() {
         }
         return;
     }
+    if (isMovingToCloseUp) return;
 
     PlaceMarkers();
     ZoomByDistance(false);
     FrameFighters();
     KeepInsideStage();
+}
+
+// Disabling stops every task of the camera, the move to a close-up among them.
+void CameraFollow::OnDisable() { isMovingToCloseUp = false; }
+
+bool CameraFollow::IsFollowing() const {
+    return enabled() && !isOpening && type == Type::Dynamic && !isDeath && !isMovingToCloseUp;
+}
+
+glm::vec2 CameraFollow::ViewAlongFightLine() const {
+    // The camera looks across the fight line, so its view's left and right edges cross the
+    // line at the same depth as any point on it.
+    const float depth = cam->WorldToViewportPoint(parent->position() * glm::vec3(0.0f, 1.0f, 1.0f)).z;
+    const float left = cam->ViewportToWorldPoint({0.0f, 0.5f, depth}).z;
+    const float right = cam->ViewportToWorldPoint({1.0f, 0.5f, depth}).z;
+    return {std::min(left, right), std::max(left, right)};
 }
 
 void CameraFollow::OnLateFrame() {
@@ -108,14 +138,19 @@ void CameraFollow::OnLateFrame() {
         volume->depthOfField.focusDistance = focusDistanceDOF;
 }
 
-// The markers' spacing follows the zoom, so the fighters' walls stay at the screen edges.
+// The markers stand just inside the view's edges, so the fighters' walls follow the zoom
+// and the screen's shape. A new shape also re-runs the zoom for its own sizes.
 void CameraFollow::PlaceMarkers() {
     const float size = cam->orthographicSize;
+    const float aspect = ScreenAspect();
+    if (tempAspect != aspect) {
+        if (tempAspect != 0.0f) StartZoom(isZoomedIn);
+        UpdateMarkerSpacing();
+        tempAspect = aspect;
+        tempSize = -1.0f;
+    }
     if (tempSize == size) return;
-    const float range = maxSizeOrthographic - minSizeOrthographic;
-    // A fixed zoom (both sizes equal) keeps the markers at the zoomed-out spacing.
-    const float t = range != 0.0f ? glm::clamp((size - minSizeOrthographic) / range, 0.0f, 1.0f) : 1.0f;
-    const float x = minWallX + (maxWallX - minWallX) * t;
+    const float x = size * aspect - kMarkerInset;
     glm::vec3 left = wallLeft->localPosition();
     glm::vec3 right = wallRight->localPosition();
     left.x = -x;
@@ -162,8 +197,7 @@ void CameraFollow::FrameFighters() {
     if (std::abs(player1->position().z - player2->position().z) < kFarDistance) {
         isMaxDistance2Player = false;
         if (jumping) {
-            parent->SetPosition({rig.x, kJumpHeight, MidpointZ()});
-            ZoomOutForJump();
+            RiseWithJump(MidpointZ());
         } else if (grounded1) {
             FrameTowards(0, GroundHeight(), MidpointZ());
             onceTimeHandleCamera2 = true;
@@ -179,8 +213,7 @@ void CameraFollow::FrameFighters() {
     // Far apart: the rig keeps its place along the stage and only adjusts its height.
     isMaxDistance2Player = true;
     if (jumping) {
-        parent->SetPosition({rig.x, kJumpHeight, rig.z});
-        ZoomOutForJump();
+        RiseWithJump(rig.z);
         return;
     }
     if (grounded1 || grounded2) {
@@ -210,6 +243,15 @@ void CameraFollow::FrameTowards(int switchType, float height, float z) {
     parent->SetPosition(rig + (target - rig) * kFollowShare);
 }
 
+// A jump zooms out and the view follows the fighters' height up and down, so the jumper's
+// head stays in view at the top of the jump.
+void CameraFollow::RiseWithJump(float z) {
+    const glm::vec3 rig = parent->position();
+    target = {rig.x, GroundHeight(), z};
+    parent->SetPosition(rig + (target - rig) * kFollowShare);
+    ZoomOutForJump();
+}
+
 void CameraFollow::ZoomOutForJump() {
     if (!isHandldeJump) return;
     StartZoom(false);
@@ -218,21 +260,45 @@ void CameraFollow::ZoomOutForJump() {
 }
 
 void CameraFollow::KeepInsideStage() {
+    const float end = StageEnd();
     glm::vec3 rig = parent->position();
-    if (rig.z >= kStageEnd) {
-        rig.z = kStageEnd;
+    if (rig.z >= end) {
+        rig.z = end;
         isLimitCamera = true;
     }
-    if (rig.z <= -kStageEnd) {
-        rig.z = -kStageEnd;
+    if (rig.z <= -end) {
+        rig.z = -end;
         isLimitCamera = true;
     }
-    if (rig.z > -kStageEnd && rig.z < kStageEnd) isLimitCamera = false;
+    if (rig.z > -end && rig.z < end) isLimitCamera = false;
     if (isLimitCamera) parent->SetPosition(rig);
+}
+
+float CameraFollow::StageEnd() const {
+    const float halfWidth = (cam ? cam->orthographicSize : maxSizeOrthographic) * ScreenAspect();
+    return std::max(0.0f, kViewEnd - halfWidth);
+}
+
+float CameraFollow::ScreenAspect() const { return cam ? cam->aspect() : engine::Screen::Aspect(); }
+
+float CameraFollow::ZoomedSize(bool isZoomInValue) const {
+    const float size = isZoomInValue ? minSizeOrthographic : maxSizeOrthographic;
+    const float halfWidth = isZoomInValue ? kZoomedInHalfWidth : kZoomedOutHalfWidth;
+    return std::max(size, halfWidth / ScreenAspect());
+}
+
+float CameraFollow::LiftFor(float size) { return size * (1.0f - 2.0f * kGroundOnScreen) - kGroundFraming; }
+
+// The markers' spacing at either zoom, for the screen's shape as it is now.
+void CameraFollow::UpdateMarkerSpacing() {
+    const float aspect = ScreenAspect();
+    minWallX = ZoomedSize(true) * aspect - kMarkerInset;
+    maxWallX = ZoomedSize(false) * aspect - kMarkerInset;
 }
 
 void CameraFollow::StartZoom(bool isZoomInValue) {
     StopTask(c);
+    isZoomedIn = isZoomInValue;
     c = StartTask(HandleOrthographicSize(isZoomInValue));
 }
 
@@ -250,7 +316,7 @@ bool CameraFollow::IsGrounded(const Player& fighter) const {
 }
 
 float CameraFollow::GroundHeight() const {
-    return (player1->position().y + player2->position().y) / 2.0f + 1.9f;
+    return (player1->position().y + player2->position().y) / 2.0f + kGroundFraming;
 }
 
 float CameraFollow::AirHeight() const {

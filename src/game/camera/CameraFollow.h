@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 namespace engine {
@@ -17,9 +18,12 @@ class Player;
 
 // The orthographic match camera. After its opening animation it keeps both fighters in
 // frame: it follows their midpoint along the stage, zooms in when they are 4 or less apart
-// and out when they part, lifts the view while one is airborne and stops at the stage ends.
-// It carries the two screen-edge markers that the fighters measure their wall distances
-// against. For close-ups and skill cinematics a fighter takes the camera over (`type`
+// and out when they part, rises with a jump and stops where its view reaches the stage
+// ends. Every screen shape frames the fighters the same way: their feet a third of the way
+// up the screen, above the on-screen controls, and wide enough to hold them whole; a
+// narrow screen (4:3) widens the view instead of cutting them off. It carries the two
+// screen-edge markers, just inside the view's edges, that the fighters measure their wall
+// distances against. For close-ups and skill cinematics a fighter takes the camera over (`type`
 // Static) and hands it back through `onceTime2`.
 //
 // What the scene provides (BuildMatchCameraRig in MatchCameraRig.h builds all of it):
@@ -31,24 +35,19 @@ class Player;
 // - GameManager::Instance with `player` and `enemy` set before the first frame;
 // - one engine::PostProcessVolume whose depth-of-field focus distance the opening holds.
 //
-// How a fighter takes the camera (the camera does not do these itself):
-// - Close-up: place `wallLeft`/`wallRight` at local x -maxWallX/+maxWallX and detach them
-//   (keeping their world pose); start the move on the camera,
-//   `camera.StartTask(camera.HandleDynamicToStatic(attacker, index))`, wait until
-//   `isDoneStatic`, then set `onceTime2` false and `type` Static, parent `parent` to the
-//   marker "PositionHeavy<index + 1>_<mainDirection>" with zero local pose. To give the
-//   camera back, detach `parent` and set `onceTime2`; the camera then runs the hand-back.
+// How a fighter takes the camera:
+// - Close-up (a heavy hit, a knock-out): StartCloseUp, then HoldCloseUp once `isDoneStatic`
+//   is set, and EndCloseUp to give the camera back (see "The close-up" below).
 // - Skill cinematic: `type` Static, deactivate `parent`'s object (the camera's own work and
-//   tasks stop), `onceTime2` false, `isAnimationSkill` true, place and detach the markers
-//   as above; at the end reactivate `parent`'s object and set `onceTime2`.
-// - Knock-out: set `isDeath` before the close-up; never set `onceTime2` afterwards.
+//   tasks stop), `onceTime2` false, `isAnimationSkill` true, DetachMarkers; at the end
+//   reactivate `parent`'s object and set `onceTime2`.
 // The follow and the hand-back never move the rig across the stage (its world x): close-up
 // markers and the skill camera's follow node keep it on the fight line (x = 0), where the
 // camera stands kMatchCameraDistance from the fighters and the depth of field is sharp.
 //
-// Split by concern: CameraFollow.cpp (set-up, opening, per-frame follow, depth of field),
-// CameraFollowMoves.cpp (the zoom, the framing switch and the moves to and from a fixed
-// view).
+// Split by concern: CameraFollow.cpp (set-up, opening, per-frame follow, depth of field,
+// the view along the fight line), CameraFollowMoves.cpp (the zoom and the framing switch),
+// CameraCloseUp.cpp (the close-up: the move to a fighter's marker and the hand-back).
 class CameraFollow : public engine::Component {
 public:
     enum class Type : int { Dynamic = 0, Static = 1 };
@@ -60,10 +59,14 @@ public:
     engine::Transform* player2 = nullptr;  // the opponent
     engine::Transform* wallLeft = nullptr;   // screen-edge markers
     engine::Transform* wallRight = nullptr;
-    float minWallX = 6.1f;  // marker distance from the camera's centre at the smallest size
-    float maxWallX = 6.9f;  // ... and at the largest
-    float minSizeOrthographic = 3.2f;  // zoomed in
-    float maxSizeOrthographic = 4.0f;  // zoomed out
+    // Marker distance from the camera's centre when zoomed in and when zoomed out, kept just
+    // inside the view's edges for the screen's shape.
+    float minWallX = 0.0f;
+    float maxWallX = 0.0f;
+    // Zoomed-in and zoomed-out sizes on a wide screen; a narrower one widens both so that
+    // the fighters still fit side by side (ZoomedSize).
+    float minSizeOrthographic = 2.6f;
+    float maxSizeOrthographic = 3.3f;
     float firstZCamera = 0.0f;  // the camera's local z at set-up; every zoom keeps it
 
     // ---- Handshake with the fighters ----
@@ -77,9 +80,23 @@ public:
     // The orthographic camera this component drives (fighters set its size in close-ups).
     engine::Camera* camera() const { return cam; }
 
+    // The size of the zoomed-in or zoomed-out view on this screen, and the camera's height
+    // above the rig that puts the fighters' ground line where the framing wants it.
+    float ZoomedSize(bool isZoomInValue) const;
+    static float LiftFor(float size);
+    // How far along the stage the rig may go: its view stops at the stage's ends.
+    float StageEnd() const;
+    // The camera is following the fight: the opening has played and no fighter holds it
+    // (nor is taking it for a close-up).
+    bool IsFollowing() const;
+    // The stretch of the fight line (world z, smaller first) the camera shows now, from the
+    // left edge of its view to the right; it follows the zoom and the screen's shape.
+    glm::vec2 ViewAlongFightLine() const;
+
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnLateFrame() override;
+    void OnDisable() override;
 
     // Zooms to minSizeOrthographic (in) or maxSizeOrthographic (out), easing the size and the
     // camera's local offset once per physics step. Started through StartZoom only.
@@ -87,18 +104,32 @@ public:
     // Eases the rig over 0.5 s to the ground framing (0) or the air framing (1). Started
     // through StartSwitch only.
     engine::Task HandleSwitchCamera(int switchType);
-    // Hands the camera back to the follow: turns the rig to the match view over 0.1 s (1.2 s
-    // after a skill cinematic) and zooms by the fighters' distance. Started by OnFrame.
-    engine::Task HandleStaticToDynamic();
-    // Moves the rig over 0.12 s onto `player`'s close-up marker "PositionHeavy<id + 1>_<dir>"
-    // and then sets isDoneStatic. Started by the fighter on this component. It first stops
-    // the camera's own zoom, framing switch and hand-back, which would otherwise keep
-    // pulling the fixed view back toward the follow.
+    // ---- The close-up (CameraCloseUp.cpp) ----
+    // A fighter frames a heavy hit or a knock-out close, on one of its own markers:
+    //     camera.StartCloseUp(attacker, idHeavyAttack);  // the 0.12 s move to the marker
+    //     ... wait until camera.isDoneStatic ...
+    //     camera.HoldCloseUp(attacker, idHeavyAttack);   // Static: the rig hangs on the marker
+    //     ... the close-up plays; the fighter may set the camera's size ...
+    //     camera.EndCloseUp();                           // the follow takes the camera back
+    // For a knock-out set `isDeath` first and never call EndCloseUp: the camera stays.
+    // From the start of the move until the hand-back the follow stands still, so no zoom or
+    // framing switch of its own can pull the camera off the marker.
+    void StartCloseUp(Player& player, int idHeavyAttack);
+    void HoldCloseUp(Player& player, int idHeavyAttack);
+    void EndCloseUp();
+    // The screen-edge markers at the zoomed-out spacing, left in the world where they are,
+    // so a close-up or a cinematic does not carry them along (StartCloseUp does this).
+    void DetachMarkers();
+    // The move to a fixed view: eases the rig over 0.12 s onto `player`'s marker
+    // "PositionHeavy<id + 1>_<dir>", then sets isDoneStatic. It first stops the camera's own
+    // zoom, framing switch and hand-back, which would otherwise keep pulling the view back.
     engine::Task HandleDynamicToStatic(Player& player, int idHeavyAttack);
+    // The hand-back: turns the rig to the match view over 0.1 s (1.2 s after a skill
+    // cinematic) and zooms by the fighters' distance. Started by OnFrame.
+    engine::Task HandleStaticToDynamic();
 
 private:
     static constexpr float kCloseDistance = 4.0f;  // fighters this near or nearer get the zoomed-in view
-    static constexpr float kStageEnd = 11.4f;      // the rig stays within +-this along the stage
 
     // Per-frame steps (CameraFollow.cpp).
     bool HasSceneParts() const;
@@ -110,7 +141,10 @@ private:
     void ZoomByDistance(bool isAfterSkill);
     void FrameFighters();
     void FrameTowards(int switchType, float height, float z);
+    void RiseWithJump(float z);
     void ZoomOutForJump();
+    void UpdateMarkerSpacing();
+    float ScreenAspect() const;
     void KeepInsideStage();
 
     void StartZoom(bool isZoomInValue);
@@ -128,6 +162,8 @@ private:
     Player* playerScript2 = nullptr;
     bool isMaxDistance2Player = false;  // the fighters are 9.45 or more apart
     float tempSize = 0.0f;              // the size the markers were last placed for
+    float tempAspect = 0.0f;            // ... and the screen shape
+    bool isZoomedIn = false;            // the last zoom started went in
     float distancePlayers = 0.0f;
     bool isZoomIn = true;  // armed zoom requests
     bool isZoomOut = true;
@@ -143,6 +179,8 @@ private:
     engine::TaskHandle c1;  // the running framing switch
     engine::TaskHandle c;   // the running zoom
     engine::TaskHandle handBack;  // the running HandleStaticToDynamic
+    engine::TaskHandle closeUpMove;  // the running HandleDynamicToStatic started by StartCloseUp
+    bool isMovingToCloseUp = false;  // HandleDynamicToStatic is under way: the follow waits
 };
 
 }  // namespace game

@@ -15,6 +15,8 @@
 namespace game {
 namespace {
 
+constexpr float kOpeningMarkerX = 6.9f;  // where the markers wait during the opening
+
 engine::GameObject& AddMarker(const char* name, float x, engine::Transform& camera) {
     engine::GameObject* marker = engine::GameObject::Create(name, &camera);
     marker->transform().SetLocalPosition({x, 0.0f, kMatchCameraDistance});
@@ -30,10 +32,10 @@ CameraFollow& BuildMatchCameraRig() {
 
     engine::GameObject* cameraObject = engine::GameObject::Create("MatchCamera", &rig->transform());
     cameraObject->SetTag("MainCamera");
-    cameraObject->transform().SetLocalPosition({0.0f, 0.8f, -kMatchCameraDistance});
     auto& camera = cameraObject->AddComponent<engine::Camera>();
     camera.projection = engine::Projection::Orthographic;
-    camera.orthographicSize = 4.0f;
+    camera.orthographicSize = 3.3f;
+    cameraObject->transform().SetLocalPosition({0.0f, CameraFollow::LiftFor(camera.orthographicSize), -kMatchCameraDistance});
 
     auto& bindings = cameraObject->AddComponent<engine::PropertyBindings>();
     bindings.Bind("orthographicSize", [&camera](float size) { camera.orthographicSize = size; });
@@ -43,8 +45,9 @@ CameraFollow& BuildMatchCameraRig() {
         engine::Log::Error(std::string("match camera opening: ") + error.what());
     }
 
-    AddMarker("WallLeft", -6.9f, cameraObject->transform());
-    AddMarker("WallRight", 6.9f, cameraObject->transform());
+    // The follow places the markers at the view's edges once the opening has played.
+    AddMarker("WallLeft", -kOpeningMarkerX, cameraObject->transform());
+    AddMarker("WallRight", kOpeningMarkerX, cameraObject->transform());
     return cameraObject->AddComponent<CameraFollow>();
 }
 

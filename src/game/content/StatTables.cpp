@@ -1,7 +1,11 @@
 #include "game/content/StatTables.h"
 
+#include "engine/data/DataNode.h"
+#include "game/content/ContentLibrary.h"
+
 #include <array>
 #include <stdexcept>
+#include <string>
 
 namespace game {
 
@@ -27,24 +31,29 @@ constexpr std::array<TableRule, 10> kRules{{
     {&StatTables::listExtraRuneNotHP, "listExtraRuneNotHP", 2, true},
 }};
 
+StatTables ReadGameStatTables() { return ReadStatTables(engine::DataNode::ReadFile(AssetPath("profile/stat_tables.json"))); }
+
+ContentKind<StatTables> statTables("stat tables", &ReadGameStatTables);
+
 }  // namespace
 
-// Every ladder steps by 10, and every character's four grades add up to 8, so all six
-// characters start with the same combat power and differ only in its shape. The reasoning
-// behind each value is in docs/content.md.
-const StatTables& GameStatTables() {
-    static const StatTables tables{
-        .listStartHP = {480, 490, 500, 510, 520},
-        .listStartAttack = {60, 70, 80, 90, 100},
-        .listStartDefense = {10, 20, 30, 40, 50},
-        .listStartSkill = {60, 70, 80, 90, 100},
-        .listExtraCharacterHP = {30, 50},
-        .listExtraCharacterNotHP = {3, 6},
-        .listExtraInventoryHP = {10, 20},
-        .listExtraInventoryNotHP = {2, 4},
-        .listExtraRuneHP = {15, 25},
-        .listExtraRuneNotHP = {3, 5},
-    };
+const StatTables& GameStatTables() { return statTables.Get(); }
+
+StatTables ReadStatTables(const engine::DataNode& root) {
+    if (!root.IsObject()) root.Fail("must be an object of the ten stat tables");
+    for (const auto& [name, node] : root.Members())
+        if (!StatTables::IsTableName(name)) node.Fail("is no stat table");
+    StatTables tables;
+    for (const TableRule& rule : kRules) {
+        const engine::DataNode node = root[rule.name];
+        std::vector<int> values = node.Ints();
+        if (values.size() < rule.entries)
+            node.Fail("has " + std::to_string(values.size()) + " entries; the game reads " + std::to_string(rule.entries));
+        if (rule.isPair && values[0] > values[1])
+            node.Fail("is the pair [" + std::to_string(values[0]) + ", " + std::to_string(values[1]) +
+                      "]; its minimum is above its maximum");
+        tables.*rule.table = std::move(values);
+    }
     return tables;
 }
 
@@ -54,6 +63,12 @@ std::string_view StatTables::Name(Table table) {
     return "unknown stat table";
 }
 
+bool StatTables::IsTableName(std::string_view name) {
+    for (const TableRule& rule : kRules)
+        if (rule.name == name) return true;
+    return false;
+}
+
 int StatTables::Entry(Table table, std::size_t index) const {
     const std::vector<int>& values = this->*table;
     if (index >= values.size())
@@ -61,25 +76,6 @@ int StatTables::Entry(Table table, std::size_t index) const {
                                 std::to_string(values.size()) + " entries; entry " + std::to_string(index) +
                                 " was read");
     return values[index];
-}
-
-std::string ValidateStatTables(const StatTables& tables) {
-    std::string faults;
-    const auto report = [&faults](std::string line) {
-        if (!faults.empty()) faults += '\n';
-        faults += line;
-    };
-    for (const TableRule& rule : kRules) {
-        const std::vector<int>& values = tables.*rule.table;
-        if (values.size() < rule.entries) {
-            report("stat table " + std::string(rule.name) + " has " + std::to_string(values.size()) +
-                   " entries; it needs at least " + std::to_string(rule.entries));
-        } else if (rule.isPair && values[0] > values[1]) {
-            report("stat table " + std::string(rule.name) + " is [" + std::to_string(values[0]) + ", " +
-                   std::to_string(values[1]) + "]; its minimum is above its maximum");
-        }
-    }
-    return faults;
 }
 
 }  // namespace game

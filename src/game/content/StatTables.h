@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+class DataNode;
+}
 
 namespace game {
 
@@ -31,13 +34,16 @@ struct StatTables {
     // std::out_of_range with a message naming the table.
     int Entry(Table table, std::size_t index) const;
     static std::string_view Name(Table table);
+    static bool IsTableName(std::string_view name);
 };
 
-// The game's tables.
+// The game's tables, from assets/profile/stat_tables.json (read on first use, at start and
+// on a content reload).
 const StatTables& GameStatTables();
 
-// Empty when every table holds the entries the game reads and every pair is ordered;
-// otherwise one line per fault, each naming its table.
-std::string ValidateStatTables(const StatTables& tables);
+// Reads the tables from the root object of a data file. Refuses, naming the file and the
+// table, a table that is missing, holds fewer entries than the game reads, or is a pair
+// whose minimum is above its maximum, and any field that is no table (engine::DataError).
+StatTables ReadStatTables(const engine::DataNode& root);
 
 }  // namespace game

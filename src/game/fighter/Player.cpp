@@ -60,13 +60,17 @@ void Player::OnFixedStep() {
 
     ClampToWallsUnlessThrown();
     SeparateFromCounterForce();
-    if (isDisableAll) return;
+    if (isDisableAll) {
+        StandStillWhileFrozen();
+        return;
+    }
 
     WalkOnGround();
     CheckGroundWhileKinematic();
     NudgeWhileTouchingBody();
     TakeOff();
     PullDownWhileJumping();
+    ReboundFromJumpingOpponent();
 }
 
 void Player::KnockOutUpkeep() {

@@ -19,7 +19,9 @@ class Transform;
 namespace game {
 
 class AI;
+class CameraFollow;
 class GameManager;
+class SoundGameplayManager;
 
 // The fighter. Buttons, keys and the AI only set the public request and hold flags below;
 // the fighter's own per-frame, per-physics-step and late-frame work turns them into
@@ -75,12 +77,12 @@ public:
     engine::Transform* positionLookAtEnemy = nullptr;
     engine::Transform* positionFlyFastTarget = nullptr;
     engine::Transform* positionHitEffect = nullptr;  // template: child 0 hit sparks, child 1 wall hit
-    engine::ParticleSystem* hitEffect = nullptr;
+    engine::GameObject* hitEffect = nullptr;  // its children are the sparks a landed hit bursts
     engine::ParticleSystem* wallHitEffect = nullptr;
     engine::ParticleSystem* smokeTrail = nullptr;
     engine::ParticleSystem* smokeEffect = nullptr;
     engine::ParticleSystem* flashEffect = nullptr;
-    engine::ParticleSystem* circleEffect = nullptr;
+    engine::Transform* circleEffect = nullptr;  // grown from firstScaleCircleEffect by the main skill
     engine::ParticleSystem* magicFlash = nullptr;    // made on first use
     engine::ParticleSystem* energyEffect = nullptr;  // made on first use
     engine::GameObject* attack1Button = nullptr;
@@ -89,6 +91,11 @@ public:
     glm::vec3 firstLocalPositionAnimationCameraSkill1{0.0f};
     glm::vec3 firstScaleCircleEffect{1.0f};
     glm::vec3 firstScaleEnergyEffect{1.0f};
+    // The match's services, taken from GameManager::Instance before the first frame.
+    CameraFollow* cameraFollow = nullptr;
+    engine::Transform* wallLeft = nullptr;  // the stage's ends
+    engine::Transform* wallRight = nullptr;
+    SoundGameplayManager* soundPlayer = nullptr;
 
     // ---- Movement ----
     float speedMoveForward = 10.0f;
@@ -285,6 +292,9 @@ public:
     // than by a combo (PlayerFlyFast.cpp).
     void StartFlyFast(bool isSkill);
 
+    // How far the body box reaches along the fight line from the fighter's centre.
+    float BodyHalfWidthAlongLine() const;
+
     // Derived from the stats: damageAttack, damageSkill, percentDefense, and hp at full.
     void SetDerivedStats();
     // cp, and this side's HUD: CP text, full HP bar, portrait and name.
@@ -307,18 +317,24 @@ private:
     void ReadMovementKeys();
     void ReadAttackKeys();
     void ReadOpponentTestKeys();
+    engine::Task HandleTestTeleportEnd();
 
     // Movement (PlayerMovement.cpp).
     bool IsGrounded() const;
     bool IsJumping() const;
     bool IsWalkBlocked() const;
+    bool IsLevelWith(const Player& other) const;
     void MeasureWallDistances();
     void Walk(bool isPressed, bool& onceTimePressUp, int towardZ);
     void WalkOnGround();
     void ApplyWallStop();
     void ClampToWalls();
     void ClampToWallsUnlessThrown();
+    void KeepInView();
+    engine::Task HandleLimitsAfterEachStep();
+    void StandStillWhileFrozen();
     void SeparateFromCounterForce();
+    void ReboundFromJumpingOpponent();
     void CheckGroundWhileKinematic();
     void NudgeWhileTouchingBody();
     void PlaceAlongLine(engine::Transform& node, float z);
@@ -340,6 +356,7 @@ private:
 
     engine::TaskHandle enableLandingTask;
     engine::TaskHandle bodyBoxSlideTask;
+    engine::TaskHandle testTeleportTask;
 };
 
 }  // namespace game

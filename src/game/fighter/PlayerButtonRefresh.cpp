@@ -22,7 +22,8 @@ void SetActiveIfPresent(engine::GameObject* object, bool active) {
 // A special-move control: child 0 is the gauge, whose child 2 is the fill; the gauge's
 // child 1 and the control's child 2 are shown while the gauge is full. The gauge is held at
 // exactly 100 once full, and the first time it fills the ready chime plays.
-void RefreshSpecial(engine::GameObject* control, float& gauge, float& shown, bool& isChimeArmed) {
+void RefreshSpecial(engine::GameObject* control, float& gauge, float& shown, bool& isChimeArmed,
+                    SoundGameplayManager* sound) {
     if (gauge == shown) return;
     engine::GameObject* meter = Child(control, 0);
     if (engine::GameObject* fill = Child(meter, 2))
@@ -34,7 +35,7 @@ void RefreshSpecial(engine::GameObject* control, float& gauge, float& shown, boo
     if (!isFull) {
         isChimeArmed = true;
     } else if (isChimeArmed) {
-        if (SoundGameplayManager::Instance) SoundGameplayManager::Instance->PlayActiveSkillSound();
+        if (sound) sound->PlayActiveSkillSound();
         isChimeArmed = false;
     }
     shown = gauge;
@@ -45,10 +46,10 @@ void RefreshSpecial(engine::GameObject* control, float& gauge, float& shown, boo
 void Player::RefreshButtons() {
     if (type != Type::Player || !GameManager::Instance) return;
     const GameManager& match = *GameManager::Instance;
-    RefreshSpecial(match.flyFastButton, energyFlyFast, tempEnergyFlyFast, onceTimeButton1);
-    RefreshSpecial(match.teleportButton, energyTeleport, tempEnergyTeleport, onceTimeButton2);
-    RefreshSpecial(match.subSkillButton, energySubSkill, tempEnergySubSkill, onceTimeButton3);
-    RefreshSpecial(match.mainSkillButton, energyMainSkill, tempEnergyMainSkill, onceTimeButton4);
+    RefreshSpecial(match.flyFastButton, energyFlyFast, tempEnergyFlyFast, onceTimeButton1, soundPlayer);
+    RefreshSpecial(match.teleportButton, energyTeleport, tempEnergyTeleport, onceTimeButton2, soundPlayer);
+    RefreshSpecial(match.subSkillButton, energySubSkill, tempEnergySubSkill, onceTimeButton3, soundPlayer);
+    RefreshSpecial(match.mainSkillButton, energyMainSkill, tempEnergyMainSkill, onceTimeButton4, soundPlayer);
     SetActiveIfPresent(attack1Button, !(isDoneComboGround1 && isDoneComboAir1));
     SetActiveIfPresent(attack2Button, !(isDoneComboGround2 && isDoneComboAir2));
 }

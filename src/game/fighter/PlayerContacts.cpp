@@ -5,11 +5,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/fighter/StepEase.h"
-#include "game/match/GameManager.h"
 
 #include <cmath>
 #include <glm/common.hpp>
-#include <glm/mat3x3.hpp>
 
 namespace game {
 namespace {
@@ -20,14 +18,6 @@ constexpr float kSeparationGap = 0.08f;   // the bodies end this much further ap
 constexpr double kSeparationTime = 0.12;  // physics seconds of the slide
 
 bool Tagged(const engine::GameObject* object, std::string_view tag) { return object && object->CompareTag(tag); }
-
-// How far a fighter's body box reaches along the fight line from its centre. The box turns
-// with the fighter, so this is more than half its own depth: its corners reach further.
-float HalfWidthAlongLine(const Player& fighter) {
-    const glm::mat3 axes(fighter.transform().localToWorld());
-    const glm::vec3 half = fighter.bodyBox->size() * 0.5f;
-    return std::abs(axes[0].z) * half.x + std::abs(axes[1].z) * half.y + std::abs(axes[2].z) * half.z;
-}
 
 }  // namespace
 
@@ -56,22 +46,20 @@ void Player::OnTriggerStay(engine::Collider& other) {
 // Coming down on the opponent's head: both bodies move apart along the line so neither
 // stands on the other.
 void Player::LandOnBody(const engine::Contact& contact) {
-    if (!GameManager::Instance || !bodyBox || !enemyScript->bodyBox || contact.points.empty()) return;
+    if (!bodyBox || !enemyScript->bodyBox || contact.points.empty()) return;
     const float y = transform().position().y;
     const bool isOnTop = y - contact.gameObject->transform().position().y > bodyBox->size().y * 0.5f;
     if (!isOnTop || contact.points.front().point.y < enemyScript->bodyBox->size().y - kHeadMargin) return;
 
-    const GameManager& match = *GameManager::Instance;
     const float z = transform().position().z;
-    const bool isTouchWall = (match.wallRight && match.wallRight->position().z - z <= kNearWall) ||
-                             (match.wallLeft && z - match.wallLeft->position().z <= kNearWall);
+    const bool isTouchWall = (wallRight && wallRight->position().z - z <= kNearWall) ||
+                             (wallLeft && z - wallLeft->position().z <= kNearWall);
     StartTask(HandleTouchBodyWhenJumpForward(*enemyScript, isTouchWall, true));
     enemyScript->StartTask(enemyScript->HandleTouchBodyWhenJumpForward(*this, isTouchWall, false));
 }
 
 engine::Task Player::HandleTouchBodyWhenJumpForward(Player& other, bool isTouchWall, bool isOnTop) {
-    const GameManager& match = *GameManager::Instance;
-    const float halfWidths = HalfWidthAlongLine(*match.player) + HalfWidthAlongLine(*match.enemy);
+    const float halfWidths = BodyHalfWidthAlongLine() + other.BodyHalfWidthAlongLine();
     const glm::vec3 start = transform().position();
     const float otherZ = other.transform().position().z;
     const float overlap = isOnTop || isTouchWall ? halfWidths - std::abs(start.z - otherZ) : 0.0f;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/content/characters/FighterRig.h"
 #include "game/sound/SoundGameplayManager.h"
 
 namespace game {
@@ -29,7 +30,7 @@ void Player::StopSmokeTrail() {
 // The smoke is put down where the feet are and left there, so it stays behind the fighter.
 void Player::CreateSmokeEffect() {
     if (!smokeEffect) return;
-    engine::Transform* anchor = transform().Find("PositionSmokeEffect");
+    engine::Transform* anchor = transform().Find(FighterNodes::kSmokeEffect);
     if (!anchor) return;
     engine::Transform& smoke = smokeEffect->transform();
     smoke.SetParent(anchor, false);
@@ -52,7 +53,7 @@ void Player::CreateHitWall() {
             if (auto* effect = child.GetComponent<engine::ParticleSystem>()) effect->Play();
         }
     }
-    if (SoundGameplayManager::Instance) SoundGameplayManager::Instance->PlayPunchSound();
+    if (soundPlayer) soundPlayer->PlayPunchSound();
 }
 
 }  // namespace game

@@ -19,10 +19,6 @@ constexpr float kBodyBoxAside = 10.0f;  // how far aside the box starts, across 
 constexpr float kJumpWeight = 0.6f;
 constexpr float kGravity = 9.81f;
 
-void PlayJumpSound(int id) {
-    if (SoundGameplayManager::Instance) SoundGameplayManager::Instance->PlayJumpSound(id);
-}
-
 }  // namespace
 
 // A jump starts only from standing or walking on the ground; a request that cannot start
@@ -59,7 +55,7 @@ void Player::TakeOff() {
     const float sideways = isJumpUp ? 0.0f : isJumpForward ? speedJumpFB : -speedJumpFB;
     rig->SetVelocity(glm::vec3(0.0f));
     rig->AddForce({0.0f, speedJumpUp, sideways});
-    PlayJumpSound(0);
+    if (soundPlayer) soundPlayer->PlayJumpSound(0);
     onceTimeJump = false;
 }
 
@@ -81,7 +77,7 @@ void Player::Land() {
     isJumpUp = false;
     isJumpForward = false;
     isJumpBack = false;
-    PlayJumpSound(1);
+    if (soundPlayer) soundPlayer->PlayJumpSound(1);
     CreateSmokeEffect();
     isCanDisableJump = false;
 }

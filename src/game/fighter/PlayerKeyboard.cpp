@@ -1,6 +1,7 @@
 #include "game/fighter/Player.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
 #include <array>
@@ -73,7 +74,27 @@ void Player::ReadOpponentTestKeys() {
     if (input.KeyPressed(Key::Digit4)) {
         animator->SetBool("Teleport", true);
         animator->SetBool("StopTeleport", false);
+        StopTask(testTeleportTask);
+        testTeleportTask = StartTask(HandleTestTeleportEnd());
     }
+}
+
+// Nothing moves a vanished fighter yet, so nothing would end its vanish: once the vanish
+// has played, the fighter comes back where it stood with the teleport's strike, and a
+// request that could not start a vanish within a second is dropped. The key never leaves
+// the fighter stuck in "Teleport".
+engine::Task Player::HandleTestTeleportEnd() {
+    constexpr double kStartWithin = 1.0;  // game seconds
+    for (double waited = 0.0; animator->currentStateName() != "Teleport"; waited += engine::Time::Delta()) {
+        if (waited > kStartWithin) {
+            animator->SetBool("Teleport", false);
+            co_return;
+        }
+        co_await engine::NextFrame{};
+    }
+    while (animator->currentStateName() == "Teleport" && animator->normalisedTime() < 1.0f)
+        co_await engine::NextFrame{};
+    if (animator->currentStateName() == "Teleport") animator->SetBool("StopTeleport", true);
 }
 
 }  // namespace game

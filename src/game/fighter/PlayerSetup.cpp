@@ -11,9 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ai/AI.h"
+#include "game/content/characters/FighterRig.h"
 #include "game/match/GameManager.h"
 #include "game/profile/HandleDatabase.h"
 #include "game/profile/PrefKeys.h"
+#include "game/sound/SoundGameplayManager.h"
 
 #include <glm/common.hpp>
 #include <optional>
@@ -34,9 +36,14 @@ engine::Transform* NamedChild(const engine::Transform& parent, std::string_view 
     return child;
 }
 
-engine::ParticleSystem* EffectAt(const engine::Transform* parent, int index) {
+engine::GameObject* ChildAt(const engine::Transform* parent, int index) {
     if (!parent || index >= parent->childCount()) return nullptr;
-    return parent->GetChild(index)->gameObject().GetComponent<engine::ParticleSystem>();
+    return &parent->GetChild(index)->gameObject();
+}
+
+engine::ParticleSystem* EffectAt(const engine::Transform* parent, int index) {
+    engine::GameObject* child = ChildAt(parent, index);
+    return child ? child->GetComponent<engine::ParticleSystem>() : nullptr;
 }
 
 // The AI level a campaign stage index or a league round gives; other indices keep the
@@ -68,8 +75,12 @@ void Player::OnFirstFrame() {
     }
     GameManager& match = *GameManager::Instance;
     LinkOpponent(match);
+    cameraFollow = match.cameraFollow;
+    wallLeft = match.wallLeft;
+    wallRight = match.wallRight;
+    soundPlayer = SoundGameplayManager::Instance;
 
-    if (engine::Transform* skillCamera = NamedChild(transform(), "AnimationCameraSkill1")) {
+    if (engine::Transform* skillCamera = NamedChild(transform(), FighterNodes::kCameraSkill)) {
         firstLocalEulerAngleAnimationCameraSkill1 = skillCamera->localEulerAngles();
         firstLocalPositionAnimationCameraSkill1 = skillCamera->localPosition();
     }
@@ -88,6 +99,7 @@ void Player::OnFirstFrame() {
     SetDerivedStats();
     isAI = ai && ai->enabled();
     ResolveEffects();
+    if (enemyScript && animator && rig) StartTask(HandleLimitsAfterEachStep());
 }
 
 void Player::ResolveOwnLinks() {
@@ -102,8 +114,8 @@ void Player::LinkOpponent(const GameManager& match) {
     type = isPerson ? Type::Player : Type::Enemy;
     if (!enemyScript) return;
     enemyTransform = &enemyScript->transform();
-    positionLookAtEnemy = NamedChild(*enemyTransform, "PositionLookAt");
-    positionFlyFastTarget = NamedChild(*enemyTransform, "FlyFastTarget");
+    positionLookAtEnemy = NamedChild(*enemyTransform, FighterNodes::kLookAt);
+    positionFlyFastTarget = NamedChild(*enemyTransform, FighterNodes::kFlyFastTarget);
 }
 
 void Player::SetAILevelAndStats() {
@@ -113,7 +125,7 @@ void Player::SetAILevelAndStats() {
     AI* ai = FindAI();
 
     if (type == Type::Player) {
-        if ((typeGame == "Campaign" || typeGame == "League") && database) {
+        if ((typeGame == values::Campaign || typeGame == values::League) && database) {
             const int current = store.GetInt(keys::CurrentCharacter);
             maxHp = database->ReturnHP(current) + database->ReturnExtraHP(current);
             attack = database->ReturnAttack(current) + database->ReturnExtraAttack(current);
@@ -121,30 +133,23 @@ void Player::SetAILevelAndStats() {
             skill = database->ReturnSkill(current) + database->ReturnExtraSkill(current);
         }
     } else {
-        std::string roster;
-        int idEnemy = 0;
+        const std::optional<EnemyRecord> record = CurrentEnemyRecord();
         std::optional<AI::Level> level;
-        if (typeGame == "Campaign") {
-            idEnemy = store.GetInt(keys::CurrentStage);
-            roster = "Chapter" + std::to_string(store.GetInt(keys::CurrentChapter)) + "Stage" + std::to_string(idEnemy);
-            level = CampaignLevel(idEnemy);
-        } else if (typeGame == "League") {
-            idEnemy = store.GetInt(keys::CurrentRound);
-            roster = "League" + std::to_string(idEnemy);
-            level = LeagueLevel(idEnemy);
-        } else if (typeGame == "Training") {
-            level = static_cast<AI::Level>(glm::clamp(store.GetInt(keys::LevelAI), 0, 4));
-        }
-        if (!roster.empty() && database) {
-            maxHp = database->ReturnHPEnemy(roster, idEnemy) + database->ReturnExtraHPEnemy(roster, idEnemy);
-            attack = database->ReturnAttackEnemy(roster, idEnemy) + database->ReturnExtraAttackEnemy(roster, idEnemy);
-            defense = database->ReturnDefenseEnemy(roster, idEnemy) + database->ReturnExtraDefenseEnemy(roster, idEnemy);
-            skill = database->ReturnSkillEnemy(roster, idEnemy) + database->ReturnExtraSkillEnemy(roster, idEnemy);
+        if (typeGame == values::Campaign) level = CampaignLevel(record->idEnemy);
+        else if (typeGame == values::League) level = LeagueLevel(record->idEnemy);
+        else if (typeGame == values::Training) level = static_cast<AI::Level>(glm::clamp(store.GetInt(keys::LevelAI), 0, 4));
+        if (record && database) {
+            const std::string& name = record->name;
+            const int id = record->idEnemy;
+            maxHp = database->ReturnHPEnemy(name, id) + database->ReturnExtraHPEnemy(name, id);
+            attack = database->ReturnAttackEnemy(name, id) + database->ReturnExtraAttackEnemy(name, id);
+            defense = database->ReturnDefenseEnemy(name, id) + database->ReturnExtraDefenseEnemy(name, id);
+            skill = database->ReturnSkillEnemy(name, id) + database->ReturnExtraSkillEnemy(name, id);
         }
         if (ai && level) ai->level = *level;
     }
 
-    if (typeGame == "Training") {
+    if (typeGame == values::Training) {
         maxHp = 200;
         attack = 25;
         defense = 25;
@@ -177,15 +182,13 @@ void Player::SetDerivedStats() {
 }
 
 void Player::ResolveEffects() {
-    hitEffect = EffectAt(positionHitEffect, 0);
+    hitEffect = ChildAt(positionHitEffect, 0);
     wallHitEffect = EffectAt(positionHitEffect, 1);
-    smokeTrail = EffectAt(NamedChild(transform(), "PositionSmokeTrail"), 0);
-    smokeEffect = EffectAt(NamedChild(transform(), "PositionSmokeEffect"), 0);
-    flashEffect = EffectAt(NamedChild(transform(), "PositionFlashEffect"), 0);
-    if (engine::Transform* circle = NamedChild(transform(), "CircleEffect")) {
-        circleEffect = circle->gameObject().GetComponent<engine::ParticleSystem>();
-        firstScaleCircleEffect = circle->localScale();
-    }
+    smokeTrail = EffectAt(NamedChild(transform(), FighterNodes::kSmokeTrail), 0);
+    smokeEffect = EffectAt(NamedChild(transform(), FighterNodes::kSmokeEffect), 0);
+    flashEffect = EffectAt(NamedChild(transform(), FighterNodes::kFlashEffect), 0);
+    circleEffect = NamedChild(transform(), FighterNodes::kCircleEffect);
+    if (circleEffect) firstScaleCircleEffect = circleEffect->localScale();
 }
 
 AI* Player::FindAI() const { return gameObject().GetComponent<AI>(); }

@@ -64,8 +64,9 @@ void ShowPips(engine::Transform* pips, int score) {
 std::optional<int> OpponentCharacter() {
     const engine::PreferenceStore& store = engine::PreferenceStore::Current();
     const std::string typeGame = store.GetString(keys::TypeGame);
-    if (typeGame == "Training") return store.GetInt(keys::IDEnemyTraining);
-    if (typeGame != "Campaign" && typeGame != "League") {
+    if (typeGame == values::Training) return store.GetInt(keys::IDEnemyTraining);
+    const std::optional<EnemyRecord> record = CurrentEnemyRecord();
+    if (!record) {
         engine::Log::Error("\"TypeGame\" is \"" + typeGame + "\", which is no match mode: the round has no opponent");
         return std::nullopt;
     }
@@ -73,14 +74,7 @@ std::optional<int> OpponentCharacter() {
         engine::Log::Error("the gameplay scene has no profile to find the opponent in");
         return std::nullopt;
     }
-    if (typeGame == "Campaign") {
-        const int stage = store.GetInt(keys::CurrentStage);
-        const std::string roster =
-            "Chapter" + std::to_string(store.GetInt(keys::CurrentChapter)) + "Stage" + std::to_string(stage);
-        return HandleDatabase::Instance->ReturnIDCharacterEnemy(roster, stage);
-    }
-    const int round = store.GetInt(keys::CurrentRound);
-    return HandleDatabase::Instance->ReturnIDCharacterEnemy("League" + std::to_string(round), round);
+    return HandleDatabase::Instance->ReturnIDCharacterEnemy(record->name, record->idEnemy);
 }
 
 }  // namespace
@@ -155,15 +149,27 @@ void GameManager::WireButtons() {
 int GameManager::NextStageIndex() {
     engine::PreferenceStore& store = engine::PreferenceStore::Current();
     const int stored = store.GetInt(keys::CurrentMap);
-    if (store.GetString(keys::TypeGame) == "Training") return stored;
-    const int next = stored >= 0 && stored < 4 ? stored + 1 : 0;
+    const bool isStage = stored >= 0 && stored < kStageCount;
+    if (store.GetString(keys::TypeGame) == values::Training) {
+        if (isStage) return stored;
+        engine::Log::Error("\"CurrentMap\" is " + std::to_string(stored) + ", which is no stage; the first stage is used");
+        return 0;
+    }
+    const int next = isStage && stored < kStageCount - 1 ? stored + 1 : 0;
     store.SetInt(keys::CurrentMap, next);
     return next;
 }
 
-void GameManager::LoadStage(int id) {
-    engine::Engine::Current().scenes().LoadSceneAdditiveAsync("Stage" + std::to_string(id + 1));
+void GameManager::StartScoresAfterAFinishedMatch() {
+    engine::PreferenceStore& store = engine::PreferenceStore::Current();
+    if (store.GetInt(keys::Score1) < kRoundsToWin && store.GetInt(keys::Score2) < kRoundsToWin) return;
+    store.SetInt(keys::Score1, 0);
+    store.SetInt(keys::Score2, 0);
 }
+
+std::string GameManager::StageSceneName(int id) { return "Stage" + std::to_string(id + 1); }
+
+void GameManager::LoadStage(int id) { engine::Engine::Current().scenes().LoadSceneAdditiveAsync(StageSceneName(id)); }
 
 void GameManager::OnFirstFrame() {
     StartTask(RenderAvatars());
@@ -174,10 +180,13 @@ void GameManager::OnFirstFrame() {
     ShowScorePips();
 }
 
-// The portrait cameras draw for a moment; their textures keep the last picture.
+// The portrait cameras draw for a moment; their textures keep the last picture, so the
+// studio, six models with their cameras, goes once they have.
 engine::Task GameManager::RenderAvatars() {
     co_await engine::WaitSeconds{0.2};
-    if (listAvatarGO) listAvatarGO->SetActive(false);
+    if (!listAvatarGO) co_return;
+    engine::Destroy(listAvatarGO);
+    listAvatarGO = nullptr;
 }
 
 void GameManager::OnDestroy() {

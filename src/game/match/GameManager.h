@@ -79,7 +79,7 @@ public:
     std::vector<engine::WeakRef<engine::GameObject>> listSkillGO;  // live skill projectiles
     std::vector<engine::GameObject*> listHitSubSkillGO;   // reusable impact objects
     std::vector<engine::GameObject*> listHitMainSkillGO;
-    engine::GameObject* listAvatarGO = nullptr;  // the portrait rig
+    engine::GameObject* listAvatarGO = nullptr;  // the portrait studio; gone once the pictures exist
     std::vector<std::shared_ptr<engine::RenderTexture>> listRenderTextureAvatar;  // by character index
 
     engine::GameObject* teleportButton = nullptr;
@@ -125,13 +125,24 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnDestroy() override;
+    // Losing the window's focus pauses the fight, as a phone call would.
+    void OnApplicationPause(bool paused) override;
 
     // ---- Services ----
-    // Loads "Stage1" to "Stage5" (id 0 to 4) on top of this scene.
+    static constexpr int kStageCount = 5;
+    static constexpr int kRoundsToWin = 2;
+    // The scene of stage `id` (0 to 4): "Stage1" to "Stage5".
+    static std::string StageSceneName(int id);
+    // Loads stage `id` on top of this scene.
     void LoadStage(int id);
-    // The stage index of this round: training keeps "CurrentMap", the other modes advance it.
+    // The stage index of this round: training keeps "CurrentMap", the other modes advance it
+    // (both take the first stage for an index that is no stage).
     static int NextStageIndex();
+    // Scores left by a match that was won ("Score1" or "Score2" at 2) belong to no match: the
+    // next one starts at 0-0 even when no menu came between to clear them.
+    static void StartScoresAfterAFinishedMatch();
     // Fade in from black, and fade out to black then load `nameScene`; both on game time.
     engine::Task TranstationStartScene(float time);
     engine::Task TranstationEndScene(float time, std::string nameScene);
@@ -143,8 +154,12 @@ public:
     // Shows each side's round-win marks: 0 none, 1 the first, 2 both.
     void ShowScorePips() const;
 
-    // The pause control.
+    // The pause control; Escape on the keyboard does the same during a round.
     void PanelSetting();
+    // The pause panel's other choices: the match again from its first round, or the main
+    // menu. Both fade out at the match's pace; the fighters stand still meanwhile.
+    void RestartMatch();
+    void QuitToMenu();
 
     // The match is over: the result panel with its win or lose banner.
     void FillResultPanel();
@@ -156,6 +171,11 @@ private:
     void EndOpening();
     void BookKnockOut();
     void EndRound();
+    bool CanPause() const;
+    void LeaveRound(const std::string& scene);
+
+    bool wasPausedAtFrameEnd = false;  // an open panel answers Escape itself (its resume button)
+    bool isLeaving = false;            // restart or quit chosen: the fade is running
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/RectTransform.h"
 #include "game/fighter/Player.h"
@@ -13,6 +14,7 @@ namespace game {
 namespace {
 
 constexpr float kRoundEndWait = 2.0f;  // game seconds from the knock-out to the next step
+constexpr float kLeaveFade = 0.8f;     // game seconds of the fade when the person leaves a round
 
 void AddToInt(std::string_view key, int amount) {
     engine::PreferenceStore& store = engine::PreferenceStore::Current();
@@ -28,6 +30,10 @@ void PlaceBar(engine::Transform& letterbox, int index, glm::vec2 position) {
 }  // namespace
 
 void GameManager::OnFrame() {
+    if (CanPause() && !wasPausedAtFrameEnd && engine::Input::Exists() &&
+        engine::Input::Current().KeyPressedOnKeyboard(engine::Key::Escape))
+        PanelSetting();
+
     if (isOpening && statusOpening && statusOpening->normalisedTime() > 0.99f) EndOpening();
 
     if (!isEndGame) {
@@ -88,7 +94,7 @@ void GameManager::EndRound() {
     if (player) player->score = score1;
     if (enemy) enemy->score = score2;
     ShowScorePips();
-    if (score1 < 2 && score2 < 2)
+    if (score1 < kRoundsToWin && score2 < kRoundsToWin)
         StartTask(TranstationEndScene(2.0f, "Gameplay"));
     else
         FillResultPanel();
@@ -100,6 +106,35 @@ void GameManager::FillResultPanel() {
     popupEndGame->gameObject().SetActive(true);
     if (winBanner) winBanner->SetActive(isWin);
     if (loseBanner) loseBanner->SetActive(!isWin);
+}
+
+void GameManager::OnLateFrame() { wasPausedAtFrameEnd = popupPauseGame && popupPauseGame->activeSelf(); }
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused && CanPause() && !(popupPauseGame && popupPauseGame->activeSelf())) PanelSetting();
+}
+
+// A round can be paused until its knock-out, and not once the person chose to leave it.
+bool GameManager::CanPause() const { return !isEndGame && !isLeaving; }
+
+void GameManager::RestartMatch() {
+    engine::PreferenceStore& store = engine::PreferenceStore::Current();
+    store.SetInt(keys::Score1, 0);
+    store.SetInt(keys::Score2, 0);
+    LeaveRound("Gameplay");
+}
+
+void GameManager::QuitToMenu() { LeaveRound("MainMenu"); }
+
+void GameManager::LeaveRound(const std::string& scene) {
+    if (isLeaving) return;
+    isLeaving = true;
+    if (popupPauseGame) popupPauseGame->SetActive(false);
+    engine::Time::SetTimeScale(timeScale);
+    for (Player* fighter : {player, enemy})
+        if (fighter) fighter->isDisableAll = true;
+    if (SoundManager::Instance) SoundManager::Instance->PlayClickRight();
+    StartTask(TranstationEndScene(kLeaveFade, scene));
 }
 
 void GameManager::PanelSetting() {

@@ -5,7 +5,8 @@
 namespace game {
 
 // A panel with a close control. Closing it also resumes game time, because the match
-// pauses by stopping the clock; a panel that must not touch time opts out.
+// pauses by stopping the clock: at the match's time scale during a round, else at 1. A
+// panel that must not touch time opts out.
 class UIPanel : public engine::Component {
 public:
     bool isNormalTimeScale = true;

@@ -12,9 +12,12 @@ HandleDatabase::~HandleDatabase() {
     if (Instance == this) Instance = nullptr;
 }
 
-void HandleDatabase::OnCreate() { Instance = this; }
+void HandleDatabase::OnCreate() {
+    Instance = this;
+    CreateRosters();
+}
 
-void HandleDatabase::OnFirstFrame() {
+void HandleDatabase::CreateRosters() {
     CreateDatabaseEnemyCampaign();
     if (Store().GetString(keys::FirstCreateDatabaseLeague).empty()) {
         CreateDatabaseEnemyLeague();

@@ -15,6 +15,17 @@ class PreferenceStore;
 
 namespace game {
 
+// Where an enemy record is kept: its roster name and its index in it.
+struct EnemyRecord {
+    std::string name;
+    int idEnemy = 0;
+};
+
+// The record of the next match's opponent by "TypeGame": the campaign stage's
+// ("Chapter<ch>Stage<s>", index s) or the league round's ("League<r>", index r); none in
+// other modes.
+std::optional<EnemyRecord> CurrentEnemyRecord();
+
 // What one level-up added to each base stat.
 struct StatGrowth {
     int hp = 0;
@@ -33,14 +44,16 @@ public:
     // The HandleDatabase of the running scene; set when it is created, cleared when it goes.
     static inline HandleDatabase* Instance = nullptr;
 
-    // Read by index; a short table throws std::out_of_range naming it. The game checks
-    // them at start with ValidateStatTables.
+    // Read by index; a short table throws std::out_of_range naming it. The game's own
+    // tables are checked as their file is read, at start.
     StatTables statTables = GameStatTables();
 
     ~HandleDatabase() override;
+    // Becomes the instance and generates the rosters, so a match created after it in the
+    // same scene already finds its opponent's record.
     void OnCreate() override;
     // Generates the opponents once: the campaign for good, the league until a run ends.
-    void OnFirstFrame() override;
+    void CreateRosters();
 
     // ---- Character profile ----
     int ReturnLevel(int idCharacter) const;

@@ -7,6 +7,20 @@ namespace game {
 using keys::SlotField;
 using enum EquipmentKind;
 
+std::optional<EnemyRecord> CurrentEnemyRecord() {
+    const engine::PreferenceStore& store = engine::PreferenceStore::Current();
+    const std::string typeGame = store.GetString(keys::TypeGame);
+    if (typeGame == values::Campaign) {
+        const int stage = store.GetInt(keys::CurrentStage);
+        return EnemyRecord{keys::CampaignRosterName(store.GetInt(keys::CurrentChapter), stage), stage};
+    }
+    if (typeGame == values::League) {
+        const int round = store.GetInt(keys::CurrentRound);
+        return EnemyRecord{keys::LeagueRosterName(round), round};
+    }
+    return std::nullopt;
+}
+
 int HandleDatabase::ReturnIDCharacterEnemy(std::string_view name, int idEnemy) const {
     return Store().GetInt(keys::EnemyIDCharacter(name, idEnemy));
 }

@@ -1,13 +1,16 @@
 #include "game/scenes/GameplayHud.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "game/content/HudLayout.h"
 #include "game/match/GameManager.h"
 #include "game/scenes/HudWidgets.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game::gameplay_hud {
@@ -17,7 +20,8 @@ using engine::GameObject;
 
 constexpr float kBarWidth = 1215.0f;  // the HP bar at full HP, in its own units
 constexpr float kBarHeight = 60.0f;
-constexpr float kBarScale = 0.58f;    // the bars' units to canvas units
+constexpr float kBarScale = 0.58f;    // the bars' units to canvas units, upright
+constexpr float kBarInset = 8.0f;     // between the frame's edge and the bars
 
 // What one side of the top bar gives the match.
 struct Side {
@@ -29,10 +33,12 @@ struct Side {
     engine::Transform* pips = nullptr;
 };
 
-// Layout along x from the side's own screen edge: `dir` is +1 on the left, -1 on the right.
+// One side's layout and which way it faces: `dir` is +1 on the left, -1 on the right, and
+// the pieces inside a group are laid out from the side's own screen edge.
 struct Mirror {
     float dir;
     float anchorX;
+    HudSideLayout layout;
     glm::vec2 At(float x, float y) const { return {dir * x, y}; }
     glm::vec2 Pivot(float y) const { return {anchorX, y}; }
     engine::HorizontalAlign OuterAlign() const {
@@ -40,28 +46,46 @@ struct Mirror {
     }
 };
 
+// The HP frame stretches with the screen's width; the bars, whose width the fighter sets
+// in bar units, are scaled to fill it.
+class FitBarsToFrame : public engine::Component {
+public:
+    void OnEnable() override { Fit(); }
+    void OnLateFrame() override { Fit(); }
+
+private:
+    void Fit() {
+        const engine::Transform* parent = transform().parent();
+        const auto* frame = parent ? parent->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+        if (!frame) return;
+        const float width = std::max(0.0f, frame->size().x - 2.0f * kBarInset);
+        transform().SetLocalScale({width / kBarWidth, kBarScale, 1.0f});
+    }
+};
+
 void Portrait(GameObject& top, const Mirror& m, glm::vec4 accent, Side& side) {
-    GameObject& frame = hud::Panel(top, "Portrait", {m.anchorX, 1.0f}, m.At(103.0f, -101.0f), {150.0f, 150.0f}, accent, 22.0f, 5.0f);
+    GameObject& frame = hud::Panel(top, "Portrait", m.layout.portrait, accent, 22.0f, 5.0f);
     GameObject& picture = hud::Fill(frame.transform().GetChild(0)->gameObject(), "Avatar", 5.0f);
     auto& avatar = picture.AddComponent<engine::RawImage>();
     avatar.raycastTarget = false;
     side.avatar = &avatar;
 
-    GameObject& chip = hud::Panel(top, "CombatPower", {m.anchorX, 1.0f}, m.At(103.0f, -182.0f), {168.0f, 44.0f}, hud::kGold, 22.0f, 3.0f);
-    side.cpText = &hud::Label(chip, "CpText", {0.5f, 0.5f}, {0.0f, 1.0f}, {160.0f, 40.0f}, "0 CP",
-                              {.size = 27.0f, .colour = hud::kGold, .effectDistance = 2.0f});
+    GameObject& chip = hud::Panel(top, "CombatPower", m.layout.combatPower, hud::kGold, 22.0f, 3.0f);
+    side.cpText = &hud::Label(chip, "CpText", {0.5f, 0.5f}, {0.0f, 1.0f}, m.layout.combatPower.size - glm::vec2(8.0f, 4.0f),
+                              "0 CP", {.size = 27.0f, .colour = hud::kGold, .effectDistance = 2.0f});
 }
 
 void HpBar(GameObject& top, const Mirror& m, glm::vec4 accent, Side& side) {
-    const glm::vec2 frameSize{kBarWidth * kBarScale + 16.0f, kBarHeight * kBarScale + 16.0f};
-    GameObject& frame = hud::Node(top, "HpFrame", {m.anchorX, 1.0f}, m.At(192.0f, -34.0f), frameSize, m.Pivot(1.0f));
+    GameObject& frame = hud::Node(top, "HpFrame", m.layout.hpBar);
     hud::Paint(frame, accent, accent * glm::vec4(0.45f, 0.45f, 0.45f, 1.0f), 14.0f);
     GameObject& inner = hud::Fill(frame, "Inner", 3.0f);
     hud::Paint(inner, {0.05f, 0.03f, 0.05f, 0.95f}, {0.12f, 0.05f, 0.06f, 0.95f}, 11.0f);
 
-    // The bars' parent: child 0 is the lost-HP bar, child 1 the HP bar.
-    GameObject& bars = hud::Node(inner, "HpBars", {m.anchorX, 0.5f}, m.At(5.0f, 0.0f), {kBarWidth, kBarHeight}, m.Pivot(0.5f));
-    bars.transform().SetLocalScale({kBarScale, kBarScale, 1.0f});
+    // The bars' parent: child 0 is the lost-HP bar, child 1 the HP bar. Anchored at the
+    // screen edge, they shrink outwards.
+    GameObject& bars = hud::Node(inner, "HpBars", {m.anchorX, 0.5f}, m.At(kBarInset - 3.0f, 0.0f), {kBarWidth, kBarHeight},
+                                 m.Pivot(0.5f));
+    bars.AddComponent<FitBarsToFrame>();
     GameObject& lost = hud::Node(bars, "LostHpBar", {m.anchorX, 0.5f}, {0.0f, 0.0f}, {kBarWidth, kBarHeight}, m.Pivot(0.5f));
     hud::Paint(lost, {1.0f, 0.45f, 0.35f, 1.0f}, {0.75f, 0.08f, 0.08f, 1.0f}, 12.0f).raycastTarget = false;
     GameObject& hp = hud::Node(bars, "HpBar", {m.anchorX, 0.5f}, {0.0f, 0.0f}, {kBarWidth, kBarHeight}, m.Pivot(0.5f));
@@ -73,10 +97,10 @@ void HpBar(GameObject& top, const Mirror& m, glm::vec4 accent, Side& side) {
 }
 
 void NameAndPips(GameObject& top, const Mirror& m, glm::vec4 accent, Side& side) {
-    side.nameText = &hud::Label(top, "Name", {m.anchorX, 1.0f}, m.At(450.0f, -104.0f), {500.0f, 44.0f}, "",
-                                {.size = 32.0f, .align = m.OuterAlign()});
+    side.nameText = &hud::Label(top, "Name", m.layout.name, "", {.size = 32.0f, .align = m.OuterAlign()});
 
-    GameObject& pips = hud::Node(top, "Score", {m.anchorX, 1.0f}, m.At(840.0f, -104.0f), {100.0f, 44.0f});
+    // The pips sit beside the pause control, the first one nearest the side's own edge.
+    GameObject& pips = hud::Node(top, "Score", m.layout.pips);
     for (int k = 0; k < 2; ++k) {
         GameObject& slot = hud::Node(pips, "Pip" + std::to_string(k + 1), {0.5f, 0.5f}, m.At(-25.0f + 50.0f * k, 0.0f), {38.0f, 38.0f});
         hud::PaintCircle(slot, {0.05f, 0.05f, 0.1f, 0.85f}, {0.12f, 0.12f, 0.2f, 0.85f}).raycastTarget = false;
@@ -89,7 +113,7 @@ void NameAndPips(GameObject& top, const Mirror& m, glm::vec4 accent, Side& side)
 }
 
 void HitCounter(GameObject& hud, const Mirror& m, glm::vec4 accent, Side& side) {
-    GameObject& counter = hud::Node(hud, "Combo", {m.anchorX, 1.0f}, m.At(40.0f, -290.0f), {360.0f, 130.0f}, m.Pivot(1.0f));
+    GameObject& counter = hud::Node(hud, "Combo", m.layout.hitCounter);
     hud::Label(counter, "Hits", {m.anchorX, 0.5f}, m.At(250.0f, -18.0f), {160.0f, 50.0f}, "HITS",
                {.size = 40.0f, .colour = accent, .effectDistance = 3.0f});
     hud::Label(counter, "Count", {m.anchorX, 0.5f}, m.At(90.0f, 0.0f), {180.0f, 130.0f}, "0",
@@ -109,7 +133,8 @@ Side BuildSide(GameObject& hud, const Mirror& m, glm::vec4 accent) {
 }
 
 void PauseControl(GameObject& hud, GameManager& match, const std::string& roundTitle) {
-    GameObject& pause = hud::Node(hud, "PauseButton", {0.5f, 1.0f}, {0.0f, -62.0f}, {96.0f, 96.0f});
+    const HudLayout& layout = HudLayoutContent().Get();
+    GameObject& pause = hud::Node(hud, "PauseButton", layout.pauseButton);
     hud::PaintCircle(pause, {0.85f, 0.88f, 0.95f, 1.0f}, {0.45f, 0.5f, 0.62f, 1.0f});
     GameObject& face = hud::Fill(pause, "Face", 5.0f);
     hud::PaintCircle(face, hud::kPanelTop, hud::kPanelBottom).raycastTarget = false;
@@ -119,15 +144,16 @@ void PauseControl(GameObject& hud, GameManager& match, const std::string& roundT
     }
     pause.AddComponent<engine::Button>().onClick.AddListener([&match] { match.PanelSetting(); });
 
-    GameObject& chip = hud::Panel(hud, "Round", {0.5f, 1.0f}, {0.0f, -140.0f}, {200.0f, 40.0f}, {0.75f, 0.78f, 0.9f, 1.0f}, 20.0f, 2.0f);
-    hud::Label(chip, "RoundText", {0.5f, 0.5f}, {0.0f, 1.0f}, {200.0f, 36.0f}, roundTitle,
+    GameObject& chip = hud::Panel(hud, "Round", layout.round, {0.75f, 0.78f, 0.9f, 1.0f}, 20.0f, 2.0f);
+    hud::Label(chip, "RoundText", {0.5f, 0.5f}, {0.0f, 1.0f}, layout.round.size - glm::vec2(0.0f, 4.0f), roundTitle,
                {.size = 24.0f, .effectDistance = 2.0f});
 }
 
 }  // namespace
 
 void BuildSides(GameObject& hud, GameManager& match) {
-    const Side person = BuildSide(hud, {1.0f, 0.0f}, hud::kPlayerAccent);
+    const HudSideLayout& layout = HudLayoutContent().Get().side;
+    const Side person = BuildSide(hud, {1.0f, 0.0f, layout}, hud::kPlayerAccent);
     match.cpTextPlayer = person.cpText;
     match.hpBarPlayer = person.hpBar;
     match.avatarPlayer = person.avatar;
@@ -135,7 +161,9 @@ void BuildSides(GameObject& hud, GameManager& match) {
     match.countComboPlayer = person.countCombo;
     match.listScorePlayer = person.pips;
 
-    const Side opponent = BuildSide(hud, {-1.0f, 1.0f}, hud::kEnemyAccent);
+    const HudSideLayout mirrored{layout.portrait.Mirrored(), layout.combatPower.Mirrored(), layout.hpBar.Mirrored(),
+                                 layout.name.Mirrored(),     layout.pips.Mirrored(),        layout.hitCounter.Mirrored()};
+    const Side opponent = BuildSide(hud, {-1.0f, 1.0f, mirrored}, hud::kEnemyAccent);
     match.cpTextEnemy = opponent.cpText;
     match.hpBarEnemy = opponent.hpBar;
     match.avatarEnemy = opponent.avatar;

@@ -26,6 +26,12 @@ engine::GameObject& Node(engine::GameObject& parent, const std::string& name, gl
     return node;
 }
 
+engine::GameObject& Node(engine::GameObject& parent, const std::string& name, const HudRect& rect) {
+    engine::GameObject& node = Node(parent, name, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    rect.ApplyTo(*node.GetComponent<engine::RectTransform>());
+    return node;
+}
+
 engine::GameObject& Fill(engine::GameObject& parent, const std::string& name, float inset) {
     engine::GameObject& node = *engine::GameObject::Create(name, &parent.transform());
     auto& rect = node.AddComponent<engine::RectTransform>();
@@ -65,9 +71,21 @@ engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, g
     return panel;
 }
 
+engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, const HudRect& rect, glm::vec4 outline,
+                          float cornerRadius, float outlineWidth) {
+    engine::GameObject& panel = Panel(parent, name, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}, outline, cornerRadius, outlineWidth);
+    rect.ApplyTo(*panel.GetComponent<engine::RectTransform>());
+    return panel;
+}
+
 engine::Text& Label(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                     glm::vec2 size, const std::string& text, const TextStyle& style) {
-    engine::GameObject& node = Node(parent, name, anchor, position, size);
+    return Label(parent, name, {anchor, anchor, {0.5f, 0.5f}, position, size}, text, style);
+}
+
+engine::Text& Label(engine::GameObject& parent, const std::string& name, const HudRect& rect, const std::string& text,
+                    const TextStyle& style) {
+    engine::GameObject& node = Node(parent, name, rect);
     auto& label = node.AddComponent<engine::Text>();
     label.SetText(text);
     label.fontSize = style.size;

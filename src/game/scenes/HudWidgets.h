@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Text.h"
+#include "game/content/HudLayout.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -27,6 +28,8 @@ inline constexpr glm::vec4 kEnemyAccent{1.0f, 0.34f, 0.26f, 1.0f};
 // A UI node anchored at one point of its parent (0,0 bottom-left to 1,1 top-right).
 engine::GameObject& Node(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                          glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f});
+// A node placed by the HUD's layout file.
+engine::GameObject& Node(engine::GameObject& parent, const std::string& name, const HudRect& rect);
 // A node that fills its parent, less `inset` on every side.
 engine::GameObject& Fill(engine::GameObject& parent, const std::string& name, float inset = 0.0f);
 
@@ -39,6 +42,8 @@ engine::UIImage& PaintRing(engine::GameObject& node, glm::vec4 colour, float thi
 // carries the outline, child 0 the body.
 engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                           glm::vec2 size, glm::vec4 outline, float cornerRadius, float outlineWidth = 3.0f);
+engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, const HudRect& rect, glm::vec4 outline,
+                          float cornerRadius, float outlineWidth = 3.0f);
 
 struct TextStyle {
     float size = 36.0f;
@@ -51,6 +56,8 @@ struct TextStyle {
 };
 engine::Text& Label(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                     glm::vec2 size, const std::string& text, const TextStyle& style);
+engine::Text& Label(engine::GameObject& parent, const std::string& name, const HudRect& rect, const std::string& text,
+                    const TextStyle& style);
 
 // Channels a property clip may animate: "alpha" of the node's visual, and
 // "anchoredPosition.x"/"anchoredPosition.y" of its rect.

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/content/stages/StageBuilders.h"
+#include "game/match/GameManager.h"
 
 #include <string>
 
@@ -11,8 +12,9 @@ void RegisterStageScenes(engine::SceneManager& scenes) {
     using Build = void (*)();
     const Build builders[] = {BuildDojoCourtyard, BuildNeonRooftop, BuildDesertRuins, BuildSnowTemple,
                               BuildVolcanicForge};
-    for (std::size_t i = 0; i < std::size(builders); ++i)
-        scenes.Register("Stage" + std::to_string(i + 1), [build = builders[i]](engine::Scene&) { build(); });
+    static_assert(std::size(builders) == GameManager::kStageCount);
+    for (int i = 0; i < GameManager::kStageCount; ++i)
+        scenes.Register(GameManager::StageSceneName(i), [build = builders[i]](engine::Scene&) { build(); });
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/render/PostProcessVolume.h"
 #include "game/camera/MatchCameraRig.h"
 #include "game/content/stages/StageMaterial.h"
+#include "game/match/GameManager.h"
 
 #include <memory>
 #include <string>
@@ -54,11 +55,11 @@ void BuildShowcase(engine::SceneManager& scenes) {
 
     StageMaterial()->brightness = 1.0f - prefs.GetFloat("ShowcaseDim");
     int stage = prefs.GetInt("ShowcaseStage");
-    if (stage < 1 || stage > 5) {
+    if (stage < 1 || stage > GameManager::kStageCount) {
         if (stage != 0) engine::Log::Error("ShowcaseStage " + std::to_string(stage) + " is not a stage (1 to 5); showing stage 1");
         stage = 1;
     }
-    scenes.LoadSceneAdditiveAsync("Stage" + std::to_string(stage));
+    scenes.LoadSceneAdditiveAsync(GameManager::StageSceneName(stage - 1));
 }
 
 }  // namespace

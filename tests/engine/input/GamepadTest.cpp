@@ -157,3 +157,20 @@ TEST_F(Gamepad, AKeyHeldByTwoDevicesComesUpOnlyWhenBothLetGo) {
     EXPECT_FALSE(input.KeyHeld(Key::D));
     EXPECT_TRUE(input.KeyReleased(Key::D));
 }
+
+// The pad's back button presses Escape for the menus, but a fight pauses only on the
+// keyboard's own Escape: the same button is the sub skill there.
+TEST_F(Gamepad, ItsPressesAreNoKeyboardPresses) {
+    const Key back = KeyOf(GamepadControl::ButtonB);
+    input.Feed(Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B));
+    Frame();
+    EXPECT_TRUE(input.KeyPressed(back));
+    EXPECT_FALSE(input.KeyPressedOnKeyboard(back));
+
+    // The same key on the keyboard while the pad holds it still counts, once.
+    input.SimulateKeyDown(back);
+    Frame();
+    EXPECT_TRUE(input.KeyPressedOnKeyboard(back));
+    Frame();
+    EXPECT_FALSE(input.KeyPressedOnKeyboard(back));
+}

@@ -95,10 +95,6 @@ TEST_F(PreferenceRecovery, FileThatIsNotAStoreIsKeptAsideAndAFreshStoreStarted) 
                                 "INSERT INTO scores VALUES ('ann', 10);");
          }},
         {"damaged store", MakeDamagedStore},
-        {"value not of its type", [](const std::string& path) {
-             PreferenceStore::Open(path)->SetInt("Money", 1);
-             MakeDatabase(path, "UPDATE prefs SET value = 'lots' WHERE key = 'Money'");
-         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,6 +121,44 @@ TEST_F(PreferenceRecovery, FileThatIsNotAStoreIsKeptAsideAndAFreshStoreStarted) 
         EXPECT_EQ(FilesMovedAside().size(), 1u);
         for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove(entry.path());
     }
+}
+
+// A row whose value does not match its type costs that preference only: every other one
+// is read, the row is set aside inside the file and named on the log, and the file stays.
+TEST_F(PreferenceRecovery, RowsThatCannotBeReadAreSetAsideAndTheRestIsKept) {
+    {
+        auto store = PreferenceStore::Open(file);
+        store->SetInt("Money", 2500);
+        store->SetInt("Gem", 50);
+        store->SetString("NamePlayer", "Kai");
+        store->SetInt("Character0Level", 3);
+    }
+    MakeDatabase(file, "UPDATE prefs SET value = 'lots' WHERE key = 'Gem';"
+                       "UPDATE prefs SET value = 1099511627776 WHERE key = 'Character0Level';");
+    {
+        LogCapture log;
+        auto store = PreferenceStore::Open(file);
+        EXPECT_TRUE(store->persistent());
+        EXPECT_TRUE(FilesMovedAside().empty());
+        EXPECT_EQ(store->GetInt("Money"), 2500);
+        EXPECT_EQ(store->GetString("NamePlayer"), "Kai");
+        EXPECT_EQ(store->GetInt("Gem"), 0);
+        EXPECT_EQ(store->GetString("Gem"), "");
+        EXPECT_EQ(store->GetInt("Character0Level"), 0);
+        EXPECT_EQ(store->Entries().size(), 2u);
+        EXPECT_TRUE(log.AnyLineHolds({file, "2 preferences", "\"Character0Level\"", "\"Gem\"", "set aside"}));
+        FileReader reader(file);
+        EXPECT_EQ(reader.SetAside(), "Character0Level=int:1099511627776 Gem=int:lots");
+        EXPECT_FALSE(reader.Stored("Gem").has_value());
+        EXPECT_EQ(reader.Stored("Money"), "int:2500");
+
+        store->SetInt("Gem", 60);
+    }
+    LogCapture log;
+    auto store = PreferenceStore::Open(file);
+    EXPECT_EQ(log.lines.size(), 0u) << "the next start reads cleanly";
+    EXPECT_EQ(store->GetInt("Gem"), 60);
+    EXPECT_EQ(store->GetInt("Money"), 2500);
 }
 
 TEST_F(PreferenceRecovery, EachBadFileGetsAPlaceAsideOfItsOwn) {

@@ -94,6 +94,11 @@ public:
         return found;
     }
     int RowCount() const { return std::stoi(Query("SELECT count(*) FROM prefs")); }
+    // The rows set aside as unreadable, "key=type:value" by key, separated by spaces.
+    std::string SetAside() const {
+        return Query("SELECT group_concat(row, ' ') FROM (SELECT key || '=' || type || ':' || value AS row "
+                     "FROM prefs_set_aside ORDER BY key)");
+    }
     std::string JournalMode() const { return Query("PRAGMA journal_mode"); }
 
 private:

@@ -219,3 +219,47 @@ TEST_F(PointerEvents, AScrollListClipsItsEntriesAndScrollsByDragAndWheel) {
     Frame();
     EXPECT_FLOAT_EQ(list.scrollOffset(), 300.0f);
 }
+
+// Walk arrows: a finger that slides from one control of a slide group onto another lets go
+// of the first and presses the second; sliding off every one lets go; sliding back presses
+// again. A control outside the group is never pressed by a slide.
+TEST_F(PointerEvents, AHeldPointerSlidesBetweenControlsOfOneSlideGroup) {
+    std::string log;
+    auto trigger = [&](const std::string& name, glm::vec2 position, const std::string& group) -> PointerTrigger& {
+        auto& control = Panel(name, nullptr, position, {150.0f, 150.0f}).AddComponent<PointerTrigger>();
+        control.slideGroup = group;
+        control.onPointerDown.AddListener([&log, name](const PointerEvent&) { log += name + " down, "; });
+        control.onPointerUp.AddListener([&log, name](const PointerEvent&) { log += name + " up, "; });
+        return control;
+    };
+    trigger("Back", {200.0f, 200.0f}, "walk");
+    trigger("Forward", {400.0f, 200.0f}, "walk");
+    trigger("Charge", {600.0f, 200.0f}, "charge");
+
+    const auto step = [&](glm::vec2 at) {
+        log.clear();
+        Move(1, at);
+        Frame();
+        return log;
+    };
+    Down(1, {200.0f, 200.0f});
+    Frame();
+    EXPECT_EQ(step({260.0f, 210.0f}), "") << "still on Back";
+    EXPECT_EQ(step({390.0f, 200.0f}), "Back up, Forward down, ");
+    EXPECT_EQ(step({600.0f, 200.0f}), "Forward up, ") << "Charge is in another group";
+    EXPECT_EQ(step({400.0f, 500.0f}), "");
+    EXPECT_EQ(step({200.0f, 190.0f}), "Back down, ");
+    log.clear();
+    Up(1, {200.0f, 190.0f});
+    Frame();
+    EXPECT_EQ(log, "Back up, ");
+
+    // A pointer that went down on a control of no group stays with it wherever it goes.
+    Down(2, {600.0f, 200.0f});
+    Frame();
+    EXPECT_EQ(step({400.0f, 200.0f}), "");
+    log.clear();
+    Up(2, {400.0f, 200.0f});
+    Frame();
+    EXPECT_EQ(log, "Charge up, ");
+}

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostProcessVolume.h"
+#include "engine/render/Screen.h"
 #include "game/camera/CameraFollow.h"
 #include "game/camera/MatchCameraRig.h"
 #include "game/fighter/Player.h"
@@ -30,6 +31,7 @@ protected:
     static constexpr double kFrame = 1.0 / 120.0;
 
     CameraTest() {
+        engine::Screen::SetSize({1280, 720});
         engine.AddSystem(animation);
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
@@ -70,6 +72,8 @@ protected:
 
     engine::Transform& Rig() const { return rig->transform(); }
     float Size() const { return camera->camera()->orthographicSize; }
+    // Where a point of the world lands on screen: 0 to 1 across and up the view.
+    glm::vec2 OnScreen(const glm::vec3& world) const { return glm::vec2(camera->camera()->WorldToViewportPoint(world)); }
     glm::vec3 CameraLocal() const { return camera->transform().localPosition(); }
 
     // Angle in degrees between two rotations.
@@ -92,30 +96,15 @@ protected:
     // What a fighter does to take the camera for a close-up on `marker`, up to the moment it
     // holds the rig there.
     void TakeForCloseUp(game::Player& fighter, int index, engine::Transform& marker) {
-        DetachMarkers();
-        camera->StartTask(camera->HandleDynamicToStatic(fighter, index));
+        camera->StartCloseUp(fighter, index);
         for (int frame = 0; frame < 60 && !camera->isDoneStatic; ++frame) Frames(1);
         ASSERT_TRUE(camera->isDoneStatic);
         EXPECT_LT(DegreesBetween(Rig().rotation(), marker.rotation()), 0.01f) << "the move turns the rig to the marker";
-        camera->onceTime2 = false;
-        camera->type = game::CameraFollow::Type::Static;
-        Rig().SetParent(&marker, false);
-        Rig().SetLocalPosition(glm::vec3(0.0f));
-        Rig().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    }
-    void DetachMarkers() {
-        for (engine::Transform* marker : {camera->wallLeft, camera->wallRight}) {
-            glm::vec3 local = marker->localPosition();
-            local.x = local.x < 0.0f ? -camera->maxWallX : camera->maxWallX;
-            marker->SetLocalPosition(local);
-            marker->Detach();
-        }
+        camera->HoldCloseUp(fighter, index);
+        EXPECT_EQ(Rig().parent(), &marker);
     }
     // The fighter lets go of the camera.
-    void GiveBack() {
-        Rig().Detach();
-        camera->onceTime2 = true;
-    }
+    void GiveBack() { camera->EndCloseUp(); }
 
     std::vector<std::string> errors;
     engine::Animation animation;  // declared before the engine, which is torn down first

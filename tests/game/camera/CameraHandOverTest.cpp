@@ -13,7 +13,7 @@ TEST_F(CameraTest, CloseUpHoldsTheCameraOnTheMarkerAndTheHandBackReturnsToTheExa
     Place(*person, -1.5f);
     Place(*opponent, 1.5f);
     Seconds(1.0);
-    ASSERT_NEAR(Size(), 3.2f, kNear);
+    ASSERT_NEAR(Size(), 2.6f, kNear);
 
     // A marker turned well away from the match view, so an unfinished turn back would show.
     engine::Transform& marker = AddCloseUpMarker(*person, 1, {0.0f, 1.2f, -0.5f}, {20.0f, 200.0f, 0.0f});
@@ -41,9 +41,9 @@ TEST_F(CameraTest, CloseUpHoldsTheCameraOnTheMarkerAndTheHandBackReturnsToTheExa
     // The zoom that the close-up took is re-armed: the follow zooms back in and re-spaces
     // the markers as the size changes.
     Seconds(1.5);
-    EXPECT_NEAR(Size(), 3.2f, kNear);
-    EXPECT_NEAR(camera->wallLeft->localPosition().x, -6.1f, kNear);
-    EXPECT_NEAR(camera->wallRight->localPosition().x, 6.1f, kNear);
+    EXPECT_NEAR(Size(), 2.6f, kNear);
+    EXPECT_NEAR(camera->wallLeft->localPosition().x, -camera->minWallX, kNear);
+    EXPECT_NEAR(camera->wallRight->localPosition().x, camera->minWallX, kNear);
     EXPECT_NEAR(Rig().position().z, 0.5f, kNear);
     EXPECT_NEAR(Rig().position().y, 1.9f, kNear);
 }
@@ -52,7 +52,7 @@ TEST_F(CameraTest, AfterASkillCinematicTheCameraReturnsOverOnePointTwoSecondsAnd
     const struct {
         float distance;
         float size;
-    } cases[] = {{3.0f, 3.2f}, {6.0f, 4.0f}};
+    } cases[] = {{3.0f, 2.6f}, {6.0f, 3.3f}};
     SkipOpening();
     for (const auto& row : cases) {
         SCOPED_TRACE(row.distance);
@@ -65,7 +65,7 @@ TEST_F(CameraTest, AfterASkillCinematicTheCameraReturnsOverOnePointTwoSecondsAnd
         rig->SetActive(false);
         camera->onceTime2 = false;
         camera->isAnimationSkill = true;
-        DetachMarkers();
+        camera->DetachMarkers();
         Rig().SetPosition({0.0f, 3.0f, 2.0f});
         Rig().SetEulerAngles({0.0f, 200.0f, 0.0f});
         camera->camera()->orthographicSize = 2.0f;
@@ -93,8 +93,8 @@ TEST_F(CameraTest, KnockOutCloseUpStaysPutEvenWhenAZoomWasUnderWay) {
     Seconds(1.0);           // six apart: zoomed out
     Place(*person, -0.5f);  // they close in; the zoom in starts
     Frames(2);
-    ASSERT_LT(Size(), 4.0f);
-    ASSERT_GT(Size(), 3.5f);
+    ASSERT_LT(Size(), 3.3f);
+    ASSERT_GT(Size(), 2.9f);
 
     camera->isDeath = true;
     engine::Transform& marker = AddCloseUpMarker(*opponent, 4, {0.0f, 1.0f, 4.0f}, {10.0f, 250.0f, 0.0f});
@@ -116,7 +116,7 @@ TEST_F(CameraTest, CloseUpThatBeginsDuringASkillHandBackIsNotTakenBackByIt) {
     Seconds(1.0);
     camera->type = CameraFollow::Type::Static;
     camera->isAnimationSkill = true;
-    DetachMarkers();
+    camera->DetachMarkers();
     camera->onceTime2 = true;  // the cinematic ends; the 1.2 s hand-back starts
     Seconds(0.3);
     ASSERT_EQ(camera->type, CameraFollow::Type::Static);
@@ -135,6 +135,55 @@ TEST_F(CameraTest, CloseUpThatBeginsDuringASkillHandBackIsNotTakenBackByIt) {
     Seconds(0.2);
     EXPECT_EQ(camera->type, CameraFollow::Type::Dynamic);
     EXPECT_LT(DegreesBetween(Rig().rotation(), MatchView()), 1e-3f);
+}
+
+// From the start of the move to a close-up the follow's own moves neither run on nor
+// start anew: a framing switch under way, the attacker leaving the ground or the fighters
+// parting during the move leave the held camera exactly on its marker.
+TEST_F(CameraTest, NothingOfTheFollowPullsTheCameraOffACloseUp) {
+    struct Case {
+        const char* name;
+        bool isBeforeTheMove;
+        float attackerHeight;  // above the ground; it is then airborne
+        float opponentZ;
+    };
+    for (const Case& c : {Case{"framing switch under way", true, 1.2f, 1.5f},
+                          Case{"attacker leaves the ground", false, 1.2f, 1.5f},
+                          Case{"fighters part", false, 0.0f, 6.0f}}) {
+        SCOPED_TRACE(c.name);
+        SkipOpening();
+        Place(*person, -1.5f);
+        Place(*opponent, 1.5f);
+        Seconds(1.0);
+        const auto change = [&] {
+            Place(*person, -1.5f, c.attackerHeight);
+            person->animator->SetBool("IsGround", c.attackerHeight == 0.0f);
+            Place(*opponent, c.opponentZ);
+        };
+        if (c.isBeforeTheMove) {
+            change();
+            Frames(1);
+        }
+        const int index = c.isBeforeTheMove ? 0 : c.opponentZ > 3.0f ? 2 : 1;
+        engine::Transform& marker = AddCloseUpMarker(*person, index, {0.0f, 1.6f, -1.0f}, {5.0f, 260.0f, 0.0f});
+        camera->StartCloseUp(*person, index);
+        if (!c.isBeforeTheMove) change();
+        for (int frame = 0; frame < 60 && !camera->isDoneStatic; ++frame) Frames(1);
+        ASSERT_TRUE(camera->isDoneStatic);
+        camera->HoldCloseUp(*person, index);
+        const float size = Size();
+        const glm::vec3 cameraLocal = CameraLocal();
+        Seconds(0.6);
+        EXPECT_EQ(Rig().parent(), &marker);
+        EXPECT_EQ(Rig().localPosition(), glm::vec3(0.0f));
+        EXPECT_EQ(Size(), size);
+        EXPECT_EQ(CameraLocal(), cameraLocal);
+
+        GiveBack();
+        person->animator->SetBool("IsGround", true);
+        Seconds(0.5);
+        ASSERT_EQ(camera->type, CameraFollow::Type::Dynamic);
+    }
 }
 
 TEST_F(CameraTest, MissingCloseUpMarkerIsNamedAndTheCloseUpStillFinishesInPlace) {

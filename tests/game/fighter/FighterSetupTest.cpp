@@ -1,5 +1,6 @@
 #include "game/GameplayFixture.h"
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -112,23 +113,54 @@ TEST_F(FighterSetupTest, TheOpponentsLevelFollowsTheMode) {
     }
 }
 
-// A campaign opponent is the stage's enemy record, with that record's stats and extras.
-TEST_F(FighterSetupTest, ACampaignOpponentComesFromItsRecord) {
-    prefs().SetString("TypeGame", "Campaign");
-    prefs().SetInt("CurrentChapter", 2);
-    prefs().SetInt("CurrentStage", 5);
-    LoadGameplay();  // the first load generates the rosters
-    Frame();
-    const HandleDatabase& database = *HandleDatabase::Instance;
-    const int character = database.ReturnIDCharacterEnemy("Chapter2Stage5", 5);
-    const int hp = database.ReturnHPEnemy("Chapter2Stage5", 5) + database.ReturnExtraHPEnemy("Chapter2Stage5", 5);
-    const int defense =
-        database.ReturnDefenseEnemy("Chapter2Stage5", 5) + database.ReturnExtraDefenseEnemy("Chapter2Stage5", 5);
+// A campaign or league opponent is its record's character with that record's stats and
+// extras, from the first run of a fresh profile on: the records are made as the round's
+// scene is built, before the match reads them.
+TEST_F(FighterSetupTest, ACampaignOrLeagueOpponentComesFromItsRecord) {
+    struct Case {
+        const char* typeGame;
+        const char* key;
+        int index;
+        const char* roster;
+    };
+    for (const Case& c : {Case{"Campaign", "CurrentStage", 5, "Chapter2Stage5"}, Case{"League", "CurrentRound", 1, "League1"}}) {
+        SCOPED_TRACE(c.typeGame);
+        const auto fresh = engine::PreferenceStore::InMemory();
+        engine::PreferenceStore::SetCurrent(fresh.get());
+        fresh->SetString("TypeGame", c.typeGame);
+        fresh->SetInt("CurrentChapter", 2);
+        fresh->SetInt(c.key, c.index);
+        LoadGameplay();
+        Frame();
+        const HandleDatabase& database = *HandleDatabase::Instance;
+        const int character = database.ReturnIDCharacterEnemy(c.roster, c.index);
+        ASSERT_NE(character, 0) << "a record naming the first character would hide a record read too early";
+        EXPECT_EQ(match().enemy->idCharacter, character);
+        EXPECT_EQ(match().enemy->maxHp, database.ReturnHPEnemy(c.roster, c.index) + database.ReturnExtraHPEnemy(c.roster, c.index));
+        EXPECT_EQ(match().enemy->defense,
+                  database.ReturnDefenseEnemy(c.roster, c.index) + database.ReturnExtraDefenseEnemy(c.roster, c.index));
+        EXPECT_EQ(match().nameTextEnemy->text(), "CHARACTER #" + std::to_string(character + 1));
+        engine::PreferenceStore::SetCurrent(store.get());
+    }
+}
 
+// The effects the fighter plays: the hit sparks are a node whose children burst together,
+// the wall dust and smoke are particle systems, the rune circle is a node scaled by the
+// main skill.
+TEST_F(FighterSetupTest, EffectLinksAreTheNodesTheyAreUsedAs) {
+    Training();
     LoadGameplay();
     Frame();
-    EXPECT_EQ(match().enemy->idCharacter, character);
-    EXPECT_EQ(match().enemy->maxHp, hp);
-    EXPECT_EQ(match().enemy->defense, defense);
-    EXPECT_EQ(match().nameTextEnemy->text(), "CHARACTER #" + std::to_string(character + 1));
+    for (const Player* fighter : {match().player, match().enemy}) {
+        ASSERT_NE(fighter->hitEffect, nullptr);
+        ASSERT_GT(fighter->hitEffect->transform().childCount(), 0);
+        for (int i = 0; i < fighter->hitEffect->transform().childCount(); ++i)
+            EXPECT_NE(fighter->hitEffect->transform().GetChild(i)->gameObject().GetComponent<engine::ParticleSystem>(), nullptr);
+        EXPECT_NE(fighter->wallHitEffect, nullptr);
+        EXPECT_NE(fighter->smokeTrail, nullptr);
+        EXPECT_NE(fighter->smokeEffect, nullptr);
+        EXPECT_NE(fighter->flashEffect, nullptr);
+        ASSERT_NE(fighter->circleEffect, nullptr);
+        EXPECT_EQ(fighter->circleEffect->gameObject().name(), "CircleEffect");
+    }
 }

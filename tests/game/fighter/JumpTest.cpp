@@ -84,3 +84,66 @@ TEST_F(JumpTest, ARequestInTheAirIsDropped) {
     EXPECT_TRUE(Param(person(), "IsGround"));
     EXPECT_EQ(State(person()), "Idle");
 }
+
+// The ground is still under the feet at take-off, so the landing is allowed only 0.5 game
+// seconds after it; the first touch of the ground after that ends the jump.
+TEST_F(JumpTest, TheLandingIsAllowedHalfASecondAfterTakeOff) {
+    input.SimulateKeyDown(Key::Space);
+    ASSERT_TRUE(RunUntil([this] { return Played("takeOff") == 1; }, 10));
+    input.SimulateKeyUp(Key::Space);
+    const double takeOff = engine::Time::GameTime();
+    EXPECT_FALSE(Param(person(), "JumpToGround"));
+    ASSERT_TRUE(RunUntil([this] { return Param(person(), "JumpToGround"); }, 120));
+    EXPECT_NEAR(engine::Time::GameTime() - takeOff, 0.5, 0.025);
+    EXPECT_TRUE(person().isCanDisableJump);
+    EXPECT_TRUE(person().isJumpUp) << "still in the air";
+    EXPECT_EQ(Played("landing"), 0);
+
+    ASSERT_TRUE(RunUntil([this] { return !person().isJumpUp; }, 240));
+    EXPECT_TRUE(Param(person(), "IsGround"));
+    EXPECT_FALSE(person().isCanDisableJump) << "used up by the landing";
+    EXPECT_EQ(Played("landing"), 1);
+}
+
+// Two fighters jumping at each other clash in the air and fall back apart, whether they
+// jump from contact or from across the stage: neither passes through the other, and
+// neither stops dead where they met.
+TEST_F(JumpTest, FightersJumpingAtEachOtherClashAndFallBack) {
+    struct Case {
+        const char* name;
+        float gap;
+    };
+    for (const Case& c : {Case{"from contact", 1.45f}, Case{"from across the stage", 7.0f}}) {
+        SCOPED_TRACE(c.name);
+        Place(person(), -c.gap / 2.0f);
+        Place(opponent(), c.gap / 2.0f);
+        RunGameSeconds(0.2);
+        // Both walk in, then jump toward each other in the same frame.
+        KeyDown(Key::D);
+        opponent().OnPointerDownMoveBack();
+        RunGameSeconds(0.06);
+        input.SimulateKeyDown(Key::Space);
+        opponent().ButtonJump();
+        Frame();
+        input.SimulateKeyUp(Key::Space);
+        KeyUp(Key::D);
+        opponent().OnPointerUpMoveBack();
+        ASSERT_TRUE(person().isJumpForward);
+        ASSERT_TRUE(opponent().isJumpBack);
+
+        float nearest = 100.0f;
+        bool hasBouncedBack = false;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                nearest = std::min(nearest, Z(opponent()) - Z(person()));
+                hasBouncedBack = hasBouncedBack ||
+                                 (person().rig->velocity().z < -0.5f && opponent().rig->velocity().z > 0.5f);
+                return !person().isJumpForward && !opponent().isJumpBack;
+            },
+            360));
+        EXPECT_GT(nearest, 1.0f) << "they never pass into each other";
+        EXPECT_TRUE(hasBouncedBack) << "each flies back from the clash";
+        EXPECT_GT(Z(opponent()) - Z(person()), 1.45f);
+        RunGameSeconds(0.3);
+    }
+}

@@ -72,9 +72,25 @@ TEST_F(KeyboardTest, TheOpponentsTestKeysStartItsSpecialMoves) {
     Place(opponent(), Z(opponent()));
     Hold(opponent(), "Idle");
     opponent().animator->SetSpeed(1.0f);
+    opponent().animator->SetBool("StopTeleport", true);  // left over from an earlier teleport
     KeyTap(Key::Digit4);
     EXPECT_EQ(State(opponent()), "Teleport");
     EXPECT_FALSE(Param(opponent(), "StopTeleport"));
+}
+
+// Nothing moves a vanished fighter yet: the vanish that key 4 starts ends with the
+// teleport's strike where the fighter stood, and it stands again, free to act.
+TEST_F(KeyboardTest, TheOpponentsTeleportKeyNeverLeavesItStuck) {
+    const float z = Z(opponent());
+    KeyTap(Key::Digit4);
+    ASSERT_EQ(State(opponent()), "Teleport");
+    ASSERT_TRUE(RunUntil([this] { return State(opponent()) == "Attack10"; }, 240));
+    ASSERT_TRUE(RunUntil([this] { return State(opponent()) == "Idle"; }, 360));
+    EXPECT_NEAR(Z(opponent()), z, 0.05f);
+    EXPECT_FALSE(Param(opponent(), "Teleport"));
+    EXPECT_TRUE(opponent().rig->useGravity());
+    KeyTap(Key::Digit4);
+    EXPECT_EQ(State(opponent()), "Teleport") << "a second vanish starts as the first did";
 }
 
 TEST_F(KeyboardTest, TheOpponentsFlyFastKeyStartsOneAsTheControlWould) {

@@ -2,6 +2,7 @@
 
 #include "engine/automation/ScriptRunner.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 
 #include <sstream>
 
@@ -10,6 +11,13 @@ using game::Player;
 
 class MatchLoopTest : public GameplayFixture {
 protected:
+    // The marks of a side's round-win pips, first and second, and those a score shows.
+    static std::pair<bool, bool> MarksShown(const engine::Transform& pips) {
+        return {pips.GetChild(0)->GetChild(0)->gameObject().activeSelf(),
+                pips.GetChild(1)->GetChild(0)->gameObject().activeSelf()};
+    }
+    static std::pair<bool, bool> Marks(int score) { return {score > 0, score > 1}; }
+
     void StartRound(int score1, int score2) {
         Training();
         prefs().SetInt("Score1", score1);
@@ -42,8 +50,8 @@ TEST_F(MatchLoopTest, AKnockOutIsBookedOnceAndDecidesWhatFollows) {
         match().player->isDeath = c.personDown;
         match().enemy->isDeath = c.opponentDown;
 
-        // Well inside the two-second wait: booked once, the HUD away, the letterbox back.
-        Frame(120);
+        // Booked at once, and once: the HUD away, the letterbox back.
+        Frame(2);
         EXPECT_TRUE(match().isEndGame);
         EXPECT_EQ(prefs().GetInt("Score1"), c.booked1);
         EXPECT_EQ(prefs().GetInt("Score2"), c.booked2);
@@ -52,25 +60,42 @@ TEST_F(MatchLoopTest, AKnockOutIsBookedOnceAndDecidesWhatFollows) {
         EXPECT_TRUE(match().cinematicEffect->activeSelf());
         EXPECT_EQ(BarPosition(*match().cinematicEffect, 0), glm::vec2(0.0f, -22.5f));
         EXPECT_EQ(BarPosition(*match().cinematicEffect, 1), glm::vec2(0.0f, 22.5f));
-        EXPECT_FALSE(match().popupEndGame->gameObject().activeSelf());
 
-        // Two game seconds after the knock-out, then the two-second fade of a reload.
-        Frame(480);
+        // Two game seconds after the knock-out, to the frame, the round ends: the fade to
+        // the next round starts or the result panel opens.
+        const auto decided = [this] {
+            return match().bgTranstation->gameObject().activeSelf() || match().popupEndGame->gameObject().activeSelf();
+        };
+        ASSERT_TRUE(RunUntil(decided, 400));
+        EXPECT_GE(match().timeEndGame, 2.0f);
+        EXPECT_LT(match().timeEndGame, 2.0f + 1.25f / 120.0f + 1e-4f);
         EXPECT_EQ(prefs().GetInt("Score1"), c.booked1);
         EXPECT_EQ(prefs().GetInt("Score2"), c.booked2);
+        EXPECT_EQ(prefs().GetInt("CountRateGame"), ratedBefore + 1);
+        EXPECT_EQ(MarksShown(*match().listScorePlayer), Marks(c.booked1));
+        EXPECT_EQ(MarksShown(*match().listScoreEnemy), Marks(c.booked2));
+
         if (c.next == Next::NextRound) {
-            ASSERT_FALSE(round);
+            // The two-second fade, then the reload.
+            EXPECT_FALSE(match().popupEndGame->gameObject().activeSelf());
+            Frame(185);
+            ASSERT_TRUE(round) << "still fading";
+            ASSERT_TRUE(RunUntil([&] { return !round; }, 15));
             ASSERT_NE(GameManager::Instance, nullptr);
             Frame();
             EXPECT_EQ(match().player->score, c.booked1);
             EXPECT_EQ(match().enemy->score, c.booked2);
             EXPECT_TRUE(match().isOpening);
         } else {
-            ASSERT_TRUE(round);
             EXPECT_TRUE(match().popupEndGame->gameObject().activeSelf());
             EXPECT_EQ(match().isWin, c.next == Next::Won);
             EXPECT_EQ(match().winBanner->activeSelf(), c.next == Next::Won);
             EXPECT_EQ(match().loseBanner->activeSelf(), c.next == Next::Lost);
+            // The match ends once: nothing opens the panel again.
+            match().popupEndGame->gameObject().SetActive(false);
+            Frame(60);
+            EXPECT_FALSE(match().popupEndGame->gameObject().activeSelf());
+            EXPECT_TRUE(round);
         }
     }
 }
@@ -84,7 +109,7 @@ TEST_F(MatchLoopTest, TheSurvivorFreezesWhenItsOpponentIsDown) {
 }
 
 // A pause stops game time, so the wait after a knock-out stands still until the pause
-// panel is closed; closing it resumes at time scale 1.
+// panel is closed; closing it resumes at the match's time scale.
 TEST_F(MatchLoopTest, APauseHoldsTheWaitAfterAKnockOut) {
     StartRound(0, 0);
     const engine::WeakRef<GameManager> round = GameManager::Instance;  // empty once the scene reloads
@@ -108,7 +133,7 @@ TEST_F(MatchLoopTest, APauseHoldsTheWaitAfterAKnockOut) {
     ASSERT_TRUE(RunUntil([&] { return runner.finished(); }, 120)) << log.str();
     engine.RemoveSystem(runner);
     EXPECT_EQ(runner.exitCode(), 0) << log.str();
-    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.25f);
     EXPECT_TRUE(RunUntil([&] { return !round; }, 1200));
 }
 

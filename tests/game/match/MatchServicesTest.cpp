@@ -60,14 +60,14 @@ TEST_F(MatchServicesTest, SkillProjectilesPauseResumeAndDisarmTogether) {
     }
 }
 
-// Closing a panel resumes game time at the normal rate, not the match's; a panel that
-// opts out leaves time alone.
+// Closing a panel during a round resumes game time at the match's pace (1.25), not at the
+// menus' 1; a panel that opts out leaves time alone.
 TEST_F(MatchServicesTest, ClosingAPanelResumesGameTime) {
     match().PanelSetting();
     ASSERT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
     match().popupPauseGame->GetComponent<game::UIPanel>()->ClosePanel();
     EXPECT_FALSE(match().popupPauseGame->activeSelf());
-    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.25f);
 
     engine::GameObject& notice = *engine::GameObject::Create("Notice");
     auto& panel = notice.AddComponent<game::UIPanel>();

@@ -2,6 +2,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/content/characters/FighterTemplates.h"
 #include "game/profile/HandleDatabase.h"
@@ -55,7 +58,9 @@ TEST_F(MatchSetupTest, TheStageRotatesExceptInTraining) {
         int storedAfter;
     };
     for (const Case& c : {Case{"Training", 2, "Stage3", 2}, Case{"Training", 0, "Stage1", 0},
-                          Case{"Campaign", 4, "Stage1", 0}, Case{"Campaign", 0, "Stage2", 1},
+                          Case{"Training", 4, "Stage5", 4}, Case{"Training", -1, "Stage1", -1},
+                          Case{"Training", 7, "Stage1", 7}, Case{"Campaign", 4, "Stage1", 0},
+                          Case{"Campaign", 0, "Stage2", 1}, Case{"Campaign", -3, "Stage1", 0},
                           Case{"League", 3, "Stage5", 4}, Case{"League", 9, "Stage1", 0}}) {
         SCOPED_TRACE(std::string(c.typeGame) + " " + std::to_string(c.stored));
         prefs().SetString("TypeGame", c.typeGame);
@@ -68,23 +73,34 @@ TEST_F(MatchSetupTest, TheStageRotatesExceptInTraining) {
     }
 }
 
-TEST_F(MatchSetupTest, PipsShowTheRoundsWonSoFar) {
+// A round of a match under way shows the rounds won so far and is named after them; scores
+// left by a finished match (a side at 2) belong to no match, so the next one starts at 0-0.
+TEST_F(MatchSetupTest, TheRoundStartsFromTheScoreOfTheMatchUnderWay) {
     struct Case {
         int score1, score2;
+        int start1, start2;
         std::pair<bool, bool> person, opponent;
+        const char* title;
     };
-    for (const Case& c : {Case{0, 0, {false, false}, {false, false}}, Case{1, 2, {true, false}, {true, true}},
-                          Case{2, 1, {true, true}, {true, false}}}) {
+    for (const Case& c : {Case{0, 0, 0, 0, {false, false}, {false, false}, "ROUND 1"},
+                          Case{1, 0, 1, 0, {true, false}, {false, false}, "ROUND 2"},
+                          Case{0, 1, 0, 1, {false, false}, {true, false}, "ROUND 2"},
+                          Case{1, 1, 1, 1, {true, false}, {true, false}, "FINAL ROUND"},
+                          Case{2, 1, 0, 0, {false, false}, {false, false}, "ROUND 1"},
+                          Case{0, 2, 0, 0, {false, false}, {false, false}, "ROUND 1"}}) {
         SCOPED_TRACE(std::to_string(c.score1) + "-" + std::to_string(c.score2));
         Training();
         prefs().SetInt("Score1", c.score1);
         prefs().SetInt("Score2", c.score2);
         LoadGameplay();
         Frame();
-        EXPECT_EQ(match().player->score, c.score1);
-        EXPECT_EQ(match().enemy->score, c.score2);
+        EXPECT_EQ(prefs().GetInt("Score1"), c.start1);
+        EXPECT_EQ(prefs().GetInt("Score2"), c.start2);
+        EXPECT_EQ(match().player->score, c.start1);
+        EXPECT_EQ(match().enemy->score, c.start2);
         EXPECT_EQ(MarksShown(*match().listScorePlayer), c.person);
         EXPECT_EQ(MarksShown(*match().listScoreEnemy), c.opponent);
+        EXPECT_EQ(Find("Canvas/HUD/Round/RoundText").GetComponent<engine::Text>()->text(), c.title);
     }
 }
 
@@ -181,4 +197,23 @@ TEST_F(MatchSetupTest, TheOpponentStandsMirrored) {
     EXPECT_GT(own.localScale().z, 0.0f);
     EXPECT_FLOAT_EQ(other.localScale().z, -own.localScale().z);
     EXPECT_FLOAT_EQ(other.localScale().x, own.localScale().x);
+}
+
+// The portrait studio draws for a moment and then goes, with all its objects; the pictures
+// stay with the match.
+TEST_F(MatchSetupTest, ThePortraitStudioGoesOnceThePicturesAreTaken) {
+    Training();
+    LoadGameplay();
+    // 0.2 game seconds are 0.16 real seconds at the match's time scale: 20 frames.
+    Frame(18);
+    engine::GameObject* studio = engine::GameObject::Find("AvatarRig");
+    ASSERT_NE(studio, nullptr);
+    const std::size_t studioParts = studio->GetComponentsInChildren<engine::Component>(true).size();
+    const std::size_t withStudio = engine.components().size();
+    Frame(4);
+    EXPECT_EQ(engine::GameObject::Find("AvatarRig"), nullptr);
+    EXPECT_EQ(match().listAvatarGO, nullptr);
+    EXPECT_EQ(engine.components().size(), withStudio - studioParts);
+    ASSERT_EQ(match().listRenderTextureAvatar.size(), 6u);
+    EXPECT_EQ(match().avatarPlayer->texture, static_cast<const engine::Texture*>(match().listRenderTextureAvatar[0].get()));
 }

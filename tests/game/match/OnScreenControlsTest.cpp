@@ -67,3 +67,41 @@ TEST_F(OnScreenControlsTest, ControlsWorkTogether) {
     EXPECT_TRUE(person().isPressD);
     EXPECT_TRUE(person().isHandleButtonAttack1);
 }
+
+// A thumb rocks between the walk arrows without lifting: sliding onto the other arrow walks
+// the other way, sliding off both stops, and the charge control is not picked up on the way.
+TEST_F(OnScreenControlsTest, SlidingBetweenTheArrowsSwitchesTheWalkAndSlidingOffStopsIt) {
+    const std::string back = "Canvas/HUD/LeftControls/MoveBackButton";
+    const std::string forward = "Canvas/HUD/LeftControls/MoveForwardButton";
+    PointerDown(back);
+    EXPECT_TRUE(person().isPressA);
+    PointerMove(Centre(forward));
+    EXPECT_FALSE(person().isPressA);
+    EXPECT_TRUE(person().isPressD);
+    PointerMove(Centre(back));
+    EXPECT_TRUE(person().isPressA);
+    EXPECT_FALSE(person().isPressD);
+    PointerMove(Centre("Canvas/HUD/LeftControls/EnergyButton"));
+    EXPECT_FALSE(person().isPressA);
+    EXPECT_FALSE(person().isPressE);
+    PointerMove(Centre(forward) + glm::vec2(0.0f, 400.0f));  // up into the fight
+    EXPECT_FALSE(person().isPressD);
+    PointerUp(back);
+    EXPECT_FALSE(person().isPressA);
+    EXPECT_FALSE(person().isPressD);
+}
+
+// A press shows at a glance: the control lights up and sinks, and both undo on release.
+TEST_F(OnScreenControlsTest, APressLightsTheControlUp) {
+    for (const std::string control : {"LeftControls/MoveForwardButton", "RightControls/Attack1Button",
+                                      "RightControls/MainSkillButton"}) {
+        SCOPED_TRACE(control);
+        const std::string path = "Canvas/HUD/" + control;
+        engine::GameObject& glow = Find(path + "/PressGlow");
+        EXPECT_FALSE(glow.activeSelf());
+        PointerDown(path);
+        EXPECT_TRUE(glow.activeSelf());
+        PointerUp(path);
+        EXPECT_FALSE(glow.activeSelf());
+    }
+}

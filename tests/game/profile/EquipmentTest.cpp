@@ -99,8 +99,18 @@ TEST_F(ProfileTest, UpgradesAddTheirGainAndEvolvingStartsTheNextRankAfresh) {
         EXPECT_EQ(rank(), 1);
         EXPECT_EQ(level(), 0);
         EXPECT_EQ(extraValue(), 0);
-        EXPECT_GE(value(), c.rank1Low) << "a fresh rank-1 value, the gains gone";
-        EXPECT_LE(value(), c.rank1High);
+
+        // The fresh value is rolled at the new rank: evolving from rank 0 again and again
+        // covers the rank-1 range, which starts above and ends beyond the rank-0 one.
+        std::set<int> seen;
+        for (int evolve = 0; evolve < 1500; ++evolve) {
+            if (c.kind == EquipmentKind::Inventory) database.SetRankInventory(3, c.slot, 0);
+            else database.SetRankRune(3, c.slot, 0);
+            database.EvolveItem(c.kind, 3, c.slot);
+            seen.insert(value());
+        }
+        EXPECT_EQ(*seen.begin(), c.rank1Low);
+        EXPECT_EQ(*seen.rbegin(), c.rank1High);
     }
 }
 

@@ -8,20 +8,21 @@
 
 #include <memory>
 
-// Tables with a distinct value in every place, so a mix-up of ladders or pairs shows. The
-// upgrade pairs are fixed points, so a generated item's upgrade draws add an exact amount.
+// Tables with a distinct value in every place, so a mix-up of ladders or pairs shows. Each
+// pair spans two values: a draw that leaves the upper end out always gives the lower one,
+// so an enemy's growth adds an exact amount, while a draw that includes it gives either.
 inline game::StatTables TestStatTables() {
     return game::StatTables{
         .listStartHP = {400, 500, 600, 700, 800},
         .listStartAttack = {30, 40, 50, 60, 70},
         .listStartDefense = {20, 25, 30, 35, 40},
         .listStartSkill = {50, 60, 70, 80, 90},
-        .listExtraCharacterHP = {2, 3},
+        .listExtraCharacterHP = {20, 21},
         .listExtraCharacterNotHP = {2, 3},
-        .listExtraInventoryHP = {7, 7},
-        .listExtraInventoryNotHP = {3, 3},
-        .listExtraRuneHP = {11, 11},
-        .listExtraRuneNotHP = {5, 5},
+        .listExtraInventoryHP = {7, 8},
+        .listExtraInventoryNotHP = {3, 4},
+        .listExtraRuneHP = {11, 12},
+        .listExtraRuneNotHP = {5, 6},
     };
 }
 

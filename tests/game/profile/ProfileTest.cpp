@@ -71,7 +71,8 @@ TEST_F(ProfileTest, LevelUpGrowthIncludesTheUpperEndOfThePairAndAddsToTheStoredS
             total[stat] += gains[stat];
         }
     }
-    for (const std::set<int>& gains : seen) EXPECT_EQ(gains, (std::set<int>{2, 3}));
+    EXPECT_EQ(seen[0], (std::set<int>{20, 21})) << "HP grows by its own pair";
+    for (int stat = 1; stat < 4; ++stat) EXPECT_EQ(seen[stat], (std::set<int>{2, 3})) << stat;
     EXPECT_EQ(database.ReturnHP(0), kTestStartStats[0].hp + total[0]);
     EXPECT_EQ(database.ReturnAttack(0), kTestStartStats[0].attack + total[1]);
     EXPECT_EQ(database.ReturnDefense(0), kTestStartStats[0].defense + total[2]);

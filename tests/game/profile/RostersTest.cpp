@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/profile/PrefKeys.h"
 
+#include <set>
 #include <string>
 
 using game::EquipmentKind;
@@ -16,9 +17,9 @@ struct Bounds {
 };
 constexpr Bounds kInventoryBounds[4] = {{100, 150}, {20, 30}, {30, 50}, {50, 70}};
 constexpr Bounds kRuneBounds[4] = {{150, 200}, {30, 40}, {50, 70}, {70, 90}};
-// What one upgrade draw adds under TestStatTables (fixed pairs).
-constexpr int kInventoryGain[4] = {7, 3, 3, 3};
-constexpr int kRuneGain[4] = {11, 5, 5, 5};
+// What one upgrade draw adds under TestStatTables: [low, high], both ends included.
+constexpr Bounds kInventoryGain[4] = {{7, 8}, {3, 4}, {3, 4}, {3, 4}};
+constexpr Bounds kRuneGain[4] = {{11, 12}, {5, 6}, {5, 6}, {5, 6}};
 
 struct EnemyCase {
     std::string name;
@@ -32,9 +33,10 @@ void ExpectEnemy(const HandleDatabase& database, const EnemyCase& e) {
     EXPECT_EQ(database.ReturnIDCharacterEnemy(e.name, e.idEnemy), e.character);
     EXPECT_EQ(database.ReturnLevelEnemy(e.name, e.idEnemy), e.level);
 
-    // Growth pairs are [2, 3]: with the upper end left out every draw is 2.
+    // Growth pairs are [20, 21] and [2, 3]: with the upper end left out every draw is the
+    // lower end.
     const StartStats& start = kTestStartStats[e.character];
-    EXPECT_EQ(database.ReturnHPEnemy(e.name, e.idEnemy), start.hp + 2 * e.level);
+    EXPECT_EQ(database.ReturnHPEnemy(e.name, e.idEnemy), start.hp + 20 * e.level);
     EXPECT_EQ(database.ReturnAttackEnemy(e.name, e.idEnemy), start.attack + 2 * e.level);
     EXPECT_EQ(database.ReturnDefenseEnemy(e.name, e.idEnemy), start.defense + 2 * e.level);
     EXPECT_EQ(database.ReturnSkillEnemy(e.name, e.idEnemy), start.skill + 2 * e.level);
@@ -65,9 +67,9 @@ void ExpectEnemy(const HandleDatabase& database, const EnemyCase& e) {
             EXPECT_EQ(itemLevel, e.itemLevel);
             EXPECT_EQ(rank, e.rank);
             const Bounds bounds = isInventory ? kInventoryBounds[slot] : kRuneBounds[slot];
-            const int rolled = value - e.itemLevel * (isInventory ? kInventoryGain[slot] : kRuneGain[slot]);
-            EXPECT_GE(rolled, bounds.low + 5 * e.rank);
-            EXPECT_LT(rolled, bounds.high + 10 * e.rank);
+            const Bounds gain = isInventory ? kInventoryGain[slot] : kRuneGain[slot];
+            EXPECT_GE(value, bounds.low + 5 * e.rank + e.itemLevel * gain.low);
+            EXPECT_LE(value, bounds.high - 1 + 10 * e.rank + e.itemLevel * gain.high);
             extras[slot] += value;
         }
     }
@@ -76,7 +78,7 @@ void ExpectEnemy(const HandleDatabase& database, const EnemyCase& e) {
     EXPECT_EQ(database.ReturnExtraAttackEnemy(e.name, e.idEnemy), extras[2]);
     EXPECT_EQ(database.ReturnExtraSkillEnemy(e.name, e.idEnemy), extras[3]);
     EXPECT_EQ(database.ReturnCPEnemy(e.name, e.idEnemy),
-              start.hp + start.attack + start.defense + start.skill + 8 * e.level + extras[0] + extras[1] + extras[2] +
+              start.hp + start.attack + start.defense + start.skill + 26 * e.level + extras[0] + extras[1] + extras[2] +
                   extras[3]);
 }
 
@@ -92,6 +94,21 @@ TEST_F(ProfileTest, CampaignEnemiesGrowWithStageAndChapter) {
     };
     for (const EnemyCase& e : cases) ExpectEnemy(database, e);
     EXPECT_EQ(database.ReturnIDCharacterEnemy("Chapter4Stage1", 1), 2) << "(1 + 4 + 3) mod 6";
+}
+
+// A generated item is upgraded once per item level by a draw from its slot's pair with
+// both ends included. Chapter 0 gives Defense items of item level 4 from stage 2 on; with
+// their rank-0 value fixed at 20, the value shows the upgrade draws alone.
+TEST_F(ProfileTest, GeneratedItemUpgradesIncludeBothEndsOfTheirPair) {
+    database.statTables.listStartDefense = {20, 25, 21, 35, 40};
+    database.statTables.listExtraInventoryNotHP = {0, 1};
+    database.CreateDatabaseEnemyChapter(0);
+    std::set<int> values;
+    for (int stage = 2; stage < 10; ++stage)
+        values.insert(database.ReturnValueInventoryEnemy("Chapter0Stage" + std::to_string(stage), stage, 1));
+    EXPECT_GE(*values.begin(), 20);
+    EXPECT_GT(*values.rbegin(), 20) << "upper ends are drawn";
+    EXPECT_LE(*values.rbegin(), 24) << "four draws of at most 1";
 }
 
 TEST_F(ProfileTest, LeagueMeetsEveryCharacterOnceInTheRotationOfItsOffset) {
@@ -125,7 +142,7 @@ TEST_F(ProfileTest, CampaignStoppedPartWayIsGeneratedAgainAtTheNextStart) {
     // second rune (stage 6).
     database.statTables.listExtraRuneNotHP = {5};
     try {
-        database.OnFirstFrame();
+        database.CreateRosters();
         ADD_FAILURE() << "generation read past the end of a short table";
     } catch (const std::out_of_range& error) {
         EXPECT_NE(std::string(error.what()).find("listExtraRuneNotHP"), std::string::npos) << error.what();
@@ -138,7 +155,7 @@ TEST_F(ProfileTest, CampaignStoppedPartWayIsGeneratedAgainAtTheNextStart) {
 
     HandleDatabase nextStart;
     nextStart.statTables = TestStatTables();
-    nextStart.OnFirstFrame();
+    nextStart.CreateRosters();
     EXPECT_EQ(store->GetString(game::keys::FirstCreateDatabaseCampaign), "OK");
     EXPECT_EQ(store->GetString(game::keys::FirstCreateDatabaseLeague), "OK");
     ExpectEnemy(nextStart, {"Chapter0Stage6", 6, 3, 6, 4, 0, 4, 2});
@@ -148,18 +165,19 @@ TEST_F(ProfileTest, CampaignStoppedPartWayIsGeneratedAgainAtTheNextStart) {
     // From then on the campaign stays as it is; only the league is ever made anew.
     nextStart.SetLevelEnemy("Chapter2Stage2", 2, 99);
     HandleDatabase laterStart;
-    laterStart.OnFirstFrame();
+    laterStart.CreateRosters();
     EXPECT_EQ(laterStart.ReturnLevelEnemy("Chapter2Stage2", 2), 99);
 }
 
-TEST(HandleDatabaseStart, FirstFrameInASceneGeneratesBothRostersFromTheGameTables) {
+// The rosters exist as soon as the profile joins a scene, before anything created after it
+// (the match) reads them.
+TEST(HandleDatabaseStart, JoiningASceneGeneratesBothRostersFromTheGameTables) {
     auto store = engine::PreferenceStore::InMemory();
     engine::PreferenceStore::SetCurrent(store.get());
     {
         engine::Engine engine;
         auto& database = engine::GameObject::Create("Database")->AddComponent<HandleDatabase>();
-        EXPECT_EQ(store->GetString(game::keys::FirstCreateDatabaseCampaign), "") << "generation waits for the first frame";
-        engine.RunFrame(1.0 / 120.0);
+        EXPECT_EQ(HandleDatabase::Instance, &database);
         EXPECT_EQ(store->GetString(game::keys::FirstCreateDatabaseCampaign), "OK");
         EXPECT_EQ(store->GetString(game::keys::FirstCreateDatabaseLeague), "OK");
         EXPECT_EQ(database.ReturnLevelEnemy("Chapter5Stage9", 9), 14);

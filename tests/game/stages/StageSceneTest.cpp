@@ -26,8 +26,8 @@ namespace {
 
 using engine::Material;
 
-// Where the fighters can be: the camera stops at z = ±11.4 and sees about 7 units either
-// side of its centre.
+// Where the match can look: the camera's view stops at z = ±18.7, and a zoom in at a stage
+// end slides it 0.8 further.
 constexpr float kFightRangeEnd = 20.0f;
 
 std::string StageName(int number) { return "Stage" + std::to_string(number); }

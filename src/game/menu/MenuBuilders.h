@@ -1,0 +1,41 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class MainMenu;
+
+// The menu scene's canvas, one builder per part. Each fills the MainMenu fields of what it
+// makes; the scene builds them in drawing order (MainMenuScene.cpp).
+namespace menu_pages {
+
+// Player name, rating, gold and gems, and leaving the game, along the top.
+void BuildTopBar(engine::GameObject& canvas, MainMenu& menu);
+// The six tabs along the bottom.
+void BuildTabBar(engine::GameObject& canvas, MainMenu& menu);
+// The current character's summary at the left: portrait, level, experience, CP, stats and
+// both equipment rows. Shown on the home and character pages.
+void BuildCharacterSummary(engine::GameObject& canvas, MainMenu& menu);
+// The mode choice beside the character.
+void BuildHomePage(engine::GameObject& canvas, MainMenu& menu);
+void BuildRewardPage(engine::GameObject& canvas, MainMenu& menu);
+void BuildCharacterPage(engine::GameObject& canvas, MainMenu& menu);
+void BuildStorePage(engine::GameObject& canvas, MainMenu& menu);
+// One card per game of the configured links.
+void BuildMoreGamesPage(engine::GameObject& canvas, MainMenu& menu);
+void BuildSettingsPage(engine::GameObject& canvas, MainMenu& menu);
+// The three mode pages, each with its back and play controls (game/modes).
+void BuildCampaignPage(engine::GameObject& canvas, MainMenu& menu);
+void BuildLeaguePage(engine::GameObject& canvas, MainMenu& menu);
+void BuildTrainingPage(engine::GameObject& canvas, MainMenu& menu);
+// The mode pages' shared frame: title, content area, back and play. Returns the content.
+engine::GameObject& BuildModePage(engine::GameObject& canvas, MainMenu& menu, const char* name, const char* title,
+                                  const char* subtitle, engine::GameObject*& page);
+// Rate, name, league outcome, league prizes, coming-soon and leaderboard panels.
+void BuildMenuPanels(engine::GameObject& canvas, MainMenu& menu);
+
+}  // namespace menu_pages
+}  // namespace game

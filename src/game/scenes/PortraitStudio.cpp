@@ -1,0 +1,107 @@
+#include "game/scenes/PortraitStudio.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "game/content/characters/FighterLook.h"
+#include "game/content/characters/FighterRig.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <string>
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+
+constexpr int kPortraitSize = 256;  // pixels of each portrait texture
+// The studio stands high above the far end of the stage, out of every scene camera's view
+// and its shadows.
+constexpr glm::vec3 kStudioPosition{0.0f, 100.0f, 300.0f};
+// The key light comes from above the cameras' left shoulder, down onto the faces.
+constexpr glm::vec3 kKeyLightTravel{0.35f, -0.55f, -0.75f};
+
+void PortraitBackdrop(engine::Transform& parent, glm::vec3 position, glm::vec3 accent) {
+    auto material = std::make_shared<engine::Material>();
+    material->lit = false;
+    material->fog = false;
+    material->baseColour = glm::vec4(accent * 0.55f, 1.0f);
+    material->pattern = engine::TexturePattern::Gradient;
+    material->patternColour = {0.03f, 0.03f, 0.07f, 1.0f};
+    GameObject& backdrop = *GameObject::Create("Backdrop", &parent);
+    backdrop.transform().SetLocalPosition(position);
+    backdrop.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    auto& renderer = backdrop.AddComponent<engine::MeshRenderer>(
+        std::make_shared<engine::Mesh>(engine::Mesh::Plane({3.0f, 3.0f})), std::move(material));
+    renderer.castShadows = false;
+    renderer.receiveShadows = false;
+}
+
+// The studio's own light: a neutral key light and a soft ambient, so a character looks the
+// same whatever the stage or the menu around the studio is lit by. The object stays
+// inactive, so no scene takes it for its sun; the cameras read it directly.
+GameObject& StudioLight(engine::Transform& studio) {
+    GameObject& lighting = *GameObject::Create("StudioLight", &studio);
+    lighting.SetActive(false);
+    lighting.transform().SetRotation(glm::quatLookAt(-glm::normalize(kKeyLightTravel), glm::vec3(0.0f, 1.0f, 0.0f)));
+    auto& key = lighting.AddComponent<engine::Light>();
+    key.colour = {1.0f, 0.97f, 0.92f};
+    key.intensity = 1.35f;
+    key.shadows = engine::LightShadows::None;
+    auto& ambient = lighting.AddComponent<engine::Environment>();
+    ambient.ambientSky = {0.62f, 0.66f, 0.75f};
+    ambient.ambientGround = {0.32f, 0.3f, 0.3f};
+    ambient.ambientIntensity = 0.65f;
+    return lighting;
+}
+
+}  // namespace
+
+GameObject& StillFighterModel(engine::Transform& parent, int character, glm::vec3 position, float yawDegrees) {
+    GameObject& model = *GameObject::Create("Character" + std::to_string(character + 1), &parent);
+    model.transform().SetLocalPosition(position);
+    model.transform().SetLocalEulerAngles({0.0f, yawDegrees, 0.0f});
+    BuildFighterRig(model, character);
+    for (engine::Collider* collider : model.GetComponentsInChildren<engine::Collider>(true)) collider->SetEnabled(false);
+    if (auto* body = model.GetComponent<engine::Rigidbody>()) body->SetKinematic(true);
+    for (engine::ParticleSystem* effect : model.GetComponentsInChildren<engine::ParticleSystem>(true))
+        effect->gameObject().SetActive(false);
+    return model;
+}
+
+PortraitStudio BuildPortraitStudio() {
+    PortraitStudio studio;
+    studio.rig = GameObject::Create("AvatarRig");
+    studio.rig->transform().SetLocalPosition(kStudioPosition);
+    const GameObject& lighting = StudioLight(studio.rig->transform());
+    for (int character = 0; character < kFighterCount; ++character) {
+        const glm::vec3 spot{6.0f * static_cast<float>(character), 0.0f, 0.0f};
+        const FighterLook& look = FighterLookOf(character);
+        StillFighterModel(studio.rig->transform(), character, spot, -28.0f);
+        PortraitBackdrop(studio.rig->transform(), spot + glm::vec3(0.0f, look.height * 0.8f, -1.2f), look.glow);
+
+        auto texture = std::make_shared<engine::RenderTexture>(kPortraitSize, kPortraitSize);
+        GameObject& cameraObject = *GameObject::Create("PortraitCamera", &studio.rig->transform());
+        cameraObject.transform().SetLocalPosition(spot + glm::vec3(0.0f, look.height * 0.84f, 2.1f));
+        cameraObject.transform().SetLocalEulerAngles({4.0f, 180.0f, 0.0f});
+        auto& camera = cameraObject.AddComponent<engine::Camera>();
+        camera.fieldOfView = 22.0f;
+        camera.depth = -1.0f;
+        camera.clearColour = {0.03f, 0.03f, 0.07f, 1.0f};
+        camera.target = texture;
+        camera.light = lighting.GetComponent<engine::Light>();
+        camera.environment = lighting.GetComponent<engine::Environment>();
+        studio.textures.push_back(std::move(texture));
+    }
+    return studio;
+}
+
+}  // namespace game
