@@ -99,7 +99,8 @@ public:
     }
 
     // A training round against character 3 on the first stage, the person driven by the
-    // pattern of keys.
+    // pattern of keys. Once the computer opponent plays, a round of two VeryHard computer
+    // fighters with no person belongs beside this, and bench_match measures that instead.
     void StartTraining() {
         store_->SetString("TypeGame", "Training");
         store_->SetInt("IDEnemyTraining", 3);

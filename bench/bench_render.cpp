@@ -36,6 +36,13 @@ Display& SharedDisplay() {
     return display;
 }
 
+// The shared window, or null after marking the benchmark skipped (no display).
+engine::Window* WindowOrSkip(benchmark::State& state) {
+    Display& display = SharedDisplay();
+    if (!display.window) state.SkipWithError(display.error.c_str());
+    return display.window.get();
+}
+
 // Waits for the GPU, so each iteration pays for the frame it asked for.
 void FinishFrame(engine::Window& window) {
     window.SwapBuffers();
@@ -43,18 +50,15 @@ void FinishFrame(engine::Window& window) {
 }
 
 void BM_ClearAndSwap(benchmark::State& state) {
-    Display& display = SharedDisplay();
-    if (!display.window) {
-        state.SkipWithError(display.error.c_str());
-        return;
-    }
+    engine::Window* window = WindowOrSkip(state);
+    if (!window) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, 1280, 720);
     for (auto _ : state) {
-        display.window->PollEvents();
+        window->PollEvents();
         glClearColor(0.1f, 0.1f, 0.1f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
-        FinishFrame(*display.window);
+        FinishFrame(*window);
     }
 }
 BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -74,13 +78,10 @@ void ResetQuality() {
 // A training round past its opening, the person walking, jumping and attacking: the
 // whole frame, simulation, HUD and drawing.
 void BM_GameplayFrame(benchmark::State& state) {
-    Display& display = SharedDisplay();
-    if (!display.window) {
-        state.SkipWithError(display.error.c_str());
-        return;
-    }
+    engine::Window* window = WindowOrSkip(state);
+    if (!window) return;
     ApplyQuality(state);
-    engine::Renderer renderer(*display.window);
+    engine::Renderer renderer(*window);
     {
         bench::GameSession session("render", {1280, 720});
         session.StartTraining();
@@ -92,9 +93,9 @@ void BM_GameplayFrame(benchmark::State& state) {
         session.AttachRenderer(renderer);
         for (int frame = 0; frame < 30; ++frame) session.Frame();  // targets made, effects under way
         for (auto _ : state) {
-            display.window->PollEvents();
+            window->PollEvents();
             session.Frame();
-            FinishFrame(*display.window);
+            FinishFrame(*window);
         }
     }
     ResetQuality();
@@ -109,13 +110,10 @@ BENCHMARK(BM_GameplayFrame)
 // The whole frame: simulation of the scene and its drawing. Arguments: MSAA samples, and
 // whether the post-processing volume is on (it is off at the two lowest quality levels).
 void BM_ShowcaseFrame(benchmark::State& state) {
-    Display& display = SharedDisplay();
-    if (!display.window) {
-        state.SkipWithError(display.error.c_str());
-        return;
-    }
+    engine::Window* window = WindowOrSkip(state);
+    if (!window) return;
     engine::QualitySettings::SetAntiAliasing(static_cast<int>(state.range(0)));
-    engine::Renderer renderer(*display.window);
+    engine::Renderer renderer(*window);
     engine::Engine engine;
     engine.AddSystem(renderer);
     game::RegisterRenderShowcase(engine.scenes());
@@ -123,9 +121,9 @@ void BM_ShowcaseFrame(benchmark::State& state) {
     engine::PostProcessVolume::First()->SetEnabled(state.range(1) != 0);
     for (int i = 0; i < 10; ++i) engine.RunFrame(1.0 / 120.0);  // targets made, effects under way
     for (auto _ : state) {
-        display.window->PollEvents();
+        window->PollEvents();
         engine.RunFrame(1.0 / 120.0);
-        FinishFrame(*display.window);
+        FinishFrame(*window);
     }
     engine.Shutdown();
     engine.RemoveSystem(renderer);

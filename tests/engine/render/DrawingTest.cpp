@@ -97,19 +97,37 @@ TEST_F(Drawing, SharedMaterialHighlightDimsEveryUser) {
     }
 }
 
-TEST_F(Drawing, ShadowsDarkenTheGroundOnlyWhenSwitchedOn) {
-    // Looking straight down; the sun leans so the shadow falls beside the caster.
+namespace {
+
+// Ground seen straight down through an orthographic camera, under a sun leaning towards +z
+// so shadows fall beside their casters.
+struct ShadowStage {
+    Camera* camera;
+    Light* sun;
+    std::shared_ptr<Material> grey;
+};
+
+ShadowStage BuildShadowStage() {
     GameObject* eye = GameObject::Create("Camera");
     eye->transform().SetLocalPosition({0.0f, 10.0f, 0.0f});
     eye->transform().LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
     auto& camera = eye->AddComponent<Camera>();
     camera.projection = Projection::Orthographic;
     camera.orthographicSize = 4.0f;
-    AddSun({0.0f, 10.0f, -5.0f}).shadowStrength = 1.0f;
-    auto ground = std::make_shared<Material>();
-    ground->baseColour = {0.8f, 0.8f, 0.8f, 1.0f};
-    AddMesh("Ground", Mesh::Plane({20.0f, 20.0f}), ground, {0.0f, 0.0f, 0.0f});
-    AddMesh("Caster", Mesh::Box({1.0f, 0.2f, 1.0f}), ground, {2.0f, 1.5f, 0.0f});
+    Light& sun = AddSun({0.0f, 10.0f, -5.0f});
+    sun.shadowStrength = 1.0f;
+    auto grey = std::make_shared<Material>();
+    grey->baseColour = {0.8f, 0.8f, 0.8f, 1.0f};
+    AddMesh("Ground", Mesh::Plane({20.0f, 20.0f}), grey, {0.0f, 0.0f, 0.0f});
+    return {&camera, &sun, grey};
+}
+
+}  // namespace
+
+TEST_F(Drawing, ShadowsDarkenTheGroundOnlyWhenSwitchedOn) {
+    const ShadowStage stage = BuildShadowStage();
+    Camera& camera = *stage.camera;
+    AddMesh("Caster", Mesh::Box({1.0f, 0.2f, 1.0f}), stage.grey, {2.0f, 1.5f, 0.0f});
     Render();
     const glm::ivec2 shadowSpot = PixelOf(camera, {2.0f, 0.0f, 1.0f});
     const glm::ivec2 litSpot = PixelOf(camera, {-2.0f, 0.0f, 1.0f});
@@ -136,19 +154,11 @@ TEST_F(Drawing, ShadowsDarkenTheGroundOnlyWhenSwitchedOn) {
 // a caster that moves, stops, is hidden or comes back always throws its shadow where it is
 // now, and one that never moves keeps throwing its own.
 TEST_F(Drawing, ShadowsFollowCastersThatMoveStopAndHide) {
-    GameObject* eye = GameObject::Create("Camera");
-    eye->transform().SetLocalPosition({0.0f, 10.0f, 0.0f});
-    eye->transform().LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
-    auto& camera = eye->AddComponent<Camera>();
-    camera.projection = Projection::Orthographic;
-    camera.orthographicSize = 4.0f;
-    Light& sun = AddSun({0.0f, 10.0f, -5.0f});
-    sun.shadowStrength = 1.0f;
-    auto ground = std::make_shared<Material>();
-    ground->baseColour = {0.8f, 0.8f, 0.8f, 1.0f};
-    AddMesh("Ground", Mesh::Plane({20.0f, 20.0f}), ground, {0.0f, 0.0f, 0.0f});
-    AddMesh("Still", Mesh::Box({1.0f, 0.2f, 1.0f}), ground, {-2.0f, 1.5f, -2.0f});
-    GameObject* mover = AddMesh("Mover", Mesh::Box({1.0f, 0.2f, 1.0f}), ground, {2.0f, 1.5f, 0.0f});
+    const ShadowStage stage = BuildShadowStage();
+    Camera& camera = *stage.camera;
+    Light& sun = *stage.sun;
+    AddMesh("Still", Mesh::Box({1.0f, 0.2f, 1.0f}), stage.grey, {-2.0f, 1.5f, -2.0f});
+    GameObject* mover = AddMesh("Mover", Mesh::Box({1.0f, 0.2f, 1.0f}), stage.grey, {2.0f, 1.5f, 0.0f});
     Render();
     // The sun leans towards +z: a caster 1.5 up throws its shadow 0.75 further along z.
     float lean = 0.75f;
