@@ -107,6 +107,17 @@ BENCHMARK(BM_GameplayFrame)
     ->Args({4, 1})
     ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The same frame with the CPU time of every thread of the process (the software
+// rasteriser's included): the work a frame costs, whatever else the machine is doing.
+void BM_GameplayFrameAllThreads(benchmark::State& state) { BM_GameplayFrame(state); }
+BENCHMARK(BM_GameplayFrameAllThreads)
+    ->ArgNames({"samples", "shadows"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({4, 1})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 // The whole frame: simulation of the scene and its drawing. Arguments: MSAA samples, and
 // whether the post-processing volume is on (it is off at the two lowest quality levels).
 void BM_ShowcaseFrame(benchmark::State& state) {
