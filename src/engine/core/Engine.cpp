@@ -54,7 +54,8 @@ void Engine::Register(Component& component) {
 }
 
 void Engine::JoinLists(Component& component) {
-    if (component.inLists_) return;
+    // A component on its way out does not come back, whatever its last hooks enable.
+    if (component.inLists_ || component.destroyed_) return;
     component.inLists_ = true;
     lists_.Join(component);
     if (!component.started_) awaitingFirstFrame_.emplace(component.serial_, &component);

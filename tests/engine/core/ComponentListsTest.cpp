@@ -158,3 +158,27 @@ TEST(ComponentLists, FrameHooksAreFoundWhereverTheClassHasThem) {
     EXPECT_EQ(inherited, 2);
     EXPECT_EQ(hidden, 2);
 }
+
+namespace {
+// On its way out it switches its neighbour off and on again, as a hook may.
+struct TogglesOnDestroy : Component {
+    Component* neighbour = nullptr;
+    void OnDestroy() override {
+        neighbour->SetEnabled(false);
+        neighbour->SetEnabled(true);
+    }
+};
+}  // namespace
+
+// Whatever the last hooks of a destroyed object enable, nothing of it stays in the lists.
+TEST(ComponentLists, NothingDestroyedComesBack) {
+    Engine engine;
+    GameObject* doomed = GameObject::Create("Doomed");
+    auto& named = doomed->AddComponent<Named>("doomed");
+    doomed->AddComponent<TogglesOnDestroy>().neighbour = &named;
+    GameObject::Create("Kept")->AddComponent<Named>("kept");
+    EXPECT_EQ(Names<Named>(), "doomed kept ");
+    Destroy(doomed);
+    engine.RunFrame(kShortFrame);
+    EXPECT_EQ(Names<Named>(), "kept ");
+}
