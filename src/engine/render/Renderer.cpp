@@ -78,14 +78,18 @@ Bounds WorldBounds(const Mesh& mesh, const glm::mat4& model) {
 
 }  // namespace
 
-// A caster of the still layer of the shadow map as it was drawn there.
+// A caster of the still layer of the shadow map as it was drawn there. Owner and mesh are
+// held weakly, so a new one made where a destroyed one stood does not pass for it.
 struct StillCaster {
-    const Object* owner = nullptr;
-    const Mesh* mesh = nullptr;
+    WeakRef<Object> owner;
+    std::weak_ptr<const Mesh> mesh;
     unsigned meshRevision = 0;
     glm::mat4 model{1.0f};
     std::vector<glm::mat4> skin;
-    bool operator==(const StillCaster&) const = default;
+    bool operator==(const StillCaster& other) const {
+        return owner == other.owner && mesh.lock() == other.mesh.lock() && meshRevision == other.meshRevision &&
+               model == other.model && skin == other.skin;
+    }
 };
 
 // What the still layer of the shadow map was drawn from.
@@ -233,7 +237,7 @@ struct Renderer::Resources {
             }
             stillCasters.push_back(&surface);
             still.casters.push_back(
-                {surfaces.owners[i], surface.mesh.get(), surface.mesh->revision(), surface.model, surface.skin});
+                {WeakRef<Object>(surfaces.owners[i]), surface.mesh, surface.mesh->revision(), surface.model, surface.skin});
         }
         if (still != stillShadows) {
             shadowMap.BeginStill();
