@@ -25,7 +25,7 @@ protected:
         ASSERT_EQ(State(caster), "SkillMain1");
         ASSERT_TRUE(RunUntil([this] { return !camera().enabled(); }, 30)) << "the skill took no camera";
     }
-    float StageHighlight() { return match().mainMaterial->GetFloat(engine::Material::kHighlightColorPower); }
+    float StageHighlight() { return match().mainMaterial->brightness; }
     static const engine::Transform& FollowNode(const Player& fighter) {
         return *fighter.transform().Find(game::FighterNodes::kCameraSkill)->GetChild(0);
     }
