@@ -69,8 +69,8 @@ void AttractMode::OnAnimate(float) {
 
 // Once a match is decided, the next one (built after the result's fade) gets new sides.
 void AttractMode::OnFrameEnd() {
-    const game::GameManager* match = game::GameManager::Instance;
-    if (left_ || !match || match == drawnFor_) return;
+    game::GameManager* match = game::GameManager::Instance;
+    if (left_ || !match || drawnFor_.get() == match) return;
     const engine::PreferenceStore& store = *store_;
     if (store.GetInt(game::keys::Score1) < game::GameManager::kRoundsToWin &&
         store.GetInt(game::keys::Score2) < game::GameManager::kRoundsToWin)

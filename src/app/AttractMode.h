@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/exhibition/Exhibition.h"
@@ -33,7 +34,9 @@ private:
     const AppOptions& options_;
     engine::Random draw_;
     game::ExhibitionSetup setup_;
-    const game::GameManager* drawnFor_ = nullptr;  // the round whose decided match drew the next sides
+    // The round whose decided match drew the next sides (weak: a later round's controller may
+    // be made where this one was).
+    engine::WeakRef<game::GameManager> drawnFor_;
     bool left_ = false;
 };
 

@@ -32,6 +32,7 @@ struct EngineServices {
     engine::StateHashLog* hashLog = nullptr;          // with --hash-log
     engine::ScriptRunner* script = nullptr;           // with --script
     engine::InputMonkey* monkey = nullptr;            // with --monkey
+    engine::EngineSystem* attract = nullptr;          // an exhibition on screen
     engine::Renderer* renderer = nullptr;             // windowed runs
     game::ContentHotReload* contentReload = nullptr;  // windowed runs
 
@@ -47,11 +48,13 @@ struct EngineServices {
     // - physics, stepped in the fixed steps;
     // - the hash log, which reads the state the frame's steps left;
     // - the script runner and the input monkey, which act at the frame's edges;
+    // - an exhibition's attract mode, which leaves for the menu once all of the frame's
+    //   work has seen the press that asks for it;
     // - the renderer, drawing in the render step;
     // - content hot-reload, which reads F5 at the start of a frame.
     void Install(engine::Engine& engine) {
-        engine.SetSystems(
-            {&input, &ui, &animation, &audio, store, music, physics, hashLog, script, monkey, renderer, contentReload});
+        engine.SetSystems({&input, &ui, &animation, &audio, store, music, physics, hashLog, script, monkey, attract,
+                           renderer, contentReload});
     }
 };
 

@@ -16,7 +16,7 @@ int ExhibitionMatchRecord::winner() const {
 void ExhibitionReferee::OnFrameEnd() {
     GameManager* match = GameManager::Instance;
     if (finished_ || !match || !match->player || !match->enemy) return;
-    if (match != round_) StartRound(*match);
+    if (round_.get() != match) StartRound(*match);
     const bool fighting = !match->isOpening && !roundOver_;
 
     // Set-up gives the fighters their HP during the opening; only later drops are blows.
@@ -34,11 +34,14 @@ void ExhibitionReferee::OnFrameEnd() {
         return;
     }
     current_.seconds += engine::Time::Delta();
-    if (current_.seconds > kMaxRoundSeconds) {
-        record_.rounds.push_back(current_);
-        record_.stalled = true;
-        finished_ = true;
-    }
+    if (current_.seconds > kMaxRoundSeconds) GiveUp();
+}
+
+void ExhibitionReferee::GiveUp() {
+    if (finished_) return;
+    record_.rounds.push_back(current_);
+    record_.stalled = true;
+    finished_ = true;
 }
 
 void ExhibitionReferee::StartRound(GameManager& match) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Object.h"
 #include "game/exhibition/Exhibition.h"
 
 #include <array>
@@ -43,6 +44,8 @@ public:
     // The match is decided (a side has two rounds) or was given up.
     bool finished() const { return finished_; }
     const ExhibitionMatchRecord& record() const { return record_; }
+    // Ends the match as given up, with the round in progress.
+    void GiveUp();
     // The rounds recorded so far are handed over and forgotten: the next match starts its own.
     ExhibitionMatchRecord TakeRecord();
 
@@ -52,7 +55,9 @@ private:
 
     ExhibitionMatchRecord record_;
     bool finished_ = false;
-    const GameManager* round_ = nullptr;  // the round's match controller, one per scene load
+    // The round's match controller, one per scene load. Weak: the next round's may be made
+    // where this one was.
+    engine::WeakRef<GameManager> round_;
     bool roundOver_ = false;
     ExhibitionRound current_;
     std::array<int, 2> lastHp_{};

@@ -1,6 +1,7 @@
 #include "game/exhibition/HeadlessExhibition.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "game/scenes/GameScenes.h"
 
@@ -37,7 +38,14 @@ HeadlessExhibition::~HeadlessExhibition() {
 }
 
 ExhibitionMatchRecord HeadlessExhibition::PlayMatch() {
-    while (!referee_.finished()) Frame();
+    // Three rounds at the longest the referee waits, with their openings and fades: a match
+    // that runs past that has lost its referee, and must not run for ever.
+    constexpr double kLongestMatch = 3.0 * (ExhibitionReferee::kMaxRoundSeconds + 30.0);
+    const double start = engine::Time::GameTime();
+    while (!referee_.finished()) {
+        Frame();
+        if (engine::Time::GameTime() - start > kLongestMatch) referee_.GiveUp();
+    }
     return referee_.TakeRecord();
 }
 

@@ -94,18 +94,18 @@ TEST(Exhibition, OneSeedWritesTheSameReport) {
 TEST(Exhibition, ADecidedMatchIsFollowedByTheNextOne) {
     game::HeadlessExhibition exhibition({{2, AI::Level::VeryHard}, {4, AI::Level::VeryHard}}, 3);
     ExpectDecided(exhibition.PlayMatch());
-    const game::GameManager* decided = game::GameManager::Instance;
-    for (int frame = 0; frame < 1200 && game::GameManager::Instance == decided; ++frame) {
+    const engine::WeakRef<game::GameManager> decided = game::GameManager::Instance;
+    for (int frame = 0; frame < 1200 && decided; ++frame) {
         ASSERT_FALSE(decided->popupEndGame->gameObject().activeSelf()) << "frame " << frame;
         exhibition.Frame();
     }
+    ASSERT_FALSE(decided) << "the decided match's round never ended";
     const game::GameManager& next = *game::GameManager::Instance;
-    ASSERT_NE(&next, decided);
     const engine::PreferenceStore& store = engine::PreferenceStore::Current();
     EXPECT_EQ(store.GetInt("Score1"), 0);
     EXPECT_EQ(store.GetInt("Score2"), 0);
-    EXPECT_EQ(next.player->idCharacter, 2);
-    EXPECT_EQ(next.enemy->idCharacter, 4);
+    EXPECT_EQ(next.player->character, game::Player::Character::Character3);
+    EXPECT_EQ(next.enemy->character, game::Player::Character::Character5);
 }
 
 }  // namespace
