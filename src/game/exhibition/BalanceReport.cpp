@@ -127,7 +127,10 @@ std::string BalanceReport::Text() const {
                 if (own.level > other.level) higherLevel.Add(won);
             }
         }
-        for (const ExhibitionRound& round : match.rounds) {
+        // A round given up never ended: its length is the referee's patience, not the fight's.
+        const std::size_t ended = match.rounds.size() - (match.stalled ? 1 : 0);
+        for (std::size_t i = 0; i < ended; ++i) {
+            const ExhibitionRound& round = match.rounds[i];
             allRounds.Add(round);
             if (equalLevel) equalLevelRounds.Add(round);
             if (equalLevel && mirror) mirrorRounds[LevelIndex(sides[0].level)].Add(round);
@@ -155,7 +158,7 @@ std::string BalanceReport::Text() const {
     }
     out << "  the higher level won " << Percent(higherLevel) << "\n";
 
-    out << "\nRounds (length in game seconds from \"FIGHT!\" to the knock-out; hits by both sides)\n";
+    out << "\nRounds that ended (length in game seconds from \"FIGHT!\" to the knock-out; hits by both sides)\n";
     for (int level = 0; level < kExhibitionLevels; ++level)
         out << "  " << Padded("mirror, both " + std::string(LevelName(ExhibitionLevel(level))), 26)
             << Rounds(mirrorRounds[level]) << "\n";

@@ -118,6 +118,8 @@ TEST(BalanceReport, TiesAndGivenUpMatchesAreNobodysWin) {
     EXPECT_EQ(stuck.winner(), -1);
     const std::string text = BalanceReport(1, {tie, stuck}).Text();
     EXPECT_NE(text.find("(1 tied, 1 given up"), std::string::npos) << text;
+    // The round given up never ended, so it is no round length.
+    EXPECT_EQ(Fields(text, "every round"), (Row{"3 rounds, 10.0 s long, 1.3 hits each"}));
     EXPECT_EQ(Fields(text, "CHARACTER #2"), (Row{"0.0 % (0/2)", "0.0 % (0/2)"}));
     EXPECT_EQ(Fields(text, "CHARACTER #3"), (Row{"0.0 % (0/2)", "0.0 % (0/2)"}));
 }
