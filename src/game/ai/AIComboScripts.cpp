@@ -100,13 +100,15 @@ void AI::CueFlyFast(bool& permission) {
 
 void AI::CueTeleport() {
     if (!onceTimeTeleport) return;
-    player->isHandleTeleport = true;
+    player->ButtonTeleport();
     onceTimeTeleport = false;
 }
 
-void AI::CueForcedTeleport() { player->isHandleTeleport = true; }
-void AI::CueSubSkill() { player->isSubSkill = true; }
-void AI::CueMainSkill() { player->isMainSkill = true; }
+void AI::CueForcedTeleport() { player->ButtonTeleport(); }
+void AI::CueSubSkill() { player->ButtonSubSkill(); }
+// Through the control, so a frozen fighter may only answer the opponent's main skill: a cue
+// that comes while the round's end or the opening holds it is dropped, as a person's press is.
+void AI::CueMainSkill() { player->ButtonMainSkill(); }
 
 // ---- Type 0: the ground combo dashes into the air combo ----
 

@@ -93,3 +93,18 @@ TEST_F(AIMatchTest, AKnockOutReleasesEveryInputAndEndsTheDecisions) {
     }
     EXPECT_EQ(ai().status, status);
 }
+
+// Once the person is down, the winner stands frozen: a main skill its script cues then is
+// dropped, as the person's own press would be, instead of striking the fallen fighter.
+TEST_F(AIMatchTest, AfterTheKnockOutTheWinnersScriptCastsNoMainSkill) {
+    StartTraining(4);
+    person().isDeath = true;
+    Frame();
+    ASSERT_TRUE(opponent().isDisableAll);
+    opponent().animator->Play("Attack4");  // the moment a close script's main skill waits for
+    opponent().animator->SetSpeed(0.0f);
+    ai().StartTask(ai().HandleComboType4_1());
+    Frame(2);
+    EXPECT_FALSE(opponent().animator->GetBool("MainSkill1"));
+    EXPECT_NE(opponent().animator->currentStateName(), "SkillMain1");
+}
