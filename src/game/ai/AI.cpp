@@ -57,8 +57,8 @@ void AI::OnFrame() {
 
     switch (status) {
         case Status::Idle: HandleIdle(); break;
-        case Status::MoveForward: HandleMoveForward(); break;
-        case Status::MoveBack: HandleMoveBack(); break;
+        case Status::MoveForward: HandleWalk(true); break;
+        case Status::MoveBack: HandleWalk(false); break;
         case Status::Attack: HandleAttack(); break;
         case Status::Defense: HandleDefense(); break;
         case Status::Jumping: break;  // never entered
@@ -130,54 +130,32 @@ void AI::StartAttack(DistanceAttack kind) {
     maxTimeIdle = DrawDuration();
 }
 
-// Walking in: for 0.1 s the forward control is held; then perhaps a hop; the walk ends at
-// its period or as soon as it comes too close.
-void AI::HandleMoveForward() {
-    if (time > maxTimeMoveForward) {
+// Walking in or backing off: for 0.1 s the walk's control is held; then perhaps a hop; the
+// walk ends at its period, and a walk in also as soon as it comes too close. The control stays
+// held until the next stand lets it go.
+void AI::HandleWalk(bool isTowardOpponent) {
+    float& maxTime = isTowardOpponent ? maxTimeMoveForward : maxTimeMoveBack;
+    if (time > maxTime) {
         time = 0.0f;
-        maxTimeMoveForward = DrawDuration();
+        maxTime = DrawDuration();
         status = Status::Idle;
         return;
     }
     if (time < kDecisionAt) {
         ReleaseJump();
-        PressForward();
+        PressWalk(isTowardOpponent);
         onceTime1 = true;
     } else if (onceTime1) {
         if (TossCoin()) {
             PressJump();
             time = 0.0f;
-            maxTimeMoveForward = DrawDuration();
+            maxTime = DrawDuration();
             status = Status::Idle;
         }
         onceTime1 = false;
     }
     // Also after a hop just switched to standing: the stand then starts with this much time.
-    if (distance <= kTooClose) time = maxTimeMoveForward;
-}
-
-// Backing off, as walking in but away, and however close it gets. The back control stays
-// held until the next stand lets it go.
-void AI::HandleMoveBack() {
-    if (time > maxTimeMoveBack) {
-        time = 0.0f;
-        maxTimeMoveBack = DrawDuration();
-        status = Status::Idle;
-        return;
-    }
-    if (time < kDecisionAt) {
-        ReleaseJump();
-        PressBack();
-        onceTime1 = true;
-    } else if (onceTime1) {
-        if (TossCoin()) {
-            PressJump();
-            time = 0.0f;
-            maxTimeMoveBack = DrawDuration();
-            status = Status::Idle;
-        }
-        onceTime1 = false;
-    }
+    if (isTowardOpponent && distance <= kTooClose) time = maxTime;
 }
 
 // Charging holds the energy control until the opponent comes close or every gauge is half
@@ -259,24 +237,14 @@ void AI::HandleAttackEnd() {
     }
 }
 
-// The forward control is the one toward the opponent: D when facing +z.
-void AI::PressForward() {
-    if (player->mainDirection == 1) {
+// Toward the opponent is D when the fighter faces +z; the other walk control is let go.
+void AI::PressWalk(bool isTowardOpponent) {
+    if ((player->mainDirection == 1) == isTowardOpponent) {
         player->OnPointerDownMoveForward();
         player->OnPointerUpMoveBack();
     } else {
         player->OnPointerDownMoveBack();
         player->OnPointerUpMoveForward();
-    }
-}
-
-void AI::PressBack() {
-    if (player->mainDirection == 1) {
-        player->OnPointerDownMoveBack();
-        player->OnPointerUpMoveForward();
-    } else {
-        player->OnPointerDownMoveForward();
-        player->OnPointerUpMoveBack();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Animator;
@@ -39,6 +40,13 @@ public:
 
     // Attack types: 0 to 3 are close attacks, 4 to 6 attacks from afar.
     static constexpr int kAttackTypes = 7;
+
+    // A combo script: its steps, stage by stage (AIComboScripts.cpp).
+    static constexpr int kStages = 4;
+    enum class Step;
+    struct ComboSteps {
+        std::array<std::vector<Step>, kStages> stages;
+    };
 
     // ---- Links, set before the first frame ----
     Player* player = nullptr;  // the fighter this drives, on the same object
@@ -106,8 +114,7 @@ public:
 private:
     // The states of the loop (AI.cpp).
     void HandleIdle();
-    void HandleMoveForward();
-    void HandleMoveBack();
+    void HandleWalk(bool isTowardOpponent);
     void HandleDefense();
     void HandleAttack();
     void HandleAttackStart();
@@ -119,8 +126,7 @@ private:
     bool IsAttackOver() const;
 
     // The fighter's controls, pressed and let go as a person's buttons are.
-    void PressForward();
-    void PressBack();
+    void PressWalk(bool isTowardOpponent);
     void PressEnergy();
     void ReleaseEnergy();
     void PressJump();
@@ -141,7 +147,8 @@ private:
     engine::Task WaitForProgressAbove(float progress);
     engine::Task WaitForGround();
     engine::Task WaitForSubSkillToClear();
-    engine::Task FollowSubSkill();
+    engine::Task FollowSubSkillIntoPlay();
+    engine::Task RunComboScript(const ComboSteps& script);
     void CueFlyFast(bool& permission);
     void CueTeleport();
     void CueForcedTeleport();

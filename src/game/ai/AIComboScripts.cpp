@@ -6,11 +6,11 @@
 #include <array>
 #include <vector>
 
-// The combo scripts. Each runs in four stages and the level decides how many: Easy one,
-// Normal two, Hard three, VeryHard all. A wait passes in the frame its condition first holds,
-// so a cue right after a wait, or a wait on states that already hold, happens in that same
-// frame. A script waiting for a state that never comes stays put until the next attack
-// starts its own script.
+// The combo scripts. Each is four stages of steps, and the level decides how many stages run:
+// Easy one, Normal two, Hard three, VeryHard all. A wait passes in the frame its condition
+// first holds, so a cue right after a wait, or a wait on states that already hold, happens in
+// that same frame. A script waiting for a state that never comes stays put until the next
+// attack starts its own script.
 
 namespace game {
 
@@ -33,6 +33,89 @@ constexpr std::string_view kJump = "Jump_Full";
 constexpr float kSkillNearlyDone = 0.7f;  // a skill this far through lets the next move in
 constexpr float kJumpHigh = 0.4f;         // a jump this far through is high enough for the sub skill
 constexpr double kBeforeMainSkill = 0.5;  // game seconds
+
+}  // namespace
+
+// What a step of a script waits for or cues.
+enum class AI::Step {
+    WaitGroundFinish,        // the last strike of either ground combo
+    WaitAirFinish,           // the last strike of either air combo
+    WaitHeavy,               // the heavy strike
+    WaitSubSkill,            // the sub skill on the ground
+    WaitMainSkill,           // the main skill on the ground
+    WaitMainSkillAir,        // the main skill in the air
+    WaitMainSkillAsStarted,  // the main skill in the air if the script started in a jump, else on the ground
+    WaitHighInAJump,         // started in a jump: until it is high enough
+    WaitNearlyDone,          // the current state, whichever it is, 70 % through
+    WaitGround,
+    WaitSubSkillCleared,  // the sub skill's request taken by the fighter
+    FollowSubSkill,       // its request taken, then its ground or air state playing
+    WaitHalfSecond,
+    Dash1,  // the fly-fast cues, each once per attack
+    Dash2,
+    Teleport,  // once per attack
+    ForcedTeleport,
+    SubSkill,
+    MainSkill,
+};
+
+namespace {
+
+using enum AI::Step;
+using Script = AI::ComboSteps;
+
+// The scripts, stage by stage. Types 2, 3, 5 and 6 have nothing on Easy.
+const Script kType1_1{{{{WaitGroundFinish, Dash1},
+                        {WaitAirFinish, Dash2},
+                        {WaitAirFinish, Teleport, WaitGround, SubSkill},
+                        {WaitSubSkillCleared, WaitHalfSecond, MainSkill}}}};
+const Script kType1_2{{{{WaitGroundFinish, Dash1},
+                        {WaitAirFinish, Dash2},
+                        {WaitAirFinish, Teleport},
+                        {WaitHeavy, WaitHalfSecond, MainSkill}}}};
+const Script kType1_3{{{{WaitGroundFinish, Dash1},
+                        {WaitAirFinish, MainSkill},
+                        {WaitMainSkillAir, WaitNearlyDone, Dash2},
+                        {WaitAirFinish, Teleport}}}};
+const Script kType1_4{{{{WaitGroundFinish, Dash1},
+                        {WaitAirFinish, MainSkill},
+                        {WaitMainSkillAir, WaitNearlyDone, Teleport},
+                        {WaitHeavy, Dash2}}}};
+const Script kType2_1{
+    {{{WaitGroundFinish, SubSkill}, {WaitSubSkill, Teleport}, {WaitHeavy, Dash2}, {WaitAirFinish, MainSkill}}}};
+const Script kType2_2{
+    {{{WaitGroundFinish, SubSkill}, {WaitSubSkill, Dash2}, {WaitAirFinish, Teleport}, {WaitHeavy, MainSkill}}}};
+const Script kType2_3{{{{WaitGroundFinish, SubSkill},
+                        {WaitSubSkill, MainSkill},
+                        {WaitMainSkill, WaitNearlyDone, Teleport},
+                        {WaitHeavy, Dash2}}}};
+const Script kType2_4{{{{WaitGroundFinish, SubSkill},
+                        {WaitSubSkill, MainSkill},
+                        {WaitMainSkill, WaitNearlyDone, Dash2},
+                        {WaitAirFinish, Teleport}}}};
+const Script kType3_1{{{{}, {WaitGroundFinish, Teleport}, {WaitHeavy, Dash2}, {WaitAirFinish, MainSkill}}}};
+const Script kType3_2{
+    {{{}, {WaitGroundFinish, Teleport}, {WaitHeavy, MainSkill}, {WaitMainSkillAir, WaitNearlyDone, Dash2}}}};
+const Script kType4_1{
+    {{{}, {WaitGroundFinish, MainSkill}, {WaitMainSkill, WaitNearlyDone, Teleport}, {WaitHeavy, Dash2}}}};
+const Script kType4_2{
+    {{{}, {WaitGroundFinish, MainSkill}, {WaitMainSkill, WaitNearlyDone, Dash2}, {WaitAirFinish, Teleport}}}};
+const Script kFromFar1_1{
+    {{{SubSkill}, {FollowSubSkill, Teleport}, {WaitHeavy, Dash2}, {WaitAirFinish, MainSkill}}}};
+const Script kFromFar1_2{
+    {{{SubSkill}, {FollowSubSkill, Dash2}, {WaitAirFinish, Teleport}, {WaitHeavy, MainSkill}}}};
+const Script kFromFar1_3{{{{WaitHighInAJump, SubSkill},
+                           {FollowSubSkill, MainSkill},
+                           {WaitMainSkillAsStarted, WaitNearlyDone, Teleport},
+                           {WaitHeavy, Dash2}}}};
+const Script kFromFar1_4{{{{WaitHighInAJump, SubSkill},
+                           {FollowSubSkill, MainSkill},
+                           {WaitMainSkillAsStarted, WaitNearlyDone, Dash2},
+                           {WaitAirFinish, Teleport}}}};
+const Script kFromFar2_1{{{{}, {ForcedTeleport}, {WaitHeavy, Dash2}, {WaitAirFinish, MainSkill}}}};
+const Script kFromFar2_2{{{{}, {ForcedTeleport}, {WaitHeavy, MainSkill}, {WaitMainSkillAir, WaitNearlyDone, Dash2}}}};
+const Script kFromFar3_1{{{{}, {Dash2}, {WaitAirFinish, ForcedTeleport}, {WaitHeavy, MainSkill}}}};
+const Script kFromFar3_2{{{{}, {Dash2}, {WaitAirFinish, MainSkill}, {WaitMainSkillAir, WaitNearlyDone, ForcedTeleport}}}};
 
 // The variants of each attack type, in the order its rotation counter walks them.
 const std::array<std::vector<AI::ComboScript>, AI::kAttackTypes>& ScriptTable() {
@@ -82,7 +165,7 @@ Task AI::WaitForSubSkillToClear() {
 }
 
 // Until the sub skill plays: its ground state, or its air state once airborne.
-Task AI::FollowSubSkill() {
+Task AI::FollowSubSkillIntoPlay() {
     co_await WaitForSubSkillToClear();
     if (IsOnGround()) co_await WaitForState(kSubSkillGround);
     if (!IsOnGround()) co_await WaitForState(kSubSkillAir);
@@ -110,297 +193,62 @@ void AI::CueSubSkill() { player->ButtonSubSkill(); }
 // that comes while the round's end or the opening holds it is dropped, as a person's press is.
 void AI::CueMainSkill() { player->ButtonMainSkill(); }
 
-// ---- Type 0: the ground combo dashes into the air combo ----
+// ---- Running a script ----
 
-Task AI::HandleComboType1_1() {
-    co_await WaitForState(kGroundFinish1, kGroundFinish2);
-    CueFlyFast(onceTimeFlyFast1);
-    if (StopsAfterStage(1)) co_return;
-    co_await WaitForState(kAirFinish1, kAirFinish2);
-    CueFlyFast(onceTimeFlyFast2);
-    if (StopsAfterStage(2)) co_return;
-    co_await WaitForState(kAirFinish1, kAirFinish2);
-    CueTeleport();
-    co_await WaitForGround();
-    CueSubSkill();
-    if (StopsAfterStage(3)) co_return;
-    co_await WaitForSubSkillToClear();
-    co_await engine::WaitSeconds{kBeforeMainSkill};
-    CueMainSkill();
-}
-
-Task AI::HandleComboType1_2() {
-    co_await WaitForState(kGroundFinish1, kGroundFinish2);
-    CueFlyFast(onceTimeFlyFast1);
-    if (StopsAfterStage(1)) co_return;
-    co_await WaitForState(kAirFinish1, kAirFinish2);
-    CueFlyFast(onceTimeFlyFast2);
-    if (StopsAfterStage(2)) co_return;
-    co_await WaitForState(kAirFinish1, kAirFinish2);
-    CueTeleport();
-    if (StopsAfterStage(3)) co_return;
-    co_await WaitForState(kHeavy);
-    co_await engine::WaitSeconds{kBeforeMainSkill};
-    CueMainSkill();
-}
-
-Task AI::HandleComboType1_3() {
-    co_await WaitForState(kGroundFinish1, kGroundFinish2);
-    CueFlyFast(onceTimeFlyFast1);
-    if (StopsAfterStage(1)) co_return;
-    co_await WaitForState(kAirFinish1, kAirFinish2);
-    CueMainSkill();
-    if (StopsAfterStage(2)) co_return;
-    co_await WaitForState(kMainSkillAir);
-    co_await WaitForProgressAbove(kSkillNearlyDone);
-    CueFlyFast(onceTimeFlyFast2);
-    if (StopsAfterStage(3)) co_return;
-    co_await WaitForState(kAirFinish1, kAirFinish2);
-    CueTeleport();
-}
-
-Task AI::HandleComboType1_4() {
-    co_await WaitForState(kGroundFinish1, kGroundFinish2);
-    CueFlyFast(onceTimeFlyFast1);
-    if (StopsAfterStage(1)) co_return;
-    co_await WaitForState(kAirFinish1, kAirFinish2);
-    CueMainSkill();
-    if (StopsAfterStage(2)) co_return;
-    co_await WaitForState(kMainSkillAir);
-    co_await WaitForProgressAbove(kSkillNearlyDone);
-    CueTeleport();
-    if (StopsAfterStage(3)) co_return;
-    co_await WaitForState(kHeavy);
-    CueFlyFast(onceTimeFlyFast2);
-}
-
-// ---- Type 1: the ground combo ends in the sub skill ----
-
-Task AI::HandleComboType2_1() {
-    co_await WaitForState(kGroundFinish1, kGroundFinish2);
-    CueSubSkill();
-    if (StopsAfterStage(1)) co_return;
-    co_await WaitForState(kSubSkillGround);
-    CueTeleport();
-    if (StopsAfterStage(2)) co_return;
-    co_await WaitForState(kHeavy);
-    CueFlyFast(onceTimeFlyFast2);
-    if (StopsAfterStage(3)) co_return;
-    co_await WaitForState(kAirFinish1, kAirFinish2);
-    CueMainSkill();
-}
-
-Task AI::HandleComboType2_2() {
-    co_await WaitForState(kGroundFinish1, kGroundFinish2);
-    CueSubSkill();
-    if (StopsAfterStage(1)) co_return;
-    co_await WaitForState(kSubSkillGround);
-    CueFlyFast(onceTimeFlyFast2);
-    if (StopsAfterStage(2)) co_return;
-    co_await WaitForState(kAirFinish1, kAirFinish2);
-    CueTeleport();
-    if (StopsAfterStage(3)) co_return;
-    co_await WaitForState(kHeavy);
-    CueMainSkill();
-}
-
-Task AI::HandleComboType2_3() {
-    co_await WaitForState(kGroundFinish1, kGroundFinish2);
-    CueSubSkill();
-    if (StopsAfterStage(1)) co_return;
-    co_await WaitForState(kSubSkillGround);
-    CueMainSkill();
-    if (StopsAfterStage(2)) co_return;
-    co_await WaitForState(kMainSkillGround);
-    co_await WaitForProgressAbove(kSkillNearlyDone);
-    CueTeleport();
-    if (StopsAfterStage(3)) co_return;
-    co_await WaitForState(kHeavy);
-    CueFlyFast(onceTimeFlyFast2);
-}
-
-Task AI::HandleComboType2_4() {
-    co_await WaitForState(kGroundFinish1, kGroundFinish2);
-    CueSubSkill();
-    if (StopsAfterStage(1)) co_return;
-    co_await WaitForState(kSubSkillGround);
-    CueMainSkill();
-    if (StopsAfterStage(2)) co_return;
-    co_await WaitForState(kMainSkillGround);
-    co_await WaitForProgressAbove(kSkillNearlyDone);
-    CueFlyFast(onceTimeFlyFast2);
-    if (StopsAfterStage(3)) co_return;
-    co_await WaitForState(kAirFinish1, kAirFinish2);
-    CueTeleport();
-}
-
-// ---- Types 2 and 3: the bare ground combo on Easy; then a teleport or the main skill ----
-
-Task AI::HandleComboType3_1() {
-    if (StopsAfterStage(1)) co_return;
-    co_await WaitForState(kGroundFinish1, kGroundFinish2);
-    CueTeleport();
-    if (StopsAfterStage(2)) co_return;
-    co_await WaitForState(kHeavy);
-    CueFlyFast(onceTimeFlyFast2);
-    if (StopsAfterStage(3)) co_return;
-    co_await WaitForState(kAirFinish1, kAirFinish2);
-    CueMainSkill();
-}
-
-Task AI::HandleComboType3_2() {
-    if (StopsAfterStage(1)) co_return;
-    co_await WaitForState(kGroundFinish1, kGroundFinish2);
-    CueTeleport();
-    if (StopsAfterStage(2)) co_return;
-    co_await WaitForState(kHeavy);
-    CueMainSkill();
-    if (StopsAfterStage(3)) co_return;
-    co_await WaitForState(kMainSkillAir);
-    co_await WaitForProgressAbove(kSkillNearlyDone);
-    CueFlyFast(onceTimeFlyFast2);
-}
-
-Task AI::HandleComboType4_1() {
-    if (StopsAfterStage(1)) co_return;
-    co_await WaitForState(kGroundFinish1, kGroundFinish2);
-    CueMainSkill();
-    if (StopsAfterStage(2)) co_return;
-    co_await WaitForState(kMainSkillGround);
-    co_await WaitForProgressAbove(kSkillNearlyDone);
-    CueTeleport();
-    if (StopsAfterStage(3)) co_return;
-    co_await WaitForState(kHeavy);
-    CueFlyFast(onceTimeFlyFast2);
-}
-
-Task AI::HandleComboType4_2() {
-    if (StopsAfterStage(1)) co_return;
-    co_await WaitForState(kGroundFinish1, kGroundFinish2);
-    CueMainSkill();
-    if (StopsAfterStage(2)) co_return;
-    co_await WaitForState(kMainSkillGround);
-    co_await WaitForProgressAbove(kSkillNearlyDone);
-    CueFlyFast(onceTimeFlyFast2);
-    if (StopsAfterStage(3)) co_return;
-    co_await WaitForState(kAirFinish1, kAirFinish2);
-    CueTeleport();
-}
-
-// ---- Type 4, from afar: opens with the sub skill at every level, also mid-jump ----
-
-Task AI::HandleComboTypeFromFar1_1() {
-    CueSubSkill();
-    if (StopsAfterStage(1)) co_return;
-    co_await FollowSubSkill();
-    CueTeleport();
-    if (StopsAfterStage(2)) co_return;
-    co_await WaitForState(kHeavy);
-    CueFlyFast(onceTimeFlyFast2);
-    if (StopsAfterStage(3)) co_return;
-    co_await WaitForState(kAirFinish1, kAirFinish2);
-    CueMainSkill();
-}
-
-Task AI::HandleComboTypeFromFar1_2() {
-    CueSubSkill();
-    if (StopsAfterStage(1)) co_return;
-    co_await FollowSubSkill();
-    CueFlyFast(onceTimeFlyFast2);
-    if (StopsAfterStage(2)) co_return;
-    co_await WaitForState(kAirFinish1, kAirFinish2);
-    CueTeleport();
-    if (StopsAfterStage(3)) co_return;
-    co_await WaitForState(kHeavy);
-    CueMainSkill();
-}
-
-// Mid-jump the sub skill waits until the jump is high enough, and the main skill that
-// follows is the air one.
-Task AI::HandleComboTypeFromFar1_3() {
-    int type = 0;
-    if (IsInState(kJump)) {
-        type = 1;
-        co_await WaitForProgressAbove(kJumpHigh);
+Task AI::RunComboScript(const ComboSteps& script) {
+    bool isJumpStart = false;
+    for (int stage = 1; stage <= kStages; ++stage) {
+        for (Step step : script.stages[static_cast<std::size_t>(stage - 1)]) {
+            switch (step) {
+                case Step::WaitGroundFinish: co_await WaitForState(kGroundFinish1, kGroundFinish2); break;
+                case Step::WaitAirFinish: co_await WaitForState(kAirFinish1, kAirFinish2); break;
+                case Step::WaitHeavy: co_await WaitForState(kHeavy); break;
+                case Step::WaitSubSkill: co_await WaitForState(kSubSkillGround); break;
+                case Step::WaitMainSkill: co_await WaitForState(kMainSkillGround); break;
+                case Step::WaitMainSkillAir: co_await WaitForState(kMainSkillAir); break;
+                case Step::WaitMainSkillAsStarted:
+                    co_await WaitForState(isJumpStart ? kMainSkillAir : kMainSkillGround);
+                    break;
+                case Step::WaitHighInAJump:
+                    isJumpStart = IsInState(kJump);
+                    if (isJumpStart) co_await WaitForProgressAbove(kJumpHigh);
+                    break;
+                case Step::WaitNearlyDone: co_await WaitForProgressAbove(kSkillNearlyDone); break;
+                case Step::WaitGround: co_await WaitForGround(); break;
+                case Step::WaitSubSkillCleared: co_await WaitForSubSkillToClear(); break;
+                case Step::FollowSubSkill: co_await FollowSubSkillIntoPlay(); break;
+                case Step::WaitHalfSecond: co_await engine::WaitSeconds{kBeforeMainSkill}; break;
+                case Step::Dash1: CueFlyFast(onceTimeFlyFast1); break;
+                case Step::Dash2: CueFlyFast(onceTimeFlyFast2); break;
+                case Step::Teleport: CueTeleport(); break;
+                case Step::ForcedTeleport: CueForcedTeleport(); break;
+                case Step::SubSkill: CueSubSkill(); break;
+                case Step::MainSkill: CueMainSkill(); break;
+            }
+        }
+        if (StopsAfterStage(stage)) co_return;
     }
-    CueSubSkill();
-    if (StopsAfterStage(1)) co_return;
-    co_await FollowSubSkill();
-    CueMainSkill();
-    if (StopsAfterStage(2)) co_return;
-    co_await WaitForState(type == 0 ? kMainSkillGround : kMainSkillAir);
-    co_await WaitForProgressAbove(kSkillNearlyDone);
-    CueTeleport();
-    if (StopsAfterStage(3)) co_return;
-    co_await WaitForState(kHeavy);
-    CueFlyFast(onceTimeFlyFast2);
 }
 
-Task AI::HandleComboTypeFromFar1_4() {
-    int type = 0;
-    if (IsInState(kJump)) {
-        type = 1;
-        co_await WaitForProgressAbove(kJumpHigh);
-    }
-    CueSubSkill();
-    if (StopsAfterStage(1)) co_return;
-    co_await FollowSubSkill();
-    CueMainSkill();
-    if (StopsAfterStage(2)) co_return;
-    co_await WaitForState(type == 0 ? kMainSkillGround : kMainSkillAir);
-    co_await WaitForProgressAbove(kSkillNearlyDone);
-    CueFlyFast(onceTimeFlyFast2);
-    if (StopsAfterStage(3)) co_return;
-    co_await WaitForState(kAirFinish1, kAirFinish2);
-    CueTeleport();
-}
-
-// ---- Types 5 and 6, from afar: nothing on Easy; then a teleport or a dash at once ----
-
-Task AI::HandleComboTypeFromFar2_1() {
-    if (StopsAfterStage(1)) co_return;
-    CueForcedTeleport();
-    if (StopsAfterStage(2)) co_return;
-    co_await WaitForState(kHeavy);
-    CueFlyFast(onceTimeFlyFast2);
-    if (StopsAfterStage(3)) co_return;
-    co_await WaitForState(kAirFinish1, kAirFinish2);
-    CueMainSkill();
-}
-
-Task AI::HandleComboTypeFromFar2_2() {
-    if (StopsAfterStage(1)) co_return;
-    CueForcedTeleport();
-    if (StopsAfterStage(2)) co_return;
-    co_await WaitForState(kHeavy);
-    CueMainSkill();
-    if (StopsAfterStage(3)) co_return;
-    co_await WaitForState(kMainSkillAir);
-    co_await WaitForProgressAbove(kSkillNearlyDone);
-    CueFlyFast(onceTimeFlyFast2);
-}
-
-Task AI::HandleComboTypeFromFar3_1() {
-    if (StopsAfterStage(1)) co_return;
-    CueFlyFast(onceTimeFlyFast2);
-    if (StopsAfterStage(2)) co_return;
-    co_await WaitForState(kAirFinish1, kAirFinish2);
-    CueForcedTeleport();
-    if (StopsAfterStage(3)) co_return;
-    co_await WaitForState(kHeavy);
-    CueMainSkill();
-}
-
-Task AI::HandleComboTypeFromFar3_2() {
-    if (StopsAfterStage(1)) co_return;
-    CueFlyFast(onceTimeFlyFast2);
-    if (StopsAfterStage(2)) co_return;
-    co_await WaitForState(kAirFinish1, kAirFinish2);
-    CueMainSkill();
-    if (StopsAfterStage(3)) co_return;
-    co_await WaitForState(kMainSkillAir);
-    co_await WaitForProgressAbove(kSkillNearlyDone);
-    CueForcedTeleport();
-}
+Task AI::HandleComboType1_1() { return RunComboScript(kType1_1); }
+Task AI::HandleComboType1_2() { return RunComboScript(kType1_2); }
+Task AI::HandleComboType1_3() { return RunComboScript(kType1_3); }
+Task AI::HandleComboType1_4() { return RunComboScript(kType1_4); }
+Task AI::HandleComboType2_1() { return RunComboScript(kType2_1); }
+Task AI::HandleComboType2_2() { return RunComboScript(kType2_2); }
+Task AI::HandleComboType2_3() { return RunComboScript(kType2_3); }
+Task AI::HandleComboType2_4() { return RunComboScript(kType2_4); }
+Task AI::HandleComboType3_1() { return RunComboScript(kType3_1); }
+Task AI::HandleComboType3_2() { return RunComboScript(kType3_2); }
+Task AI::HandleComboType4_1() { return RunComboScript(kType4_1); }
+Task AI::HandleComboType4_2() { return RunComboScript(kType4_2); }
+Task AI::HandleComboTypeFromFar1_1() { return RunComboScript(kFromFar1_1); }
+Task AI::HandleComboTypeFromFar1_2() { return RunComboScript(kFromFar1_2); }
+Task AI::HandleComboTypeFromFar1_3() { return RunComboScript(kFromFar1_3); }
+Task AI::HandleComboTypeFromFar1_4() { return RunComboScript(kFromFar1_4); }
+Task AI::HandleComboTypeFromFar2_1() { return RunComboScript(kFromFar2_1); }
+Task AI::HandleComboTypeFromFar2_2() { return RunComboScript(kFromFar2_2); }
+Task AI::HandleComboTypeFromFar3_1() { return RunComboScript(kFromFar3_1); }
+Task AI::HandleComboTypeFromFar3_2() { return RunComboScript(kFromFar3_2); }
 
 }  // namespace game
