@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "game/ai/AI.h"
+#include "game/ai/OpponentTuning.h"
 
 #include <set>
 #include <string>
@@ -103,7 +104,7 @@ TEST_F(AIMatchTest, AfterTheKnockOutTheWinnersScriptCastsNoMainSkill) {
     ASSERT_TRUE(opponent().isDisableAll);
     opponent().animator->Play("Attack4");  // the moment a close script's main skill waits for
     opponent().animator->SetSpeed(0.0f);
-    ai().StartTask(ai().HandleComboType4_1());
+    ai().StartTask(ai().HandleComboScript(game::OpponentTuningContent().Get().Script("HandleComboType4_1")));
     Frame(2);
     EXPECT_FALSE(opponent().animator->GetBool("MainSkill1"));
     EXPECT_NE(opponent().animator->currentStateName(), "SkillMain1");

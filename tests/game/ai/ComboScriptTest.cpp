@@ -1,5 +1,7 @@
 #include "AIFixture.h"
 
+#include "game/ai/OpponentTuning.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,8 +48,8 @@ struct Cue {
 };
 
 struct Script {
-    const char* name;
-    AI::ComboScript script;
+    const char* label;
+    const char* name;  // in the opponent's file
     std::vector<Moment> moments;  // the first is the one the script starts in
     std::vector<Cue> cues;        // in order; cues of one frame as Fired lists them
 };
@@ -80,7 +82,7 @@ protected:
         if (prepare) prepare();
         std::vector<std::string> fired;
         Show(s.moments[0]);
-        handle = ai->StartTask((ai->*s.script)());
+        handle = ai->StartTask(ai->HandleComboScript(game::OpponentTuningContent().Get().Script(s.name)));
         Note(fired, 0, -1);
         isRunningAfterStart = ai->IsRunning(handle);
         for (int m = 0; m < static_cast<int>(s.moments.size()); ++m) {
@@ -131,58 +133,58 @@ TEST_F(ComboScriptTest, EachScriptCuesItsStagesAtTheirMomentsAsFarAsTheLevelGoes
     const auto late = When::HalfSecondLater;
     const auto atStart = When::AtStart;
     const Script scripts[] = {
-        {"1_1", &AI::HandleComboType1_1, {kIdle, kGroundFinish1, kAirFinish1, kSubSkillAsked, kIdle},
+        {"1_1", "HandleComboType1_1", {kIdle, kGroundFinish1, kAirFinish1, kSubSkillAsked, kIdle},
          {{1, "dash", 1}, {2, "dash", 2}, {2, "teleport", 3}, {3, "sub", 3}, {4, "main", 4, late}}},
-        {"1_2", &AI::HandleComboType1_2, {kIdle, kGroundFinish2, kAirFinish2, kHeavy},
+        {"1_2", "HandleComboType1_2", {kIdle, kGroundFinish2, kAirFinish2, kHeavy},
          {{1, "dash", 1}, {2, "dash", 2}, {2, "teleport", 3}, {3, "main", 4, late}}},
-        {"1_3", &AI::HandleComboType1_3, {kIdle, kGroundFinish1, kAirFinish1, kMainSkillAir, kMainSkillAirLate, kAirFinish2},
+        {"1_3", "HandleComboType1_3", {kIdle, kGroundFinish1, kAirFinish1, kMainSkillAir, kMainSkillAirLate, kAirFinish2},
          {{1, "dash", 1}, {2, "main", 2}, {4, "dash", 3}, {5, "teleport", 4}}},
-        {"1_4", &AI::HandleComboType1_4, {kIdle, kGroundFinish1, kAirFinish1, kMainSkillAir, kMainSkillAirLate, kHeavy},
+        {"1_4", "HandleComboType1_4", {kIdle, kGroundFinish1, kAirFinish1, kMainSkillAir, kMainSkillAirLate, kHeavy},
          {{1, "dash", 1}, {2, "main", 2}, {4, "teleport", 3}, {5, "dash", 4}}},
-        {"2_1", &AI::HandleComboType2_1, {kIdle, kGroundFinish1, kHurt, kIdle, kSubSkill, kHeavy, kAirFinish2},
+        {"2_1", "HandleComboType2_1", {kIdle, kGroundFinish1, kHurt, kIdle, kSubSkill, kHeavy, kAirFinish2},
          {{1, "sub", 1}, {4, "teleport", 2}, {5, "dash", 3}, {6, "main", 4}}},
-        {"2_2", &AI::HandleComboType2_2, {kIdle, kGroundFinish2, kSubSkill, kAirFinish1, kHeavy},
+        {"2_2", "HandleComboType2_2", {kIdle, kGroundFinish2, kSubSkill, kAirFinish1, kHeavy},
          {{1, "sub", 1}, {2, "dash", 2}, {3, "teleport", 3}, {4, "main", 4}}},
-        {"2_3", &AI::HandleComboType2_3, {kIdle, kGroundFinish1, kSubSkill, kMainSkill, kMainSkillLate, kHeavy},
+        {"2_3", "HandleComboType2_3", {kIdle, kGroundFinish1, kSubSkill, kMainSkill, kMainSkillLate, kHeavy},
          {{1, "sub", 1}, {2, "main", 2}, {4, "teleport", 3}, {5, "dash", 4}}},
-        {"2_4", &AI::HandleComboType2_4, {kIdle, kGroundFinish1, kSubSkill, kMainSkill, kMainSkillLate, kAirFinish1},
+        {"2_4", "HandleComboType2_4", {kIdle, kGroundFinish1, kSubSkill, kMainSkill, kMainSkillLate, kAirFinish1},
          {{1, "sub", 1}, {2, "main", 2}, {4, "dash", 3}, {5, "teleport", 4}}},
-        {"3_1", &AI::HandleComboType3_1, {kIdle, kGroundFinish1, kHeavy, kAirFinish1},
+        {"3_1", "HandleComboType3_1", {kIdle, kGroundFinish1, kHeavy, kAirFinish1},
          {{1, "teleport", 2}, {2, "dash", 3}, {3, "main", 4}}},
-        {"3_2", &AI::HandleComboType3_2, {kIdle, kGroundFinish2, kHeavy, kMainSkillAir, kMainSkillAirLate},
+        {"3_2", "HandleComboType3_2", {kIdle, kGroundFinish2, kHeavy, kMainSkillAir, kMainSkillAirLate},
          {{1, "teleport", 2}, {2, "main", 3}, {4, "dash", 4}}},
-        {"4_1", &AI::HandleComboType4_1, {kIdle, kGroundFinish1, kMainSkill, kMainSkillLate, kHeavy},
+        {"4_1", "HandleComboType4_1", {kIdle, kGroundFinish1, kMainSkill, kMainSkillLate, kHeavy},
          {{1, "main", 2}, {3, "teleport", 3}, {4, "dash", 4}}},
-        {"4_2", &AI::HandleComboType4_2, {kIdle, kGroundFinish1, kMainSkill, kMainSkillLate, kAirFinish2},
+        {"4_2", "HandleComboType4_2", {kIdle, kGroundFinish1, kMainSkill, kMainSkillLate, kAirFinish2},
          {{1, "main", 2}, {3, "dash", 3}, {4, "teleport", 4}}},
-        {"FromFar1_1", &AI::HandleComboTypeFromFar1_1, {kSubSkillAsked, kIdle, kSubSkill, kHeavy, kAirFinish1},
+        {"FromFar1_1", "HandleComboTypeFromFar1_1", {kSubSkillAsked, kIdle, kSubSkill, kHeavy, kAirFinish1},
          {{0, "sub", 1, atStart}, {2, "teleport", 2}, {3, "dash", 3}, {4, "main", 4}}},
-        {"FromFar1_2", &AI::HandleComboTypeFromFar1_2, {kSubSkillAsked, kFalling, kSubSkillAir, kAirFinish2, kHeavy},
+        {"FromFar1_2", "HandleComboTypeFromFar1_2", {kSubSkillAsked, kFalling, kSubSkillAir, kAirFinish2, kHeavy},
          {{0, "sub", 1, atStart}, {2, "dash", 2}, {3, "teleport", 3}, {4, "main", 4}}},
-        {"FromFar1_3 on the ground", &AI::HandleComboTypeFromFar1_3,
+        {"FromFar1_3 on the ground", "HandleComboTypeFromFar1_3",
          {kSubSkillAsked, kSubSkill, kMainSkillAirLate, kMainSkill, kMainSkillLate, kHeavy},
          {{0, "sub", 1, atStart}, {1, "main", 2}, {4, "teleport", 3}, {5, "dash", 4}}},
-        {"FromFar1_3 in a jump", &AI::HandleComboTypeFromFar1_3,
+        {"FromFar1_3 in a jump", "HandleComboTypeFromFar1_3",
          {kJumpLow, kJumpHighSubSkillAsked, kSubSkillAir, kMainSkillLate, kMainSkillAir, kMainSkillAirLate, kHeavy},
          {{1, "sub", 1}, {2, "main", 2}, {5, "teleport", 3}, {6, "dash", 4}}},
-        {"FromFar1_4 on the ground", &AI::HandleComboTypeFromFar1_4,
+        {"FromFar1_4 on the ground", "HandleComboTypeFromFar1_4",
          {kSubSkillAsked, kSubSkill, kMainSkill, kMainSkillLate, kAirFinish1},
          {{0, "sub", 1, atStart}, {1, "main", 2}, {3, "dash", 3}, {4, "teleport", 4}}},
-        {"FromFar1_4 in a jump", &AI::HandleComboTypeFromFar1_4,
+        {"FromFar1_4 in a jump", "HandleComboTypeFromFar1_4",
          {kJumpLow, kJumpHighSubSkillAsked, kSubSkillAir, kMainSkillLate, kMainSkillAirLate, kAirFinish2},
          {{1, "sub", 1}, {2, "main", 2}, {4, "dash", 3}, {5, "teleport", 4}}},
-        {"FromFar2_1", &AI::HandleComboTypeFromFar2_1, {kIdle, kHeavy, kAirFinish1},
+        {"FromFar2_1", "HandleComboTypeFromFar2_1", {kIdle, kHeavy, kAirFinish1},
          {{0, "teleport", 2, atStart}, {1, "dash", 3}, {2, "main", 4}}},
-        {"FromFar2_2", &AI::HandleComboTypeFromFar2_2, {kIdle, kHeavy, kMainSkillAir, kMainSkillAirLate},
+        {"FromFar2_2", "HandleComboTypeFromFar2_2", {kIdle, kHeavy, kMainSkillAir, kMainSkillAirLate},
          {{0, "teleport", 2, atStart}, {1, "main", 3}, {3, "dash", 4}}},
-        {"FromFar3_1", &AI::HandleComboTypeFromFar3_1, {kIdle, kAirFinish1, kHeavy},
+        {"FromFar3_1", "HandleComboTypeFromFar3_1", {kIdle, kAirFinish1, kHeavy},
          {{0, "dash", 2, atStart}, {1, "teleport", 3}, {2, "main", 4}}},
-        {"FromFar3_2", &AI::HandleComboTypeFromFar3_2, {kIdle, kAirFinish2, kMainSkillAir, kMainSkillAirLate},
+        {"FromFar3_2", "HandleComboTypeFromFar3_2", {kIdle, kAirFinish2, kMainSkillAir, kMainSkillAirLate},
          {{0, "dash", 2, atStart}, {1, "main", 3}, {3, "teleport", 4}}},
     };
     for (const Script& s : scripts)
         for (Level level : {Level::Easy, Level::Normal, Level::Hard, Level::VeryHard}) {
-            SCOPED_TRACE(std::string(s.name) + " on level " + std::to_string(static_cast<int>(level)));
+            SCOPED_TRACE(std::string(s.label) + " on level " + std::to_string(static_cast<int>(level)));
             EXPECT_EQ(Run(s, level), Expected(s.cues, level));
             EXPECT_FALSE(ai->IsRunning(handle)) << "over after its last cue";
             const bool isStageOneEmpty = s.cues.front().stage > 1;
@@ -195,19 +197,19 @@ TEST_F(ComboScriptTest, EachScriptCuesItsStagesAtTheirMomentsAsFarAsTheLevelGoes
 // A guarded cue whose permission the attack has spent gives nothing; the forced teleport of
 // the scripts from afar is given all the same.
 TEST_F(ComboScriptTest, ASpentPermissionSilencesItsCueButNotAForcedTeleport) {
-    const Script dash{"1_1", &AI::HandleComboType1_1, {kIdle, kGroundFinish1, kAirFinish1, kSubSkillAsked, kIdle}, {}};
+    const Script dash{"1_1", "HandleComboType1_1", {kIdle, kGroundFinish1, kAirFinish1, kSubSkillAsked, kIdle}, {}};
     EXPECT_EQ(Run(dash, Level::VeryHard, [this] { ai->onceTimeFlyFast1 = false; }),
               (std::vector<std::string>{Describe(2, "dash", When::FirstFrame), Describe(2, "teleport", When::FirstFrame),
                                         Describe(3, "sub", When::FirstFrame), Describe(4, "main", When::HalfSecondLater)}));
 
-    const Script guarded{"3_1", &AI::HandleComboType3_1, {kIdle, kGroundFinish1, kHeavy, kAirFinish1}, {}};
+    const Script guarded{"3_1", "HandleComboType3_1", {kIdle, kGroundFinish1, kHeavy, kAirFinish1}, {}};
     EXPECT_EQ(Run(guarded, Level::Normal, [this] { ai->onceTimeTeleport = false; }), std::vector<std::string>{});
 
-    const Script forcedAtOnce{"FromFar2_1", &AI::HandleComboTypeFromFar2_1, {kIdle}, {}};
+    const Script forcedAtOnce{"FromFar2_1", "HandleComboTypeFromFar2_1", {kIdle}, {}};
     EXPECT_EQ(Run(forcedAtOnce, Level::Normal, [this] { ai->onceTimeTeleport = false; }),
               std::vector<std::string>{Describe(0, "teleport", When::AtStart)});
 
-    const Script forcedLater{"FromFar3_1", &AI::HandleComboTypeFromFar3_1, {kIdle, kAirFinish1}, {}};
+    const Script forcedLater{"FromFar3_1", "HandleComboTypeFromFar3_1", {kIdle, kAirFinish1}, {}};
     EXPECT_EQ(Run(forcedLater, Level::Hard, [this] { ai->onceTimeTeleport = false; }),
               (std::vector<std::string>{Describe(0, "dash", When::AtStart), Describe(1, "teleport", When::FirstFrame)}));
 }
