@@ -207,6 +207,7 @@ void AI::StartComboScript() {
     int& next = countRandomTypeAttack[static_cast<std::size_t>(randomTypeAttack)];
     const ComboScript& script = tuning.scripts[static_cast<std::size_t>(rotation[static_cast<std::size_t>(next)])];
     next = (next + 1) % static_cast<int>(rotation.size());
+    comboScript = &script;
     c = StartTask(HandleComboScript(script));
 }
 

@@ -70,7 +70,8 @@ public:
     bool onceTimeTeleport = false;
     bool onceTimeForTypeAttackFrom2 = true;  // armed: the attack's script is still to start
     std::vector<int> countRandomTypeAttack;  // per attack type, its next script in rotation
-    engine::TaskHandle c;  // the combo script started last
+    engine::TaskHandle c;  // the combo script started last ...
+    const ComboScript* comboScript = nullptr;  // ... and which one it is
 
     void OnFirstFrame() override;
     void OnFrame() override;
