@@ -5,39 +5,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/ai/OpponentTuning.h"
 #include "game/fighter/Player.h"
 
 #include <cmath>
 
 namespace game {
-namespace {
-
-// How long standing and each walk last before the next choice; every level alike.
-constexpr float kMinDuration = 0.5f;
-constexpr float kMaxDuration = 1.5f;
-// The one decision of a stand or a walk comes this far into it; a stand attacks from here on.
-constexpr float kDecisionAt = 0.1f;
-constexpr float kAttackFrom = 0.2f;
-// Distances along the fight line.
-constexpr float kCloseAttackReach = 3.5f;  // at most this close, a stand attacks; from here on it may charge
-constexpr float kFarAttackFrom = 5.5f;     // at least this far, a stand may attack from afar
-constexpr float kTooClose = 1.5f;          // a walk in ends here; a stand this close always backs off
-constexpr float kFarAway = 7.0f;           // beyond this a stand always walks in
-// Charging starts when a gauge is this low and stops when every gauge has this much.
-constexpr float kChargeBelow = 25.0f;
-constexpr float kChargeUntil = 50.0f;
-// A jump this far through may turn into an attack from afar.
-constexpr float kJumpAttackFrom = 0.2f;
-// How often an attack looks whether its fighter is free again.
-constexpr float kEndTestEvery = 0.1f;
-
-}  // namespace
 
 void AI::OnFirstFrame() {
     player = gameObject().GetComponent<Player>();
     myTransform = &transform();
     animator = gameObject().GetComponent<engine::Animator>();
-    // The fighter's set-up, which enabled this component, has already linked its opponent.
+    // The fighter's set-up, which enabled this component, has already linked its opponent
+    // from the match's two fighters.
     enemy = player ? player->enemyScript : nullptr;
     enemyTransform = enemy ? &enemy->transform() : nullptr;
     if (!player || !enemy || !animator)
@@ -47,6 +27,7 @@ void AI::OnFirstFrame() {
     maxTimeMoveForward = DrawDuration();
     maxTimeMoveBack = DrawDuration();
     attackStatus = AttackStatus::End;
+    countRandomTypeAttack.assign(Tuning().attackTypes.size(), 0);
     if (level != Level::Disable) maxCountFromFar = 5 - static_cast<int>(level);
 }
 
@@ -57,32 +38,33 @@ void AI::OnFrame() {
 
     switch (status) {
         case Status::Idle: HandleIdle(); break;
-        case Status::MoveForward: HandleMoveForward(); break;
-        case Status::MoveBack: HandleMoveBack(); break;
+        case Status::MoveForward: HandleWalk(true); break;
+        case Status::MoveBack: HandleWalk(false); break;
         case Status::Attack: HandleAttack(); break;
         case Status::Defense: HandleDefense(); break;
         case Status::Jumping: break;  // never entered
     }
 }
 
-// Standing: at 0.1 s one choice (charge, hop, or nothing); from 0.2 s an attack when the
+// Standing: early on one choice (charge, hop, or nothing); a little later an attack when the
 // fighter is back in guard and the distance is right; at the end of the period a walk.
 // Each step sees what the steps before it did in the same frame.
 void AI::HandleIdle() {
+    const OpponentTuning& tuning = Tuning();
     if (time > maxTimeIdle) {
         time = 0.0f;
         maxTimeIdle = DrawDuration();
-        const float threshold = TossCoin() ? kTooClose : kFarAway;
+        const float threshold = TossCoin() ? tuning.tooClose : tuning.farAway;
         status = distance > threshold ? Status::MoveForward : Status::MoveBack;
         return;
     }
-    if (time < kDecisionAt) {
+    if (time < tuning.decisionAt) {
         ReleaseWalk();
         ReleaseJump();
         onceTime1 = true;
     } else if (onceTime1) {
-        if (distance >= kCloseAttackReach) {
-            if (IsAnyEnergyAtMost(kChargeBelow)) {
+        if (distance >= tuning.closeAttackReach) {
+            if (IsAnyEnergyAtMost(tuning.chargeAtOrBelow)) {
                 PressEnergy();
                 time = 0.0f;
                 maxTimeIdle = DrawDuration();
@@ -99,14 +81,15 @@ void AI::HandleIdle() {
     }
 
     const std::string& state = animator->currentStateName();
-    if (time >= kAttackFrom && state == "Idle" && attackStatus == AttackStatus::End) {
-        if (distance <= kCloseAttackReach) {
+    if (time >= tuning.attackFrom && state == "Idle" && attackStatus == AttackStatus::End) {
+        if (distance <= tuning.closeAttackReach) {
             StartAttack(DistanceAttack::Close);
             onceTimeHandleAttackFromFar = true;
         }
-        if (distance >= kFarAttackFrom) HandleAttackFromFar();
+        if (distance >= tuning.farAttackFrom) HandleAttackFromFar();
     }
-    if (state == "Jump_Full" && animator->normalisedTime() >= kJumpAttackFrom && attackStatus == AttackStatus::End)
+    if (state == "Jump_Full" && animator->normalisedTime() >= tuning.jumpAttackFrom &&
+        attackStatus == AttackStatus::End)
         HandleAttackFromFar();
 }
 
@@ -130,60 +113,39 @@ void AI::StartAttack(DistanceAttack kind) {
     maxTimeIdle = DrawDuration();
 }
 
-// Walking in: for 0.1 s the forward control is held; then perhaps a hop; the walk ends at
-// its period or as soon as it comes too close.
-void AI::HandleMoveForward() {
-    if (time > maxTimeMoveForward) {
+// Walking in or backing off: until the decision the walk's control is held; then perhaps a hop; the
+// walk ends at its period, and a walk in also as soon as it comes too close. The control stays
+// held until the next stand lets it go.
+void AI::HandleWalk(bool isTowardOpponent) {
+    const OpponentTuning& tuning = Tuning();
+    float& maxTime = isTowardOpponent ? maxTimeMoveForward : maxTimeMoveBack;
+    if (time > maxTime) {
         time = 0.0f;
-        maxTimeMoveForward = DrawDuration();
+        maxTime = DrawDuration();
         status = Status::Idle;
         return;
     }
-    if (time < kDecisionAt) {
+    if (time < tuning.decisionAt) {
         ReleaseJump();
-        PressForward();
+        PressWalk(isTowardOpponent);
         onceTime1 = true;
     } else if (onceTime1) {
         if (TossCoin()) {
             PressJump();
             time = 0.0f;
-            maxTimeMoveForward = DrawDuration();
+            maxTime = DrawDuration();
             status = Status::Idle;
         }
         onceTime1 = false;
     }
     // Also after a hop just switched to standing: the stand then starts with this much time.
-    if (distance <= kTooClose) time = maxTimeMoveForward;
+    if (isTowardOpponent && distance <= tuning.tooClose) time = maxTime;
 }
 
-// Backing off, as walking in but away, and however close it gets. The back control stays
-// held until the next stand lets it go.
-void AI::HandleMoveBack() {
-    if (time > maxTimeMoveBack) {
-        time = 0.0f;
-        maxTimeMoveBack = DrawDuration();
-        status = Status::Idle;
-        return;
-    }
-    if (time < kDecisionAt) {
-        ReleaseJump();
-        PressBack();
-        onceTime1 = true;
-    } else if (onceTime1) {
-        if (TossCoin()) {
-            PressJump();
-            time = 0.0f;
-            maxTimeMoveBack = DrawDuration();
-            status = Status::Idle;
-        }
-        onceTime1 = false;
-    }
-}
-
-// Charging holds the energy control until the opponent comes close or every gauge is half
-// full. `time` runs on, so the next stand usually walks at once.
+// Charging holds the energy control until the opponent comes close or every gauge has enough. `time` runs on, so the next stand usually walks at once.
 void AI::HandleDefense() {
-    if (distance < kCloseAttackReach || AreAllEnergiesAtLeast(kChargeUntil)) {
+    const OpponentTuning& tuning = Tuning();
+    if (distance < tuning.closeAttackReach || AreAllEnergiesAtLeast(tuning.chargeUntil)) {
         ReleaseEnergy();
         status = Status::Idle;
     }
@@ -203,11 +165,14 @@ void AI::HandleAttackStart() {
     time2 = 0.0f;
     onceTimeForTypeAttackFrom2 = true;
     engine::Random& random = engine::Random::Shared();
-    randomTypeAttack = distanceAttack == DistanceAttack::Close ? random.Range(0, 4) : random.Range(4, kAttackTypes);
+    const int closeTypes = Tuning().closeAttackTypes;
+    const bool isClose = distanceAttack == DistanceAttack::Close;
+    randomTypeAttack = isClose ? random.Range(0, closeTypes)
+                               : random.Range(closeTypes, static_cast<int>(Tuning().attackTypes.size()));
     onceTimeFlyFast1 = true;
     onceTimeFlyFast2 = true;
     onceTimeTeleport = true;
-    if (randomTypeAttack <= 3) {
+    if (isClose) {
         (typeComboGround == 0 ? player->isCombo1Ground : player->isCombo2Ground) = true;
         typeComboGround = 1 - typeComboGround;
     }
@@ -227,7 +192,7 @@ void AI::HandleAttackPlaying() {
         onceTimeForTypeAttackFrom2 = false;
     }
     time2 += engine::Time::Delta();
-    if (time2 > kEndTestEvery) {
+    if (time2 > Tuning().endTestEvery) {
         if (IsAttackOver()) attackStatus = AttackStatus::End;
         time2 = 0.0f;
     }
@@ -237,10 +202,13 @@ void AI::HandleAttackPlaying() {
 // rotation.
 void AI::StartComboScript() {
     StopTask(c);
-    int& variant = countRandomTypeAttack[static_cast<std::size_t>(randomTypeAttack)];
-    const ComboScript script = ScriptOf(randomTypeAttack, variant);
-    variant = (variant + 1) % VariantCount(randomTypeAttack);
-    c = StartTask((this->*script)());
+    const OpponentTuning& tuning = Tuning();
+    const std::vector<int>& rotation = tuning.attackTypes[static_cast<std::size_t>(randomTypeAttack)];
+    int& next = countRandomTypeAttack[static_cast<std::size_t>(randomTypeAttack)];
+    const ComboScript& script = tuning.scripts[static_cast<std::size_t>(rotation[static_cast<std::size_t>(next)])];
+    next = (next + 1) % static_cast<int>(rotation.size());
+    comboScript = &script;
+    c = StartTask(HandleComboScript(script));
 }
 
 // Free again: back in guard on the ground, and doing nothing else.
@@ -259,24 +227,14 @@ void AI::HandleAttackEnd() {
     }
 }
 
-// The forward control is the one toward the opponent: D when facing +z.
-void AI::PressForward() {
-    if (player->mainDirection == 1) {
+// Toward the opponent is D when the fighter faces +z; the other walk control is let go.
+void AI::PressWalk(bool isTowardOpponent) {
+    if ((player->mainDirection == 1) == isTowardOpponent) {
         player->OnPointerDownMoveForward();
         player->OnPointerUpMoveBack();
     } else {
         player->OnPointerDownMoveBack();
         player->OnPointerUpMoveForward();
-    }
-}
-
-void AI::PressBack() {
-    if (player->mainDirection == 1) {
-        player->OnPointerDownMoveBack();
-        player->OnPointerUpMoveForward();
-    } else {
-        player->OnPointerDownMoveForward();
-        player->OnPointerUpMoveBack();
     }
 }
 
@@ -290,7 +248,11 @@ void AI::ReleaseEnergy() { player->OnPointerUpEnergy(); }
 void AI::PressJump() { player->ButtonJump(); }
 void AI::ReleaseJump() { player->isPressW = false; }
 
-float AI::DrawDuration() { return engine::Random::Shared().Range(kMinDuration, kMaxDuration); }
+const OpponentTuning& AI::Tuning() { return OpponentTuningContent().Get(); }
+
+float AI::DrawDuration() {
+    return engine::Random::Shared().Range(Tuning().minStandSeconds, Tuning().maxStandSeconds);
+}
 bool AI::TossCoin() { return engine::Random::Shared().Range(0, 2) == 0; }
 
 bool AI::IsAnyEnergyAtMost(float value) const {

@@ -3,9 +3,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 
-#include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Animator;
@@ -15,15 +15,17 @@ class Transform;
 namespace game {
 
 class Player;
+struct ComboScript;
+struct OpponentTuning;
 
 // The computer opponent. It sits beside every fighter's Player and is enabled only on the
 // computer's fighter; while enabled it drives the fighter through the same request and hold
 // flags that the person's controls set, never the fighter's body or animation.
 //
 // Each frame it runs one state of a small machine (stand, walk in, back off, charge, attack).
-// An attack presses a ground combo when close, then starts one of twenty combo scripts
-// (AIComboScripts.cpp): frame tasks that watch the fighter's animation and cue the dash, the
-// teleport and the two skills at their moments. The level decides whether the machine runs
+// An attack presses a ground combo when close, then starts one of the combo scripts of
+// assets/ai/opponent.json (AIComboScripts.cpp): frame tasks that watch the fighter's
+// animation and cue the dash, the teleport and the two skills at their moments. The level decides whether the machine runs
 // at all, how often an attack comes from a distance, and how far each script goes.
 //
 // Set-up order: the templates carry this component disabled, and only the fighter's own
@@ -36,9 +38,6 @@ public:
     enum class AttackStatus : std::int32_t { Start = 0, Playing = 1, End = 2 };
     enum class DistanceAttack : std::int32_t { Close = 0, Far = 1 };
     enum class Level : std::int32_t { Disable = 0, Easy = 1, Normal = 2, Hard = 3, VeryHard = 4 };
-
-    // Attack types: 0 to 3 are close attacks, 4 to 6 attacks from afar.
-    static constexpr int kAttackTypes = 7;
 
     // ---- Links, set before the first frame ----
     Player* player = nullptr;  // the fighter this drives, on the same object
@@ -58,56 +57,33 @@ public:
     AttackStatus attackStatus = AttackStatus::End;
     int maxCountFromFar = 0;  // close attacks at least between two attacks from afar
     float distance = 0.0f;    // between the fighters along the fight line
-    bool onceTime1 = false;   // armed: the one decision 0.1 s into standing or walking is due
+    bool onceTime1 = false;   // armed: the one early decision of a stand or a walk is due
     float time2 = 0.0f;       // poll timer of the end-of-attack test
     int typeComboGround = 0;  // 0: the next close attack opens with ground combo 1, 1: combo 2
     int typeComboAir = 0;     // 0: the next air press is air combo 1, 1: combo 2
     bool onceTimeHandleAttackFromFar = false;  // armed: one step of countFromFar is due
     int countFromFar = 10;  // starts high, so the first approach from afar always attacks
-    int randomTypeAttack = 0;
+    int randomTypeAttack = 0;  // close types first, then those from afar (assets/ai/opponent.json)
     bool onceTimeFlyFast1 = false;  // one-shot permissions of the current attack's cues
     bool onceTimeFlyFast2 = false;
     bool onceTimeComboAir = false;  // a dash was cued: press the air combo once it flies
     bool onceTimeTeleport = false;
     bool onceTimeForTypeAttackFrom2 = true;  // armed: the attack's script is still to start
-    std::array<int, kAttackTypes> countRandomTypeAttack{};  // per type, the next script variant
-    engine::TaskHandle c;  // the combo script started last
+    std::vector<int> countRandomTypeAttack;  // per attack type, its next script in rotation
+    engine::TaskHandle c;  // the combo script started last ...
+    const ComboScript* comboScript = nullptr;  // ... and which one it is
 
     void OnFirstFrame() override;
     void OnFrame() override;
 
-    // The twenty combo scripts, each returned unstarted (AIComboScripts.cpp).
-    engine::Task HandleComboType1_1();
-    engine::Task HandleComboType1_2();
-    engine::Task HandleComboType1_3();
-    engine::Task HandleComboType1_4();
-    engine::Task HandleComboType2_1();
-    engine::Task HandleComboType2_2();
-    engine::Task HandleComboType2_3();
-    engine::Task HandleComboType2_4();
-    engine::Task HandleComboType3_1();
-    engine::Task HandleComboType3_2();
-    engine::Task HandleComboType4_1();
-    engine::Task HandleComboType4_2();
-    engine::Task HandleComboTypeFromFar1_1();
-    engine::Task HandleComboTypeFromFar1_2();
-    engine::Task HandleComboTypeFromFar1_3();
-    engine::Task HandleComboTypeFromFar1_4();
-    engine::Task HandleComboTypeFromFar2_1();
-    engine::Task HandleComboTypeFromFar2_2();
-    engine::Task HandleComboTypeFromFar3_1();
-    engine::Task HandleComboTypeFromFar3_2();
-
-    // The script an attack of `type` starts when its rotation counter stands at `variant`.
-    using ComboScript = engine::Task (AI::*)();
-    static ComboScript ScriptOf(int type, int variant);
-    static int VariantCount(int type);
+    // A combo script of the tuning, returned unstarted, bound to this AI (AIComboScripts.cpp).
+    // Only the loop starts them, one per attack.
+    engine::Task HandleComboScript(const ComboScript& script);
 
 private:
     // The states of the loop (AI.cpp).
     void HandleIdle();
-    void HandleMoveForward();
-    void HandleMoveBack();
+    void HandleWalk(bool isTowardOpponent);
     void HandleDefense();
     void HandleAttack();
     void HandleAttackStart();
@@ -119,14 +95,14 @@ private:
     bool IsAttackOver() const;
 
     // The fighter's controls, pressed and let go as a person's buttons are.
-    void PressForward();
-    void PressBack();
+    void PressWalk(bool isTowardOpponent);
     void PressEnergy();
     void ReleaseEnergy();
     void PressJump();
     void ReleaseJump();
     void ReleaseWalk();
 
+    static const OpponentTuning& Tuning();
     static float DrawDuration();
     static bool TossCoin();  // true on 0
     bool IsAnyEnergyAtMost(float value) const;
@@ -141,7 +117,7 @@ private:
     engine::Task WaitForProgressAbove(float progress);
     engine::Task WaitForGround();
     engine::Task WaitForSubSkillToClear();
-    engine::Task FollowSubSkill();
+    engine::Task FollowSubSkillIntoPlay();
     void CueFlyFast(bool& permission);
     void CueTeleport();
     void CueForcedTeleport();

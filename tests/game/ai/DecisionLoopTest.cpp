@@ -1,5 +1,7 @@
 #include "AIFixture.h"
 
+#include "game/ai/OpponentTuning.h"
+
 #include <string>
 
 using game::AI;
@@ -290,5 +292,29 @@ TEST_F(DecisionLoopTest, AnAttackEndsOnlyOnceTheFighterIsIdleOnTheGround) {
         EXPECT_LE(frames, 14) << "the end is looked for every 0.1 s";
         Frame();
         EXPECT_NE(ai->status, Status::Attack) << "the end frame chooses what comes next";
+    }
+}
+
+// Close attacks draw close types and attacks from afar far ones; each type starts its scripts
+// in its own rotation, whatever the other types drew in between.
+TEST_F(DecisionLoopTest, EachAttackTypeStartsItsScriptsInItsOwnRotation) {
+    const game::OpponentTuning& tuning = game::OpponentTuningContent().Get();
+    Start(Level::VeryHard);  // a far attack may follow every close one
+    std::vector<std::vector<std::string>> started(tuning.attackTypes.size());
+    for (int attack = 0; attack < 60; ++attack) {
+        const bool isClose = attack % 2 == 1;
+        Apart(isClose ? 2.0f : 6.0f);
+        ASSERT_TRUE(RunUntil([this] { return ai->status == Status::Attack && ai->comboScript && ai->IsRunning(ai->c); }));
+        EXPECT_EQ(ai->randomTypeAttack < tuning.closeAttackTypes, isClose) << "attack " << attack;
+        started[static_cast<std::size_t>(ai->randomTypeAttack)].push_back(ai->comboScript->name);
+        ai->comboScript = nullptr;
+        FinishAttack();
+    }
+    for (std::size_t type = 0; type < started.size(); ++type) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        const std::vector<int>& rotation = tuning.attackTypes[type];
+        ASSERT_GT(started[type].size(), rotation.size()) << "each type comes round more than once";
+        for (std::size_t k = 0; k < started[type].size(); ++k)
+            EXPECT_EQ(started[type][k], tuning.scripts[static_cast<std::size_t>(rotation[k % rotation.size()])].name);
     }
 }
