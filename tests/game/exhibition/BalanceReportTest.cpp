@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -61,13 +60,17 @@ std::vector<std::string> Fields(const std::string& text, const std::string& labe
     for (std::string line; std::getline(lines, line);) {
         const std::size_t start = line.find_first_not_of(' ');
         if (start == std::string::npos || line.compare(start, label.size(), label) != 0) continue;
-        const std::string rest = line.substr(start + label.size());
+        const std::string rest = line.substr(start + label.size()) + "  ";
         std::vector<std::string> fields;
-        const std::regex gap("\\s{2,}");
-        for (std::sregex_token_iterator it(rest.begin(), rest.end(), gap, -1), end; it != end; ++it) {
-            std::string field = *it;
-            field.erase(0, field.find_first_not_of(' '));
+        std::string field;
+        for (std::size_t i = 0; i < rest.size(); ++i) {
+            const bool gap = rest[i] == ' ' && i + 1 < rest.size() && rest[i + 1] == ' ';
+            if (!gap) {
+                if (!(field.empty() && rest[i] == ' ')) field += rest[i];
+                continue;
+            }
             if (!field.empty()) fields.push_back(field);
+            field.clear();
         }
         return fields;
     }
