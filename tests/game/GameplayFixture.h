@@ -28,7 +28,9 @@ class GameplayFixture : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 120.0;
 
-    GameplayFixture() {
+    // On an in-memory store unless given one (a file's, to look at what reaches the disk).
+    explicit GameplayFixture(std::unique_ptr<engine::PreferenceStore> given = engine::PreferenceStore::InMemory())
+        : store(std::move(given)) {
         engine::PreferenceStore::SetCurrent(store.get());
         engine::Screen::SetSize({1920, 1080});
         input.SetWindowSize(1920, 1080);
@@ -97,7 +99,7 @@ protected:
     }
 
     // Declared first, so the store outlives the engine and the systems it calls.
-    std::unique_ptr<engine::PreferenceStore> store = engine::PreferenceStore::InMemory();
+    std::unique_ptr<engine::PreferenceStore> store;
     engine::Input input;
     engine::UISystem ui;
     engine::Animation animation;

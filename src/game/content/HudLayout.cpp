@@ -62,9 +62,10 @@ OnScreenControlsLayout ReadControls(const engine::DataNode& node) {
 }
 
 HudSideLayout ReadSide(const engine::DataNode& node) {
-    node.AllowOnly({"portrait", "combatPower", "hpBar", "name", "pips", "hitCounter"});
+    node.AllowOnly({"portrait", "combatPower", "hpBar", "name", "level", "pips", "hitCounter"});
     return {ReadHudRect(node["portrait"]), ReadHudRect(node["combatPower"]), ReadHudRect(node["hpBar"]),
-            ReadHudRect(node["name"]),     ReadHudRect(node["pips"]),        ReadHudRect(node["hitCounter"])};
+            ReadHudRect(node["name"]),     ReadHudRect(node["level"]),       ReadHudRect(node["pips"]),
+            ReadHudRect(node["hitCounter"])};
 }
 
 HudLayout ReadHudLayoutFile() { return ReadHudLayout(engine::DataNode::ReadFile(AssetPath("match/hud_layout.json"))); }

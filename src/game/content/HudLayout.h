@@ -34,6 +34,7 @@ struct HudSideLayout {
     HudRect combatPower;
     HudRect hpBar;  // the frame; the bars inside are scaled to fill it
     HudRect name;
+    HudRect level;  // the fighter's level chip, under its name
     HudRect pips;
     HudRect hitCounter;
 };

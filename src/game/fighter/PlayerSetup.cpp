@@ -33,6 +33,17 @@ engine::Transform* NamedChild(const engine::Transform& parent, std::string_view 
     return child;
 }
 
+// The stored level a fighter shows: the person's character's, or the record's of a campaign
+// or league opponent; a training opponent has none.
+std::optional<int> StoredLevel(Player::Type type, int idCharacter) {
+    const HandleDatabase* database = HandleDatabase::Instance;
+    if (!database) return std::nullopt;
+    if (type == Player::Type::Player) return database->ReturnLevel(idCharacter);
+    const std::optional<EnemyRecord> record = CurrentEnemyRecord();
+    if (!record) return std::nullopt;
+    return database->ReturnLevelEnemy(record->name, record->idEnemy);
+}
+
 engine::GameObject* ChildAt(const engine::Transform* parent, int index) {
     if (!parent || index >= parent->childCount()) return nullptr;
     return &parent->GetChild(index)->gameObject();
@@ -169,6 +180,11 @@ void Player::ShowOnHud() {
         avatar->texture = match.listRenderTextureAvatar[idCharacter].get();
     if (engine::Text* nameText = isPerson ? match.nameTextPlayer : match.nameTextEnemy)
         nameText->SetText("CHARACTER #" + std::to_string(idCharacter + 1));
+    if (engine::Text* levelText = isPerson ? match.levelTextPlayer : match.levelTextEnemy) {
+        const std::optional<int> level = StoredLevel(type, idCharacter);
+        levelText->transform().parent()->gameObject().SetActive(level.has_value());
+        if (level) levelText->SetText("LV." + std::to_string(*level + 1));
+    }
 }
 
 void Player::SetDerivedStats() {

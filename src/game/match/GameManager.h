@@ -108,11 +108,13 @@ public:
     engine::RectTransform* hpBarPlayer = nullptr;  // its parent's child 0 is the lost-HP bar
     engine::RawImage* avatarPlayer = nullptr;
     engine::Text* nameTextPlayer = nullptr;
+    engine::Text* levelTextPlayer = nullptr;  // on a chip that is hidden when there is no level to show
     engine::GameObject* countComboPlayer = nullptr;  // child 1 holds the count text
     engine::Text* cpTextEnemy = nullptr;
     engine::RectTransform* hpBarEnemy = nullptr;
     engine::RawImage* avatarEnemy = nullptr;
     engine::Text* nameTextEnemy = nullptr;
+    engine::Text* levelTextEnemy = nullptr;
     engine::GameObject* countComboEnemy = nullptr;
 
     // Round-win pips: child k holds a mark (its first child) shown once the side has won

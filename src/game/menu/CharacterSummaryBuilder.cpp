@@ -6,6 +6,8 @@
 #include "game/menu/MenuBuilders.h"
 #include "game/menu/MenuStyle.h"
 
+#include <functional>
+
 #include <string>
 
 namespace game::menu_pages {
@@ -85,64 +87,19 @@ void StatRows(GameObject& card, MainMenu& menu) {
     }
 }
 
-// A padlock drawn from a ring and a body.
-void Padlock(GameObject& parent) {
-    const glm::vec4 steel{0.55f, 0.58f, 0.66f, 1.0f};
-    GameObject& shackle = hud::Node(parent, "Shackle", {0.5f, 0.5f}, {0.0f, 12.0f}, {36.0f, 40.0f});
-    hud::PaintRing(shackle, steel, 7.0f).raycastTarget = false;
-    GameObject& body = hud::Node(parent, "Body", {0.5f, 0.5f}, {0.0f, -10.0f}, {48.0f, 36.0f});
-    hud::Paint(body, steel, steel * glm::vec4(0.6f, 0.6f, 0.6f, 1.0f), 7.0f).raycastTarget = false;
-}
-
-void SlotRow(GameObject& card, const std::string& name, const char* title, float y, std::array<SlotView, 4>& row) {
-    static const char* const kSlotStats[] = {"HP", "DEF", "ATK", "SKL"};  // slots 0 to 3
+// A row of four slot buttons; pressing one opens what its slot offers.
+void SlotRow(GameObject& card, const std::string& name, const char* title, float y, std::array<SlotView, 4>& row,
+             std::function<void(int)> press) {
     Caption(card, name + "Title", {0.0f, 1.0f}, {20.0f, y - 34.0f}, {150.0f, 34.0f}, title, 24.0f, kMuted,
             engine::HorizontalAlign::Left)
         .gameObject()
         .GetComponent<engine::RectTransform>()
         ->pivot = {0.0f, 0.5f};
-    for (int slot = 0; slot < 4; ++slot) {
-        GameObject& node = hud::Node(card, name + std::to_string(slot), {0.0f, 1.0f},
-                                     {196.0f + 112.0f * static_cast<float>(slot), y - 34.0f}, {kSlotSize, kSlotSize});
-        SlotView& view = row[static_cast<std::size_t>(slot)];
-        view.button = &node;
-        GameObject& open = hud::Fill(node, "Open");
-        hud::Paint(open, {0.3f, 0.36f, 0.5f, 1.0f}, {0.12f, 0.14f, 0.22f, 1.0f}, 18.0f).raycastTarget = false;
-        hud::Paint(hud::Fill(open, "Inner", 4.0f), {0.06f, 0.08f, 0.14f, 1.0f}, {0.1f, 0.12f, 0.2f, 1.0f}, 14.0f)
-            .raycastTarget = false;
-        Caption(open, "Stat", {0.5f, 0.5f}, {0.0f, 0.0f}, {kSlotSize, 40.0f}, kSlotStats[slot], 26.0f,
-                {0.45f, 0.5f, 0.65f, 1.0f});
-        view.open = &open;
-        GameObject& lock = hud::Fill(node, "Lock");
-        hud::Paint(lock, {0.1f, 0.1f, 0.14f, 1.0f}, {0.04f, 0.04f, 0.06f, 1.0f}, 18.0f).raycastTarget = false;
-        Padlock(lock);
-        view.lock = &lock;
-        GameObject& badge = hud::Fill(node, "Badge");
-        view.rankFrame = &hud::Paint(badge, kGold, kGold, 18.0f);
-        view.rankFrame->raycastTarget = false;
-        Caption(badge, "Stat", {0.5f, 0.5f}, {0.0f, 12.0f}, {kSlotSize, 40.0f}, kSlotStats[slot], 30.0f, kWhite);
-        view.levelText = &Caption(badge, "Level", {0.5f, 0.0f}, {0.0f, 18.0f}, {kSlotSize, 28.0f}, "LV. 1", 20.0f, kWhite);
-        view.badge = &badge;
-        badge.SetActive(false);
-    }
-}
-
-// The item frames by rank, from plain bronze to ruby.
-std::vector<engine::Sprite> RankFrames() {
-    const glm::vec4 ranks[][2] = {{{0.85f, 0.55f, 0.3f, 1.0f}, {0.45f, 0.25f, 0.1f, 1.0f}},
-                                  {{0.85f, 0.88f, 0.95f, 1.0f}, {0.4f, 0.45f, 0.55f, 1.0f}},
-                                  {{1.0f, 0.85f, 0.3f, 1.0f}, {0.7f, 0.45f, 0.05f, 1.0f}},
-                                  {{0.75f, 0.5f, 1.0f, 1.0f}, {0.35f, 0.15f, 0.6f, 1.0f}},
-                                  {{1.0f, 0.35f, 0.4f, 1.0f}, {0.55f, 0.05f, 0.12f, 1.0f}}};
-    std::vector<engine::Sprite> frames;
-    for (const auto& rank : ranks) {
-        engine::Sprite sprite;
-        sprite.shape = engine::SpriteShape::RoundedRectangle;
-        sprite.cornerRadius = 18.0f;
-        sprite.gradient = engine::ShapeGradient{rank[0], rank[1], true};
-        frames.push_back(sprite);
-    }
-    return frames;
+    for (int slot = 0; slot < 4; ++slot)
+        row[static_cast<std::size_t>(slot)] =
+            BuildSlotView(card, name + std::to_string(slot), {0.0f, 1.0f},
+                          {196.0f + 112.0f * static_cast<float>(slot), y - 34.0f}, kSlotSize, slot,
+                          [press, slot] { press(slot); });
 }
 
 }  // namespace
@@ -153,9 +110,9 @@ void BuildCharacterSummary(GameObject& canvas, MainMenu& menu) {
                                      kAccent * glm::vec4(0.7f, 0.7f, 0.7f, 1.0f), 30.0f, 3.0f);
     Header(summary, menu);
     StatRows(summary, menu);
-    SlotRow(summary, "Inventory", "GEAR", -500.0f, menu.listInventory);
-    SlotRow(summary, "Rune", "RUNES", -640.0f, menu.listRune);
-    menu.listRankSlot = RankFrames();
+    SlotRow(summary, "Inventory", "GEAR", -500.0f, menu.listInventory, [&menu](int slot) { menu.ButtonSlotInventory(slot); });
+    SlotRow(summary, "Rune", "RUNES", -640.0f, menu.listRune, [&menu](int slot) { menu.ButtonSlotRune(slot); });
+
     menu.groupInformationGO = &summary;
 }
 

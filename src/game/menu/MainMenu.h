@@ -3,8 +3,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 #include "engine/ui/Sprite.h"
+#include "game/menu/EquipmentSlot.h"
+#include "game/menu/PriceButton.h"
+#include "game/menu/ShopArt.h"
+#include "game/profile/ProfileTypes.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <glm/vec4.hpp>
 #include <memory>
 #include <string>
@@ -20,6 +26,10 @@ class UIImage;
 }  // namespace engine
 
 namespace game {
+
+class CountUpText;
+class Toast;
+struct ShopPrices;
 
 // One stat row of the character summary: the total bar with the base bar in front of it.
 struct StatRowView {
@@ -41,15 +51,32 @@ struct CharacterSummaryView {
     std::array<StatRowView, 4> stats;
 };
 
-// One equipment slot button of the summary: the open look or the lock, and the badge of
-// an owned item with its level and rank frame.
-struct SlotView {
-    engine::GameObject* button = nullptr;
-    engine::GameObject* open = nullptr;
-    engine::GameObject* lock = nullptr;
-    engine::GameObject* badge = nullptr;
-    engine::Text* levelText = nullptr;
-    engine::UIImage* rankFrame = nullptr;
+// What both equipment popups show of an item: its picture in its rank frame with its
+// level, its name, its rank and what one upgrade adds.
+struct ItemInfoView {
+    SlotView item;
+    engine::Text* nameText = nullptr;
+    engine::Text* rankText = nullptr;
+    engine::Text* gainRangeText = nullptr;
+};
+
+// The buy popup: the item for sale, the values a purchase rolls from, and its two prices.
+struct BuyPopupView {
+    ItemInfoView info;
+    engine::Text* baseRangeText = nullptr;
+    PriceButton goldButton;
+    PriceButton gemButton;
+};
+
+// The upgrade popup: the item's value (with the last gain after an upgrade), the gains
+// since it was bought or evolved, its level limit, and the upgrade and the evolve.
+struct UpgradePopupView {
+    ItemInfoView info;
+    CountUpText* valueText = nullptr;
+    CountUpText* extraText = nullptr;
+    engine::Text* limitText = nullptr;
+    PriceButton upgradeButton;
+    PriceButton evolveButton;
 };
 
 // The controller of the "MainMenu" scene and the hub of every menu page. Each entry into
@@ -60,7 +87,11 @@ struct SlotView {
 //
 // Split by concern: MainMenu.cpp (creation, the steps before the first frame, the trial
 // check), MainMenuView.cpp (the summary refresh, tabs and mode choice), MainMenuActions.cpp
-// (play, fades, panels, rating, links, quitting).
+// (play, fades, panels, rating, links, quitting), MainMenuEquipment.cpp (the slots' buy and
+// upgrade popups) and MainMenuStore.cpp (the gold packs).
+//
+// Every purchase takes the price and gives what was bought in one call, so both reach the
+// profile file in the same frame's commit: a crash keeps both or neither.
 class MainMenu : public engine::Component {
 public:
     static inline MainMenu* Instance = nullptr;
@@ -114,6 +145,7 @@ public:
     std::array<SlotView, 4> listInventory;
     std::array<SlotView, 4> listRune;
     std::vector<engine::Sprite> listRankSlot;  // an owned item's frame by its rank
+    std::unique_ptr<ShopArt> shopArt;  // the item icons by row, slot and rank, and the store's gold
     std::vector<std::shared_ptr<engine::RenderTexture>> listRenderTextureAvatar;  // by character
     engine::GameObject* listAvatarGO = nullptr;  // the portrait studio
     std::vector<engine::GameObject*> listCharacterGO;  // the model shown behind the menu, by character
@@ -124,6 +156,24 @@ public:
     glm::vec4 gemBuyColor{0.45f, 0.7f, 1.0f, 1.0f};
     glm::vec4 tryButtonColor{0.4f, 0.9f, 0.5f, 1.0f};
     glm::vec4 unavailableColor{0.45f, 0.45f, 0.5f, 1.0f};
+
+    // ---- Equipment popups ----
+    engine::GameObject* popupBuy = nullptr;
+    engine::GameObject* popupUpgrade = nullptr;
+    BuyPopupView buyPopupView;
+    UpgradePopupView upgradePopupView;
+    // How slots 2 and 3 of each row open; each says it for the current character.
+    engine::GameObject* notificationInventoryUnlockSlot3 = nullptr;
+    engine::GameObject* notificationInventoryUnlockSlot4 = nullptr;
+    engine::GameObject* notificationRuneUnlockSlot3 = nullptr;
+    engine::GameObject* notificationRuneUnlockSlot4 = nullptr;
+    EquipmentKind typeEquidment = EquipmentKind::Inventory;  // row of the slot last pressed
+    int currentSlot = -1;    // the slot last pressed
+    bool isUpgrade = false;  // right after an upgrade: the value shows the gain
+    int valueExtra = 0;      // the gain of the last upgrade
+
+    // ---- The store ----
+    Toast* storeRefusal = nullptr;  // says a pack costs more gems than there are
 
     int maxTimeTry = 120;  // seconds a character can be tried after a rewarded advert
     float time = 0.0f;     // accumulator of the once-a-second trial check
@@ -164,6 +214,18 @@ public:
     void PanelRewardsLeague();
     void OnClickWatchAdToReciveMoney();
 
+    // ---- Equipment slots and their popups, for the current character ----
+    void ButtonSlotInventory(int idSlot);
+    void ButtonSlotRune(int idSlot);
+    void UpdateUpgradeIventoryUI(int idCharacter, int idSlot);
+    void UpdateUpgradeRuneUI(int idCharacter, int idSlot);
+    void ButtonUpgrade();
+    void ButtonEvolve();
+    void ButtonBuyItem(int type);  // 0 pays gold, 1 gems; any other value closes the popup
+
+    // ---- The store ----
+    void ButtonBuyGold(int type);  // the gold pack `type`, paid in gems
+
     // ---- Links and the rest ----
     void LinkToGooglePlay(int idGame);
     void NeverRateGame();
@@ -186,6 +248,16 @@ private:
     // pages, sets the summary and the promotion, and plays the click.
     void ShowTab(engine::GameObject* tab, engine::GameObject* page, bool summary, bool promotion);
     void ShowPanel(engine::GameObject* panel);
+
+    void PressSlot(EquipmentKind kind, int idSlot);
+    void ShowUnlockNotice(EquipmentKind kind, int idSlot, int idCharacter);
+    void FillBuyPopup(int idCharacter, int idSlot);
+    void FillUpgradePopup(EquipmentKind kind, int idCharacter, int idSlot);
+    void FillItemInfo(ItemInfoView& view, EquipmentKind kind, int idSlot, int rank, int level);
+    // The upgrade and the evolve: the price the item's rank and level allow, taken with the
+    // change in the same call.
+    using ItemPrice = std::optional<int> (ShopPrices::*)(int rank, int level) const;
+    void ChangeItem(ItemPrice priceOf, const std::function<void(int idCharacter)>& change);
 };
 
 // "TypeGame" for a mode 0 to 4 ("Rank", "FightWithFriend", "Campaign", "League",

@@ -123,28 +123,13 @@ void MainMenu::RefreshSummary(int idCharacter) {
 void MainMenu::RefreshSlots(int idCharacter) {
     const HandleDatabase& database = *HandleDatabase::Instance;
     for (const EquipmentKind kind : {EquipmentKind::Inventory, EquipmentKind::Rune}) {
-        const bool inventory = kind == EquipmentKind::Inventory;
-        std::array<SlotView, 4>& row = inventory ? listInventory : listRune;
+        const std::array<SlotView, 4>& row = kind == EquipmentKind::Inventory ? listInventory : listRune;
         for (int slot = 0; slot < 4; ++slot) {
             const SlotView& view = row[static_cast<std::size_t>(slot)];
-            const bool open = (inventory ? database.ReturnUnlockInventory(idCharacter, slot)
-                                         : database.ReturnUnlockRune(idCharacter, slot)) == values::OK;
-            SetShown(view.open, open);
-            SetShown(view.lock, !open);
-            const bool owned = !(inventory ? database.ReturnOwnedInventory(idCharacter, slot)
-                                           : database.ReturnOwnedRune(idCharacter, slot))
-                                    .empty();
-            SetShown(view.badge, owned);
-            if (!owned) continue;
-            const int level = inventory ? database.ReturnLevelInventory(idCharacter, slot)
-                                        : database.ReturnLevelRune(idCharacter, slot);
-            SetText(view.levelText, "LV. " + std::to_string(level + 1));
-            const int rank = inventory ? database.ReturnRankInventory(idCharacter, slot)
-                                       : database.ReturnRankRune(idCharacter, slot);
-            // A rank past the frames (a damaged profile) takes the highest frame.
-            if (view.rankFrame && !listRankSlot.empty())
-                view.rankFrame->sprite = listRankSlot[static_cast<std::size_t>(
-                    std::clamp(rank, 0, static_cast<int>(listRankSlot.size()) - 1))];
+            if (!view.button) continue;
+            const SlotRecord record = database.ReturnSlot(kind, idCharacter, slot);
+            ShowSlot(view, {.open = record.unlocked, .owned = record.owned, .level = record.level, .rank = record.rank},
+                     kind, slot, *shopArt, listRankSlot);
         }
     }
 }

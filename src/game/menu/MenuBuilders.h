@@ -36,6 +36,9 @@ engine::GameObject& BuildModePage(engine::GameObject& canvas, MainMenu& menu, co
                                   const char* subtitle, engine::GameObject*& page);
 // Rate, name, league outcome, league prizes, coming-soon and leaderboard panels.
 void BuildMenuPanels(engine::GameObject& canvas, MainMenu& menu);
+// The equipment slots' buy and upgrade popups and unlock notices, and the panel that shows
+// what a purchase or a reward gave.
+void BuildShopPopups(engine::GameObject& canvas, MainMenu& menu);
 
 }  // namespace menu_pages
 }  // namespace game

@@ -63,6 +63,18 @@ void ScrollFollowsFocus::OnLateFrame() {
     list->SetScrollOffset(offset);
 }
 
+ScrollArea BuildScrollArea(GameObject& parent, const std::string& name, float inset, float padding, float spacing) {
+    GameObject& viewport = hud::Fill(parent, name, inset);
+    hud::Paint(viewport, glm::vec4(0.0f), glm::vec4(0.0f), 0.0f);  // takes the drags between rows
+    auto& list = viewport.AddComponent<engine::ScrollList>();
+    GameObject& rows = *GameObject::Create("Rows", &viewport.transform());
+    list.content = &rows.AddComponent<engine::RectTransform>();
+    list.padding = padding;
+    list.spacing = spacing;
+    viewport.AddComponent<ScrollFollowsFocus>().list = &list;
+    return {viewport, rows, list};
+}
+
 engine::Button& MakeButton(const ButtonNode& body, std::function<void()> onClick) {
     auto& button = body.node.AddComponent<engine::Button>();
     button.targetVisual = &body.face;

@@ -60,6 +60,16 @@ public:
     void OnLateFrame() override;
 };
 
+// A scroll list filling `parent` less `inset` on every side: its rows go under `rows`, a drag
+// between them scrolls it, and keys and pads keep the selected row in view.
+struct ScrollArea {
+    engine::GameObject& viewport;
+    engine::GameObject& rows;
+    engine::ScrollList& list;
+};
+ScrollArea BuildScrollArea(engine::GameObject& parent, const std::string& name, float inset, float padding,
+                           float spacing);
+
 // A rounded gradient button with a label that calls `onClick` (after the engine's own
 // handling); the label is child "Text". `size.y` sets the rounding and the type size.
 engine::Button& TextButton(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,

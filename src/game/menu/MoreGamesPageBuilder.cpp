@@ -54,14 +54,7 @@ void Card(GameObject& row, MainMenu& menu, const MoreGame& game, int index, int 
 
 void BuildMoreGamesPage(GameObject& canvas, MainMenu& menu) {
     GameObject& content = Page(canvas, "MoreGamePage", "MORE GAMES", "Free games worth your time");
-    GameObject& viewport = hud::Fill(content, "List", 12.0f);
-    hud::Paint(viewport, glm::vec4(0.0f), glm::vec4(0.0f), 0.0f);  // takes the drags between cards
-    auto& list = viewport.AddComponent<engine::ScrollList>();
-    GameObject& rows = *GameObject::Create("Rows", &viewport.transform());
-    list.content = &rows.AddComponent<engine::RectTransform>();
-    list.padding = 10.0f;
-    list.spacing = 8.0f;
-    viewport.AddComponent<ScrollFollowsFocus>().list = &list;
+    GameObject& rows = BuildScrollArea(content, "List", 12.0f, 10.0f, 8.0f).rows;
 
     const std::vector<MoreGame>& games = GetMenuLinks().moreGames;
     for (int index = 0; index < static_cast<int>(games.size()); index += kColumns) {

@@ -26,6 +26,22 @@ struct EnemyRecord {
 // other modes.
 std::optional<EnemyRecord> CurrentEnemyRecord();
 
+// Whole numbers from `low` to `high`, both included.
+struct ValueRange {
+    int low = 0;
+    int high = 0;
+};
+
+// One equipment slot's record, for screens that treat both rows alike.
+struct SlotRecord {
+    bool unlocked = false;
+    bool owned = false;
+    int value = 0;
+    int extraValue = 0;
+    int level = 0;
+    int rank = 0;
+};
+
 // What one level-up added to each base stat.
 struct StatGrowth {
     int hp = 0;
@@ -120,8 +136,16 @@ public:
     int ReturnRankRune(int idCharacter, int idItem) const;
     void SetRankRune(int idCharacter, int idItem, int Rank);
 
+    SlotRecord ReturnSlot(EquipmentKind kind, int idCharacter, int idItem) const;
+    // What buying (rank 0) or evolving to `rank` can roll for slot `idItem`, and what one
+    // upgrade adds to it; none for a slot outside 0 to 3.
+    std::optional<ValueRange> ReturnValueRange(EquipmentKind kind, int idItem, int rank) const;
+    ValueRange ReturnUpgradeGainRange(EquipmentKind kind, int idItem) const;
+    // SetOwnedInventory or SetOwnedRune by row.
+    void SetOwnedItem(EquipmentKind kind, int idCharacter, int idItem, std::string_view value, int rank);
+
     // What the equipment screens write once they have taken the price (a purchase is
-    // SetOwnedInventory or SetOwnedRune with "OK" and rank 0).
+    // SetOwnedItem with "OK" and rank 0).
     // Adds one upgrade gain to the item's value and returns it.
     int UpgradeItem(EquipmentKind kind, int idCharacter, int idItem);
     // Next rank with a fresh value; the upgrade gains are dropped.
@@ -176,6 +200,9 @@ public:
     int ReturnCPEnemy(std::string_view name, int idEnemy) const;
 
     // ---- Rosters ----
+    static constexpr int kChapterCount = 6;       // the campaign's chapters...
+    static constexpr int kStagesPerChapter = 10;  // ...of ten stages, one enemy each
+    static constexpr int kLeagueRounds = 6;       // a league run, one enemy a round
     // The six chapters, unless a complete campaign is already stored.
     void CreateDatabaseEnemyCampaign();
     void CreateDatabaseEnemyChapter(int idChapter);

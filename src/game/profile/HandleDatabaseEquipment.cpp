@@ -31,11 +31,11 @@ StatTables::Table HandleDatabase::UpgradePair(EquipmentKind kind, int idItem) {
     return idItem == 0 ? &StatTables::listExtraRuneHP : &StatTables::listExtraRuneNotHP;
 }
 
-std::optional<int> HandleDatabase::RollItemValue(EquipmentKind kind, int idItem, int rank) const {
+std::optional<ValueRange> HandleDatabase::ReturnValueRange(EquipmentKind kind, int idItem, int rank) const {
     const std::optional<Stat> stat = SlotStat(idItem);
     if (!stat) return std::nullopt;
-    // Inventory items roll between ladder entries 0 and 2, runes between 2 and 4; HP
-    // counts four times less than the other stats.
+    // Inventory items roll between ladder entries 0 and 2, runes between 2 and 4, the upper
+    // entry left out; HP counts four times less than the other stats.
     const StatTables::Table ladder = StartLadder(*stat);
     const std::size_t first = kind == Inventory ? 0 : 2;
     int low = statTables.Entry(ladder, first);
@@ -44,13 +44,37 @@ std::optional<int> HandleDatabase::RollItemValue(EquipmentKind kind, int idItem,
         low /= 4;
         high /= 4;
     }
-    return engine::Random::Shared().Range(ClampToInt(low + 5 * std::int64_t{rank}), ClampToInt(high + 10 * std::int64_t{rank}));
+    return ValueRange{ClampToInt(low + 5 * std::int64_t{rank}), ClampToInt(high + 10 * std::int64_t{rank} - 1)};
+}
+
+ValueRange HandleDatabase::ReturnUpgradeGainRange(EquipmentKind kind, int idItem) const {
+    const StatTables::Table pair = UpgradePair(kind, idItem);
+    return {statTables.Entry(pair, 0), statTables.Entry(pair, 1)};
+}
+
+std::optional<int> HandleDatabase::RollItemValue(EquipmentKind kind, int idItem, int rank) const {
+    const std::optional<ValueRange> range = ReturnValueRange(kind, idItem, rank);
+    if (!range) return std::nullopt;
+    return engine::Random::Shared().Range(range->low, ClampToInt(std::int64_t{range->high} + 1));
 }
 
 void HandleDatabase::SetOwned(EquipmentKind kind, int idCharacter, int idItem, std::string_view value, int rank) {
     if (const std::optional<int> rolled = RollItemValue(kind, idItem, rank))
         SetSlotInt(kind, idCharacter, idItem, SlotField::Value, *rolled);
     SetSlotFlag(kind, idCharacter, idItem, SlotField::Owned, value);
+}
+
+SlotRecord HandleDatabase::ReturnSlot(EquipmentKind kind, int idCharacter, int idItem) const {
+    return {.unlocked = ReturnSlotFlag(kind, idCharacter, idItem, SlotField::Unlock) == values::OK,
+            .owned = !ReturnSlotFlag(kind, idCharacter, idItem, SlotField::Owned).empty(),
+            .value = ReturnSlotInt(kind, idCharacter, idItem, SlotField::Value),
+            .extraValue = ReturnSlotInt(kind, idCharacter, idItem, SlotField::ExtraValue),
+            .level = ReturnSlotInt(kind, idCharacter, idItem, SlotField::Level),
+            .rank = ReturnSlotInt(kind, idCharacter, idItem, SlotField::Rank)};
+}
+
+void HandleDatabase::SetOwnedItem(EquipmentKind kind, int idCharacter, int idItem, std::string_view value, int rank) {
+    SetOwned(kind, idCharacter, idItem, value, rank);
 }
 
 std::string HandleDatabase::ReturnOwnedInventory(int idCharacter, int idItem) const {

@@ -11,17 +11,14 @@ namespace game {
 namespace {
 
 constexpr int kCharacterCount = 6;
-constexpr int kStagesPerChapter = 10;
-constexpr int kChapterCount = 6;
-constexpr int kLeagueRounds = 6;
 
 // Inventory items and runes of a campaign enemy by its stage: items fill up first.
-constexpr std::array<std::pair<int, int>, kStagesPerChapter> kStageItems{{
+constexpr std::array<std::pair<int, int>, HandleDatabase::kStagesPerChapter> kStageItems{{
     {0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 4},
 }};
 
 // Inventory items and runes of a league enemy by its round.
-constexpr std::array<std::pair<int, int>, kLeagueRounds> kRoundItems{{
+constexpr std::array<std::pair<int, int>, HandleDatabase::kLeagueRounds> kRoundItems{{
     {3, 0}, {4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4},
 }};
 

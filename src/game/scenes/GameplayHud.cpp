@@ -29,6 +29,7 @@ struct Side {
     engine::RectTransform* hpBar = nullptr;
     engine::RawImage* avatar = nullptr;
     engine::Text* nameText = nullptr;
+    engine::Text* levelText = nullptr;
     GameObject* countCombo = nullptr;
     engine::Transform* pips = nullptr;
 };
@@ -98,6 +99,9 @@ void HpBar(GameObject& top, const Mirror& m, glm::vec4 accent, Side& side) {
 
 void NameAndPips(GameObject& top, const Mirror& m, glm::vec4 accent, Side& side) {
     side.nameText = &hud::Label(top, "Name", m.layout.name, "", {.size = 32.0f, .align = m.OuterAlign()});
+    GameObject& level = hud::Panel(top, "Level", m.layout.level, accent, 17.0f, 3.0f);
+    side.levelText = &hud::Label(level, "LevelText", {0.5f, 0.5f}, {0.0f, 1.0f}, m.layout.level.size - glm::vec2(8.0f, 4.0f),
+                                 "LV.1", {.size = 22.0f, .effectDistance = 2.0f});
 
     // The pips sit beside the pause control, the first one nearest the side's own edge.
     GameObject& pips = hud::Node(top, "Score", m.layout.pips);
@@ -158,16 +162,19 @@ void BuildSides(GameObject& hud, GameManager& match) {
     match.hpBarPlayer = person.hpBar;
     match.avatarPlayer = person.avatar;
     match.nameTextPlayer = person.nameText;
+    match.levelTextPlayer = person.levelText;
     match.countComboPlayer = person.countCombo;
     match.listScorePlayer = person.pips;
 
     const HudSideLayout mirrored{layout.portrait.Mirrored(), layout.combatPower.Mirrored(), layout.hpBar.Mirrored(),
-                                 layout.name.Mirrored(),     layout.pips.Mirrored(),        layout.hitCounter.Mirrored()};
+                                 layout.name.Mirrored(),     layout.level.Mirrored(),       layout.pips.Mirrored(),
+                                 layout.hitCounter.Mirrored()};
     const Side opponent = BuildSide(hud, {-1.0f, 1.0f, mirrored}, hud::kEnemyAccent);
     match.cpTextEnemy = opponent.cpText;
     match.hpBarEnemy = opponent.hpBar;
     match.avatarEnemy = opponent.avatar;
     match.nameTextEnemy = opponent.nameText;
+    match.levelTextEnemy = opponent.levelText;
     match.countComboEnemy = opponent.countCombo;
     match.listScoreEnemy = opponent.pips;
 }

@@ -12,6 +12,7 @@
 #include "game/menu/MainMenu.h"
 #include "game/menu/MenuBuilders.h"
 #include "game/menu/MenuStyle.h"
+#include "game/menu/ShopArt.h"
 #include "game/profile/HandleDatabase.h"
 #include "game/scenes/PortraitStudio.h"
 #include "game/sound/MusicCue.h"
@@ -82,6 +83,7 @@ void BuildCanvas(MainMenu& menu) {
     menu_pages::BuildTopBar(canvas, menu);
     menu_pages::BuildTabBar(canvas, menu);
     menu_pages::BuildMenuPanels(canvas, menu);
+    menu_pages::BuildShopPopups(canvas, menu);
 
     GameObject& fade = hud::Fill(canvas, "Transition");
     menu.bgTranstation = &hud::Paint(fade, hud::kInk, hud::kInk, 0.0f);
@@ -103,6 +105,8 @@ void BuildMainMenu(engine::Scene&) {
     PortraitStudio studio = BuildPortraitStudio();
     menu.listAvatarGO = studio.rig;
     menu.listRenderTextureAvatar = std::move(studio.textures);
+    menu.shopArt = std::make_unique<ShopArt>();
+    menu.listRankSlot = RankFrames();
     BuildCanvas(menu);
     menuObject->SetActive(true);
 }

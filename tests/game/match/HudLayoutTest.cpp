@@ -14,7 +14,7 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-const char* const kSideGroups[] = {"Portrait", "CombatPower", "HpFrame", "Name", "Score"};
+const char* const kSideGroups[] = {"Portrait", "CombatPower", "HpFrame", "Name", "Level", "Score"};
 const char* const kControls[] = {
     "LeftControls/MoveBackButton",  "LeftControls/MoveForwardButton", "LeftControls/EnergyButton",
     "RightControls/Attack1Button",  "RightControls/Attack2Button",    "RightControls/JumpButton",

@@ -14,7 +14,8 @@
 // in the test's hands.
 class MenuFixture : public GameplayFixture {
 protected:
-    MenuFixture() {
+    explicit MenuFixture(std::unique_ptr<engine::PreferenceStore> given = engine::PreferenceStore::InMemory())
+        : GameplayFixture(std::move(given)) {
         engine::LocalClock::SetSource([this] { return clock; });
         engine::Application::SetUrlLauncher([this](const std::string& url) {
             opened.push_back(url);

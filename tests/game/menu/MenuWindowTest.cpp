@@ -9,12 +9,14 @@
 #include "engine/render/Window.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "game/menu/MainMenu.h"
 #include "game/scenes/GameScenes.h"
 #include "support/HiddenWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -59,12 +61,14 @@ protected:
     }
     void TearDown() override { engine::PreferenceStore::SetCurrent(nullptr); }
 
-    // The menu once its portraits are drawn, without its fade, for one current character.
+    // The menu once its portraits are drawn, without its fade, for one current character,
+    // after `arrange` (a popup opened, say), with where `measured` lies on the picture.
     struct Shot {
         engine::Image picture;
-        engine::Rect portrait;
+        engine::Rect region;
     };
-    Shot Render(int character) {
+    Shot Render(int character, const std::function<void()>& arrange = {},
+                const std::string& measured = "Canvas/GroupInformation/Portrait/Body/Avatar") {
         store_->SetString("FirstPlayername", "OK");
         store_->SetInt("CurrentCharacter", character);
         store_->SetString("CharacterIsOwned" + std::to_string(character), "OK");
@@ -79,11 +83,10 @@ protected:
         engine.LoadSceneNow("MainMenu");
         for (int i = 0; i < 15; ++i) engine.RunFrame(1.0 / 60.0);
         engine::GameObject::Find("Canvas/Transition")->SetActive(false);
+        if (arrange) arrange();
         engine.RunFrame(1.0 / 60.0);
         Shot shot{shared()->renderer->CaptureFrame(),
-                  engine::GameObject::Find("Canvas/GroupInformation/Portrait/Body/Avatar")
-                      ->GetComponent<engine::RectTransform>()
-                      ->screenRect()};
+                  engine::GameObject::Find(measured)->GetComponent<engine::RectTransform>()->screenRect()};
         engine.Shutdown();
         engine.RemoveSystem(*shared()->renderer);
         return shot;
@@ -103,15 +106,28 @@ TEST_F(MenuWindow, ThePortraitAndTheModelShowTheCurrentCharacter) {
     const Shot other = Render(3);
     const engine::Rect middle{{kSize.x * 0.45f, kSize.y * 0.3f}, {kSize.x * 0.55f, kSize.y * 0.7f}};
 
-    const Region portrait = Measure(first.picture, first.portrait);
+    const Region portrait = Measure(first.picture, first.region);
     EXPECT_GT(portrait.spread, 20.0f) << "the portrait is flat: it was not drawn";
-    const Region otherPortrait = Measure(other.picture, other.portrait);
+    const Region otherPortrait = Measure(other.picture, other.region);
     EXPECT_GT(glm::length(portrait.mean - otherPortrait.mean), 12.0f);
 
     const Region model = Measure(first.picture, middle);
     const Region otherModel = Measure(other.picture, middle);
     EXPECT_GT(model.spread, 20.0f);
     EXPECT_GT(glm::length(model.mean - otherModel.mean), 8.0f);
+}
+
+// The buy popup shows its item's painted picture: for the HP slot, a red heart on the
+// steel-blue frame of the first rank.
+TEST_F(MenuWindow, TheBuyPopupShowsTheItemsPicture) {
+    const Shot shot = Render(0, [] { game::MainMenu::Instance->ButtonSlotInventory(0); },
+                             "Canvas/PopupBuy/Panel/Item/Badge/Icon");
+    const Region icon = Measure(shot.picture, shot.region);
+    EXPECT_GT(icon.spread, 20.0f) << "the icon is flat: it was not drawn";
+    const glm::vec2 middle = shot.region.center();
+    const glm::vec2 reach = (shot.region.max - shot.region.min) * 0.15f;
+    const Region heart = Measure(shot.picture, {middle - reach, middle + reach});
+    EXPECT_GT(heart.mean.r, heart.mean.b + 60.0f) << "the heart is not there";
 }
 
 }  // namespace
