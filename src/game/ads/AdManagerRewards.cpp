@@ -4,7 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/match/GameManager.h"
+#include "game/menu/CharacterPage.h"
 #include "game/menu/MainMenu.h"
+#include "game/menu/Roster.h"
 #include "game/profile/PrefKeys.h"
 #include "game/profile/StoredNumbers.h"
 
@@ -13,7 +15,6 @@
 namespace game {
 namespace {
 
-constexpr int kCharacters = 6;
 constexpr double kRewardDelay = 1.0;  // game seconds from the reward to its payment
 
 // What "VideoAdRewarded" says the next reward pays.
@@ -44,7 +45,7 @@ engine::Task AdManager::HandleReward() {
 // The trial starts now by the time of day, and the tried character fights from now on.
 void AdManager::PayTrial() {
     const int character = Store().GetInt(keys::IDCharacterTry);
-    if (character < 0 || character >= kCharacters) {
+    if (!roster::IsCharacter(character)) {
         engine::Log::Error("a trial was earned for character " + std::to_string(character) +
                            ", which does not exist: no trial starts");
         return;
@@ -52,7 +53,7 @@ void AdManager::PayTrial() {
     Store().SetInt(keys::TimeIDTry(character), NowSecondsOfDay());
     Store().SetInt(keys::IDItemReward, character);
     Store().SetInt(keys::CurrentCharacter, character);
-    if (MainMenu::Instance) MainMenu::Instance->UpdateMainMenuUI();
+    if (CharacterPage::Instance) CharacterPage::Instance->UpdateCharacterPageUI();
     RequestRewardAdNormal();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/ads/AdManager.h"
 #include "game/menu/MainMenu.h"
+#include "game/menu/Roster.h"
 #include "game/profile/PrefKeys.h"
 #include "game/sound/SoundManager.h"
 
@@ -17,8 +18,6 @@ namespace game {
 namespace {
 
 constexpr float kRefreshSeconds = 0.2f;
-constexpr int kCharacters = 6;
-constexpr int kNoTrial = -1;
 constexpr int kDefaultTrialSeconds = 120;
 constexpr glm::vec4 kUnavailable{0.45f, 0.45f, 0.5f, 1.0f};
 
@@ -77,25 +76,25 @@ void CheckButtonAd::ShowUnavailable() {
 }
 
 bool CheckButtonAd::ShowTryState() {
-    if (id < 0 || id >= kCharacters) {
+    if (!roster::IsCharacter(id)) {
         ShowUnavailable();
         Say("TRY");
         return false;
     }
-    if (Store().GetString(keys::CharacterIsOwned(id)) == values::OK) {
+    if (roster::IsOwned(id)) {
         if (button) button->SetInteractable(false);
         if (statusRewardAd) statusRewardAd->gameObject().SetActive(false);
         Say("OWNED");
         return false;
     }
     if (statusRewardAd) statusRewardAd->gameObject().SetActive(true);
-    if (Store().GetString(keys::CharacterIsMustBuy(id)) == values::OK) {
+    if (roster::IsGemsOnly(id)) {
         ShowUnavailable();
         Say("TRY");
         return false;
     }
     const int start = Store().GetInt(keys::TimeIDTry(id));
-    if (start == kNoTrial) {
+    if (start == roster::kNoTrial) {
         if (AdvertLoaded()) {
             if (button) button->SetInteractable(true);
             if (statusRewardAd && MainMenu::Instance) statusRewardAd->color = MainMenu::Instance->tryButtonColor;
@@ -113,7 +112,7 @@ bool CheckButtonAd::ShowTryState() {
         ShowUnavailable();
         Say(TrialCountdown(start + trialSeconds - now));
     } else {
-        Store().SetInt(keys::TimeIDTry(id), kNoTrial);
+        Store().SetInt(keys::TimeIDTry(id), roster::kNoTrial);
         if (!AdvertLoaded()) ShowUnavailable();
         Say("TRY");
     }

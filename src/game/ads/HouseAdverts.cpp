@@ -4,6 +4,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 #include "game/ads/AdvertConfig.h"
 #include "game/match/GameManager.h"
 #include "game/menu/MainMenu.h"

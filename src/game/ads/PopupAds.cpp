@@ -1,6 +1,5 @@
 #include "game/ads/PopupAds.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
@@ -30,7 +29,9 @@ void PopupAds::OnFirstFrame() {
     // A stored entry that is not on the list starts the rotation over.
     int shown = store.GetInt(keys::IDGamePopupAds);
     if (shown < 0 || shown >= count) shown = 0;
-    if (coverImage) coverImage->sprite = listCover[static_cast<std::size_t>(shown)];
+    const PopupCover& cover = listCover[static_cast<std::size_t>(shown)];
+    if (coverImage) coverImage->sprite = cover.tile;
+    if (coverInitials) coverInitials->SetText(cover.initials);
     if (nameGameText) nameGameText->SetText(listNameGame[static_cast<std::size_t>(shown)]);
     if (buttonLinkToGooglePlay) {
         buttonLinkToGooglePlay->onClick.RemoveAllListeners();
@@ -43,10 +44,6 @@ void PopupAds::OnFirstFrame() {
     store.SetInt(keys::IDGamePopupAds, next);
 }
 
-void PopupAds::LinkToGooglePlay(int idGame) {
-    const std::vector<MoreGame>& games = GetMenuLinks().moreGames;
-    if (idGame >= 0 && idGame < static_cast<int>(games.size()))
-        engine::Application::OpenURL(games[static_cast<std::size_t>(idGame)].link);
-}
+void PopupAds::LinkToGooglePlay(int idGame) { OpenMoreGame(idGame); }
 
 }  // namespace game

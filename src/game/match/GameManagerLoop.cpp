@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/AdManager.h"
 #include "game/fighter/Player.h"
 #include "game/profile/PrefKeys.h"
 #include "game/profile/StoredNumbers.h"
@@ -102,9 +103,13 @@ void GameManager::EndRound() {
         FillResultPanel();
         handleAnimationEndGameUI = StartTask(HandleAnimationEndGameUI(false));
     }
+    if (AdManager::Instance) AdManager::Instance->ShowInterstitialAd();
 }
 
-void GameManager::OnLateFrame() { wasPausedAtFrameEnd = popupPauseGame && popupPauseGame->activeSelf(); }
+// A full-screen advert holds the game and takes Escape for its own close control.
+void GameManager::OnLateFrame() {
+    wasPausedAtFrameEnd = (popupPauseGame && popupPauseGame->activeSelf()) || engine::Time::IsHeld();
+}
 
 void GameManager::OnApplicationPause(bool paused) {
     if (paused && CanPause() && !(popupPauseGame && popupPauseGame->activeSelf())) PanelSetting();

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/camera/MatchCameraRig.h"
 #include "game/content/characters/FighterTemplates.h"
+#include "game/ads/AdManager.h"
 #include "game/content/sounds/SoundPlayerObjects.h"
 #include "game/content/stages/StageMaterial.h"
 #include "game/match/GameManager.h"
@@ -72,6 +73,7 @@ void BuildGameplay(engine::Scene&) {
     GameManager::StartScoresAfterAFinishedMatch();
     GameObject::Create("HandleDatabase")->AddComponent<HandleDatabase>();
     CreateSoundManager();
+    CreateAdManager();
     CreateSoundGameplayManager();
 
     // The match controller is filled in while the scene is built and starts the round once

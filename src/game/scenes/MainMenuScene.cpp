@@ -8,6 +8,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/camera/MatchCameraRig.h"
 #include "game/content/characters/FighterLook.h"
+#include "game/ads/AdManager.h"
 #include "game/content/sounds/SoundPlayerObjects.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/MenuBuilders.h"
@@ -80,6 +81,7 @@ void BuildCanvas(MainMenu& menu) {
     menu_pages::BuildLeaguePage(canvas, menu);
     menu_pages::BuildTrainingPage(canvas, menu);
     menu_pages::BuildCharacterSummary(canvas, menu);
+    menu_pages::BuildPromotionPopup(canvas, menu);
     menu_pages::BuildTopBar(canvas, menu);
     menu_pages::BuildTabBar(canvas, menu);
     menu_pages::BuildMenuPanels(canvas, menu);
@@ -93,6 +95,7 @@ void BuildCanvas(MainMenu& menu) {
 void BuildMainMenu(engine::Scene&) {
     GameObject::Create("HandleDatabase")->AddComponent<HandleDatabase>();
     CreateSoundManager();
+    CreateAdManager();
     GameObject::Create("Music")->AddComponent<MusicCue>(std::string(MusicPlayer::kHubTrack));
 
     // The controller is filled in while the scene is built and starts once all it refers
