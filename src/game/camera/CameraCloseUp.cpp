@@ -1,5 +1,6 @@
 #include "game/camera/CameraFollow.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/content/characters/FighterRig.h"
@@ -41,6 +42,24 @@ void CameraFollow::HoldCloseUp(Player& player, int idHeavyAttack) {
 
 void CameraFollow::EndCloseUp() {
     parent->Detach();
+    onceTime2 = true;
+}
+
+void CameraFollow::StartSkillCinematic() {
+    // A skill cast as the opening sweep ends cuts the sweep's last moment short; its clip
+    // would otherwise go on setting the camera's size under the cinematic.
+    if (IsPlayingOpening()) animator->SetEnabled(false);
+    isOpening = false;
+    type = Type::Static;
+    SetEnabled(false);
+    onceTime2 = false;
+    isAnimationSkill = true;
+    DetachMarkers();
+    parent->Detach();  // off a close-up marker it may still hang on
+}
+
+void CameraFollow::EndSkillCinematic() {
+    SetEnabled(true);
     onceTime2 = true;
 }
 

@@ -38,9 +38,8 @@ class Player;
 // How a fighter takes the camera:
 // - Close-up (a heavy hit, a knock-out): StartCloseUp, then HoldCloseUp once `isDoneStatic`
 //   is set, and EndCloseUp to give the camera back (see "The close-up" below).
-// - Skill cinematic: `type` Static, deactivate `parent`'s object (the camera's own work and
-//   tasks stop), `onceTime2` false, `isAnimationSkill` true, DetachMarkers; at the end
-//   reactivate `parent`'s object and set `onceTime2`.
+// - Skill cinematic: StartSkillCinematic, then the fighter moves the rig and sets the
+//   camera's size and offset itself each frame; EndSkillCinematic gives the camera back.
 // The follow and the hand-back never move the rig across the stage (its world x): close-up
 // markers and the skill camera's follow node keep it on the fight line (x = 0), where the
 // camera stands kMatchCameraDistance from the fighters and the depth of field is sharp.
@@ -117,6 +116,12 @@ public:
     void StartCloseUp(Player& player, int idHeavyAttack);
     void HoldCloseUp(Player& player, int idHeavyAttack);
     void EndCloseUp();
+    // A main skill's cinematic: Static, with this component's own work and tasks stopped
+    // (the rig stays active, so the camera still draws), `isAnimationSkill` set and the
+    // markers left in the world. The end starts the follow again, which hands the camera
+    // back over 1.2 s and zooms by the fighters' distance.
+    void StartSkillCinematic();
+    void EndSkillCinematic();
     // The screen-edge markers at the zoomed-out spacing, left in the world where they are,
     // so a close-up or a cinematic does not carry them along (StartCloseUp does this).
     void DetachMarkers();

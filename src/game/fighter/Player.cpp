@@ -31,6 +31,7 @@ void Player::OnFrame() {
     if (!enemyScript || !animator || !rig) return;
 
     RefreshHpBar();
+    HandleMainSkillRequest();  // also while frozen: a main skill may answer the opponent's
     ReadMainSkillKey();
     RefreshButtons();
     MeasureWallDistances();
@@ -54,16 +55,25 @@ void Player::OnFrame() {
     RequestJump();
     ClearJumpInIdle();
     TrackAttackStates();
+    FaceOpponentOnEnteringAirSkills();
 
     ReadAttackKeys();
+    HandleSubSkillRequest();
     HandleAttackButtons();
     HandleChainRequests();
+    HandleFlyFastRequest();
     HandleComboLaunch();
+    HandleTeleportRequest();
+
+    HandleEnergyControl();
+    if (!isFlyFast) isLookAt = false;
+    StartTeleportOnceVanished();
 }
 
 void Player::OnFixedStep() {
     if (!enemyScript || !animator || !rig) return;
 
+    ChargeEnergy();  // a held charge goes on filling through a freeze
     ClampToWallsUnlessThrown();
     SeparateFromCounterForce();
     if (isDisableAll) {
@@ -77,6 +87,11 @@ void Player::OnFixedStep() {
     TakeOff();
     PullDownWhileJumping();
     ReboundFromJumpingOpponent();
+}
+
+void Player::OnLateFrame() {
+    if (!enemyScript || !animator || !rig || isDisableAll) return;
+    SteerFlyFast();
 }
 
 void Player::KnockOutUpkeep() {

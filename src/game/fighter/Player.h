@@ -10,9 +10,11 @@
 
 namespace engine {
 class Animator;
+class AudioSource;
 class BoxCollider;
 class GameObject;
 class ParticleSystem;
+class Prefab;
 class Rigidbody;
 class Transform;
 }  // namespace engine
@@ -38,18 +40,23 @@ class SoundGameplayManager;
 // walls and keeping the bodies apart), PlayerJump.cpp (jumping and landing),
 // PlayerForces.cpp (the pushes and velocity stops that clips call),
 // PlayerClipOperations.cpp (which clip event calls what), PlayerContacts.cpp (what the
-// fighter does on physics reports), PlayerEffects.cpp (smoke and wall dust),
-// PlayerFlyFast.cpp (starting a fly-fast), PlayerCombat.cpp (the attack states, the attack
-// controls, the chains and their counts), PlayerAttackBox.cpp (the attack box and what a
-// fighter does as a strike or a skill shot reaches it), PlayerDamage.cpp (the damage and
-// the hit pause, placement and knockback of a landed hit), PlayerCloseUp.cpp (the camera's
-// close-ups and the hit pause's time scale), PlayerHud.cpp (the HP bars and the hit counter).
+// fighter does on physics reports), PlayerEffects.cpp (smoke, flashes, the charging aura
+// and wall dust), PlayerEnergy.cpp (the gauges: charging, its hum, hit gains),
+// PlayerSkills.cpp (which special move may start when, and the skill shots),
+// PlayerFlyFast.cpp (the homing dash and its steering), PlayerTeleport.cpp (the vanish, the
+// stopped world and the strike from behind), PlayerSkillCamera.cpp (the main skill's time
+// stop and camera), PlayerCombat.cpp (the attack states, the attack controls, the chains
+// and their counts), PlayerAttackBox.cpp (the attack box and what a fighter does as a strike
+// or a skill shot reaches it), PlayerDamage.cpp (the damage and the hit pause, placement and
+// knockback of a landed hit), PlayerCloseUp.cpp (the camera's close-ups and the hit pause's
+// time scale), PlayerHud.cpp (the HP bars and the hit counter).
 class Player : public engine::Component {
 public:
     enum class Character : std::int32_t { Character1 = 0, Character2, Character3, Character4, Character5, Character6 };
     enum class Type : std::int32_t { Player = 0, Enemy = 1 };
     enum class TypeCombo : std::int32_t { Combo1 = 0, Combo2 = 1 };
     enum class StatusDetectBoxCollider : std::int32_t { Start = 0, End = 1 };
+    enum class SpecialMove { SubSkill, MainSkill, FlyFast, Teleport };
 
     // ---- Identity and stats ----
     Character character = Character::Character1;  // template
@@ -191,6 +198,10 @@ public:
     bool isTriggerAttackBox = false;
 
     // ---- Energy and special moves ----
+    // A special move needs its gauge full. A charge adds its steps in floats, whose sum falls
+    // a hair short of 100 on the step that fills it, so full counts from 99.999.
+    static constexpr float kFullGauge = 100.0f;
+    static bool IsGaugeFull(float gauge) { return gauge >= kFullGauge - 1e-3f; }
     float energyTeleport = 0.0f;  // gauges, 0 to 100
     float energyFlyFast = 0.0f;
     float energySubSkill = 0.0f;
@@ -205,24 +216,23 @@ public:
     bool onceTimeButton3 = false;
     bool onceTimeButton4 = false;
     bool isPlayingEnergy = false;
-    engine::TaskHandle energySoundTask;
-    bool onceTimeEnergy1 = false;
-    bool onceTimeEnergy2 = false;
+    engine::TaskHandle energySoundTask;  // the running fade of the charging hum
+    bool onceTimeEnergy2 = false;  // armed: the hum is up, and the end of the charge fades it
     bool onceTimeFlyFast = false;
     bool isFlyFast = false;
-    bool isPlayingFlyFastSkill = false;
+    bool isPlayingFlyFastSkill = false;  // the dash came from the control or key, not a chain
     bool isAddForceForFlyFast = false;
-    bool isLookAt = false;
+    bool isLookAt = false;  // the dash steers at the opponent
     bool onceTimeLookAt = false;
     bool isDoneFirstLookAt = false;
     float timeLookAt = 0.0f;
     float maxTimeLookAt = 0.0f;
-    glm::quat first{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::quat target{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::quat first{1.0f, 0.0f, 0.0f, 0.0f};   // child 0's turn as the aim began ...
+    glm::quat target{1.0f, 0.0f, 0.0f, 0.0f};  // ... and the turn it eases to
     bool onceTimeStopMagicFlash = false;
-    bool isTeleport = false;
-    bool isPlayingTeleport = false;
-    bool isTimeStop = false;
+    bool isTeleport = false;         // the body has vanished: the teleport itself starts
+    bool isPlayingTeleport = false;  // from the vanish until the opponent is released
+    bool isTimeStop = false;         // the teleport holds the opponent still
     bool onceTimeSubSkillAir = false;
     bool onceTimeMainSkillAir = false;
     bool isStopFollowCamera = false;
@@ -288,20 +298,50 @@ public:
     void DisableStopVelocityForFalling();
     void EventJump();  // slides the body box aside for the start of a jump
 
-    // Effects (PlayerEffects.cpp).
+    // Effects (PlayerEffects.cpp). The magic flash and the charging aura are made from the
+    // match's templates for idEnergyEffect the first time they play, then reused.
     void PlaySmokeTrail();
     void StopSmokeTrail();
     void CreateSmokeEffect();  // the landing smoke, left behind in the world
+    void CreateFlashEffect();  // the teleport's flash, left behind, and its sound
     void CreateHitWall();      // dust and a thud where the back hits a wall
-
-    void StopMagicFlash();    // if it plays
-    void StopEnergyEffect();  // the charging aura, if it plays; charging ends with it
+    void PlayMagicFlash();     // the glow gathering in the hands
+    void StopMagicFlash();     // if it plays
+    void PlayEnergyEffect();   // the charging aura; charging lasts while it plays
+    void StopEnergyEffect();   // the charging aura, if it plays; charging ends with it
+    void EventPlayArcaneSound();
 
     // Starts the fly-fast; `isSkill` marks one asked for by the control or the key rather
     // than by a combo (PlayerFlyFast.cpp).
     void StartFlyFast(bool isSkill);
-    // The fly-fast's clip ends it: the dash eases to a stop over 1 s and falls.
+    // The fly-fast's clip: the lift, the start of the steering, and the end (the dash eases
+    // to a stop over 1 s and falls).
+    void AddForceForFlyFast();
+    void EnableLookAt();
     void DisableFlyFast();
+    // After all per-frame work: the dash's aim and steering, or, once it has ended, the end
+    // of its magic flash.
+    void OnLateFrame() override;
+
+    // The teleport's clip (PlayerTeleport.cpp): the start (the world holds its breath, the
+    // opponent stops), the vanish, and the body shown again.
+    void EventStartTeleport();
+    void InvisibleBody();
+    void VisibleBody();
+
+    // The skill clips make their shots (PlayerSkills.cpp): one on the ground, three in the
+    // air, the main skill's large one.
+    void CreateSubSkill();
+    void CreateSubSkillInAir();
+    void CreateMainSkill();
+
+    // The main skill (PlayerSkillCamera.cpp): the opponent's time stops and starts again
+    // (the air version leaves its gravity off), and the camera follows the skill clip.
+    void StartTimeStop();
+    void EndTimeStop();
+    void EndTimeStopForMainSkillAir();
+    void CameraAnimationSkillStart();
+    void CameraAnimationSkillEnd();
 
     // The attack box window, opened and closed by the strikes' clips (PlayerAttackBox.cpp);
     // a landed hit closes it too, so one window lands one hit.
@@ -363,12 +403,40 @@ private:
     // Damage (PlayerDamage.cpp).
     static bool IsOpponentDisabledTraining();  // training against a standing opponent: nobody goes down
     void TakeDamage(int value);
-    void GainHitEnergy(bool isAttacker, bool isSkillHit);
     void PlaceInFrontOf(Player& attacker, bool isFlyFastHit);
     void KnockBack(Player& attacker, bool isFlyFastHit, int heavyIndex);
     void Push(glm::vec3 force);
 
+    // Energy (PlayerEnergy.cpp).
+    void HandleEnergyControl();  // the charge control held or let go
+    void ChargeEnergy();         // each physics step, even frozen
+    void GainHitEnergy(bool isAttacker, bool isSkillHit);
+    void TurnEnergySoundUp();
+    engine::Task HandleEnergySoundFade();
+    engine::AudioSource* EnergySound() const;  // this side's charging hum
+
+    // Special moves (PlayerSkills.cpp, PlayerFlyFast.cpp, PlayerTeleport.cpp).
+    // The current state lets the move start and its gauge is full.
+    bool CanStartSpecial(SpecialMove move) const;
+    // Clears the request; true when it is set and the move may start.
+    bool TakeRequest(bool& request, SpecialMove move);
+    void HandleMainSkillRequest();
+    void HandleSubSkillRequest();
+    void HandleFlyFastRequest();
+    void HandleTeleportRequest();
+    void FaceOpponentOnEnteringAirSkills();
+    engine::GameObject* CreateSkillShot(const engine::Prefab& shot, const engine::Transform& start, bool isForCombo,
+                                        int damage);
+    void SteerFlyFast();
+    glm::quat AimAtOpponent() const;  // child 0's turn that lays the body along the dash
+    void StartTeleportOnceVanished();
+    engine::Task HandleStartTeleport();
+    engine::Task HandleTeleport();
+    engine::Task HandleFollowSkillCamera();
+    void ReleaseTimeStop(bool turnGravityOn);
+
     // Close-ups and the hit pause (PlayerCloseUp.cpp).
+    static void SetTimeScaleUnlessPaused(float scale);  // a pause panel that is open keeps its 0
     static void SlowForHitStop();
     static void RestoreMatchTimeScale();
     static void SetCloseUpFocus(bool isCloseUp);
@@ -393,7 +461,6 @@ private:
     void ReadMovementKeys();
     void ReadAttackKeys();
     void ReadOpponentTestKeys();
-    engine::Task HandleTestTeleportEnd();
 
     // Movement (PlayerMovement.cpp).
     bool IsGrounded() const;
@@ -433,7 +500,7 @@ private:
     engine::TaskHandle enableLandingTask;
     engine::TaskHandle bodyBoxSlideTask;
     engine::TaskHandle hitCounterPopTask;
-    engine::TaskHandle testTeleportTask;
+    engine::TaskHandle skillCameraTask;
 };
 
 }  // namespace game

@@ -8,8 +8,6 @@
 namespace game {
 namespace {
 
-constexpr float kFullGauge = 100.0f;
-
 engine::GameObject* Child(engine::GameObject* parent, int index) {
     if (!parent || index >= parent->transform().childCount()) return nullptr;
     return &parent->transform().GetChild(index)->gameObject();
@@ -27,9 +25,9 @@ void RefreshSpecial(engine::GameObject* control, float& gauge, float& shown, boo
     if (gauge == shown) return;
     engine::GameObject* meter = Child(control, 0);
     if (engine::GameObject* fill = Child(meter, 2))
-        if (auto* image = fill->GetComponent<engine::UIImage>()) image->SetFillAmount(gauge / kFullGauge);
-    const bool isFull = gauge >= kFullGauge;
-    if (isFull) gauge = kFullGauge;
+        if (auto* image = fill->GetComponent<engine::UIImage>()) image->SetFillAmount(gauge / Player::kFullGauge);
+    const bool isFull = Player::IsGaugeFull(gauge);
+    if (isFull) gauge = Player::kFullGauge;
     SetActiveIfPresent(Child(meter, 1), isFull);
     SetActiveIfPresent(Child(control, 2), isFull);
     if (!isFull) {

@@ -29,11 +29,29 @@ void Player::RegisterClipOperations() {
     plain("DisableStopVelocityXZ", &Player::DisableStopVelocityXZ);
     plain("DisableStopVelocityForFalling", &Player::DisableStopVelocityForFalling);
     plain("EventJump", &Player::EventJump);
-    plain("PlaySmokeTrail", &Player::PlaySmokeTrail);
     plain("EnableAttackBox", &Player::EnableAttackBox);
     plain("DisableAttackBox", &Player::DisableAttackBox);
+    plain("AddForceForFlyFast", &Player::AddForceForFlyFast);
+    plain("EnableLookAt", &Player::EnableLookAt);
     plain("DisableFlyFast", &Player::DisableFlyFast);
+    plain("EventStartTeleport", &Player::EventStartTeleport);
+    plain("InvisibleBody", &Player::InvisibleBody);
+    plain("VisibleBody", &Player::VisibleBody);
+    plain("CreateSubSkill", &Player::CreateSubSkill);
+    plain("CreateSubSkillInAir", &Player::CreateSubSkillInAir);
+    plain("CreateMainSkill", &Player::CreateMainSkill);
+    plain("StartTimeStop", &Player::StartTimeStop);
+    plain("EndTimeStop", &Player::EndTimeStop);
+    plain("EndTimeStopForMainSkillAir", &Player::EndTimeStopForMainSkillAir);
+    plain("CameraAnimationSkillStart", &Player::CameraAnimationSkillStart);
+    plain("CameraAnimationSkillEnd", &Player::CameraAnimationSkillEnd);
+    plain("PlayMagicFlash", &Player::PlayMagicFlash);
+    plain("StopMagicFlash", &Player::StopMagicFlash);
+    plain("PlayEnergyEffect", &Player::PlayEnergyEffect);
+    plain("StopEnergyEffect", &Player::StopEnergyEffect);
+    plain("PlaySmokeTrail", &Player::PlaySmokeTrail);
     plain("StopSmokeTrail", &Player::StopSmokeTrail);
+    plain("EventPlayArcaneSound", &Player::EventPlayArcaneSound);
 }
 
 }  // namespace game

@@ -40,13 +40,13 @@ bool IsMatchPaused() {
     return match && match->popupPauseGame && match->popupPauseGame->activeInHierarchy();
 }
 
-// A hit pause never lifts the pause panel's stop: the sequence runs on in real time and the
-// panel's own close resumes the match.
-void SetTimeScaleUnlessPaused(float scale) {
+}  // namespace
+
+// A hit pause, a teleport or a main skill never lifts the pause panel's stop: the sequence
+// runs on in real time and the panel's own close resumes the match.
+void Player::SetTimeScaleUnlessPaused(float scale) {
     if (!IsMatchPaused()) engine::Time::SetTimeScale(scale);
 }
-
-}  // namespace
 
 void Player::SlowForHitStop() { SetTimeScaleUnlessPaused(kHitStopScale); }
 

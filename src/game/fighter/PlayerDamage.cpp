@@ -37,15 +37,6 @@ constexpr glm::vec2 kSubSkillKnockback{-100.0f, 100.0f};   // (up, back)
 constexpr glm::vec2 kMainSkillKnockback{600.0f, 1400.0f};  // (up, back)
 constexpr float kSubSkillDeathFrom = 0.4f;
 
-// Energy a landed hit gives, gauge by gauge: teleport, fly fast, sub skill, main skill.
-struct EnergyGain {
-    float teleport, flyFast, subSkill, mainSkill;
-};
-constexpr EnergyGain kStruckByAttack{2.5f, 3.0f, 2.0f, 1.0f};
-constexpr EnergyGain kLandedAttack{3.5f, 4.0f, 3.0f, 2.0f};
-constexpr EnergyGain kStruckByShot{1.25f, 1.0f, 1.0f, 0.0f};
-constexpr EnergyGain kLandedShot{1.75f, 2.0f, 1.0f, 1.0f};
-
 bool IsGroundStrike(const std::string& state) {
     for (std::string_view strike : kGroundStrikes)
         if (state == strike) return true;
@@ -65,15 +56,6 @@ void Player::TakeDamage(int value) {
     hp -= static_cast<int>(percentDefense * static_cast<float>(value));
     if (hp < 1 && IsOpponentDisabledTraining()) hp = 1;
     else if (hp <= 0) isDeath = true;
-}
-
-void Player::GainHitEnergy(bool isAttacker, bool isSkillHit) {
-    const EnergyGain& gain = isSkillHit ? (isAttacker ? kLandedShot : kStruckByShot)
-                                        : (isAttacker ? kLandedAttack : kStruckByAttack);
-    energyTeleport += gain.teleport;
-    energyFlyFast += gain.flyFast;
-    energySubSkill += gain.subSkill;
-    energyMainSkill += gain.mainSkill;
 }
 
 void Player::Push(glm::vec3 force) { rig->AddForce(force); }

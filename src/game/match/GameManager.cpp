@@ -9,14 +9,15 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerTrigger.h"
-#include "game/fighter/Player.h"
 #include "game/ads/AdManager.h"
+#include "game/fighter/Player.h"
 #include "game/fighter/ProjectileMover.h"
 #include "game/profile/HandleDatabase.h"
 #include "game/profile/PrefKeys.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -209,6 +210,11 @@ void GameManager::ShowScorePips() const {
 
 void GameManager::SetHighlightColorPowerForScene(float value) {
     if (mainMaterial) mainMaterial->SetFloat(engine::Material::kHighlightColorPower, value);
+}
+
+void GameManager::AddSkillGO(engine::GameObject* skill) {
+    std::erase_if(listSkillGO, [](const engine::WeakRef<engine::GameObject>& live) { return !live; });
+    listSkillGO.emplace_back(skill);
 }
 
 void GameManager::StopAllSkillGO() {

@@ -159,6 +159,9 @@ public:
     engine::Task TranstationStartScene(float time);
     engine::Task TranstationEndScene(float time, std::string nameScene);
     void SetHighlightColorPowerForScene(float value);
+    // A skill projectile a fighter has just fired joins the live ones (those gone since are
+    // dropped from the list).
+    void AddSkillGO(engine::GameObject* skill);
     // Pause and release the live skill projectiles; disarm them (colliders off).
     void StopAllSkillGO();
     void PlayAllSkillGO();

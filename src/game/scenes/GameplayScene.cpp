@@ -6,12 +6,16 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/ui/Canvas.h"
-#include "game/camera/MatchCameraRig.h"
-#include "game/content/characters/FighterTemplates.h"
 #include "game/ads/AdManager.h"
+#include "game/camera/MatchCameraRig.h"
+#include "game/content/characters/FighterLook.h"
+#include "game/content/characters/FighterTemplates.h"
+#include "game/content/skills/SkillEffects.h"
+#include "game/content/skills/SkillShots.h"
 #include "game/content/sounds/SoundPlayerObjects.h"
 #include "game/content/stages/StageMaterial.h"
 #include "game/match/GameManager.h"
+#include "game/menu/Setting.h"
 #include "game/profile/HandleDatabase.h"
 #include "game/profile/PrefKeys.h"
 #include "game/scenes/GameplayHud.h"
@@ -54,6 +58,19 @@ void BuildSpawn(GameManager& match) {
     match.positionPlayer = &spawn->transform();
 }
 
+// Every character's skill shots and charging effects, and the two impact bursts all shots
+// share.
+void BuildSkillContent(GameManager& match) {
+    for (int character = 0; character < kFighterCount; ++character) {
+        match.listSubSkill1.push_back(SubSkillShot(character));
+        match.listMainSkill1.push_back(MainSkillShot(character));
+        match.listMagicFlash.push_back(MagicFlash(character));
+        match.listEnergyEffect.push_back(EnergyAura(character));
+    }
+    match.listHitSubSkillGO = {&BuildSubSkillImpact()};
+    match.listHitMainSkillGO = {&BuildMainSkillImpact()};
+}
+
 void BuildCanvas(GameManager& match) {
     // Rounds are counted from the wins booked so far; the third can only be the last. A side
     // has at most two wins, whatever another program left in the store.
@@ -75,6 +92,7 @@ void BuildGameplay(engine::Scene&) {
     CreateSoundManager();
     CreateAdManager();
     CreateSoundGameplayManager();
+    CreateSceneSetting();
 
     // The match controller is filled in while the scene is built and starts the round once
     // everything it refers to exists.
@@ -89,6 +107,7 @@ void BuildGameplay(engine::Scene&) {
     match.cameraFollow = &BuildMatchCameraRig();
     match.listCharaterGO = FighterTemplates();
     match.listCharaterAlternateGO = FighterTemplates(LookVariant::Alternate);
+    BuildSkillContent(match);
     // A mirror match can only be against the person's own character, so only that one has an
     // alternate portrait.
     PortraitStudio studio = BuildPortraitStudio(engine::PreferenceStore::Current().GetInt(keys::CurrentCharacter));

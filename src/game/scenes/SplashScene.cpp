@@ -8,8 +8,9 @@
 #include "game/ads/AdManager.h"
 #include "game/content/sounds/SoundPlayerObjects.h"
 #include "game/menu/BackgroundLogo.h"
-#include "game/sound/MusicCue.h"
+#include "game/menu/Setting.h"
 #include "game/scenes/HudWidgets.h"
+#include "game/sound/MusicCue.h"
 
 namespace game {
 namespace {
@@ -51,6 +52,7 @@ void Wordmark(GameObject& logo) {
 void BuildSplash(engine::Scene&) {
     CreateSoundManager();
     CreateAdManager();
+    CreateSceneSetting();
     // The logo's sting, ringing on into the menu theme's crossfade.
     GameObject::Create("Music")->AddComponent<MusicCue>("splash");
     // Nothing in the world to draw; the camera only clears behind the card.

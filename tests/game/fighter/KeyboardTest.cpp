@@ -6,21 +6,27 @@ using game::Player;
 using KeyboardTest = MovementFixture;
 
 // The person's keys ask what its on-screen controls ask; the opponent does not hear them.
+// A request is looked at within the frame after the key: with a full gauge in guard it
+// starts its move and spends the gauge.
 TEST_F(KeyboardTest, ThePersonsKeysSetItsRequests) {
     struct Case {
         Key key;
-        bool Player::*request;
+        float Player::*gauge;
     };
-    for (const Case& c : {Case{Key::N, &Player::isSubSkill}, Case{Key::Y, &Player::isFlyFastSkill},
-                          Case{Key::F, &Player::isHandleTeleport}, Case{Key::M, &Player::isMainSkill}}) {
+    for (const Case& c : {Case{Key::N, &Player::energySubSkill}, Case{Key::Y, &Player::energyFlyFast},
+                          Case{Key::F, &Player::energyTeleport}, Case{Key::M, &Player::energyMainSkill}}) {
         SCOPED_TRACE(std::string(engine::KeyName(c.key)));
+        Hold(person(), "Idle");
+        person().*c.gauge = 100.0f;
+        opponent().*c.gauge = 100.0f;
         KeyTap(c.key);
-        EXPECT_TRUE(person().*c.request);
-        EXPECT_FALSE(opponent().*c.request);
-        person().*c.request = false;
+        EXPECT_EQ(person().*c.gauge, 0.0f);
+        EXPECT_EQ(opponent().*c.gauge, 100.0f);
     }
+}
 
-    // The attack keys start their chains at once.
+// The attack keys start their chains at once.
+TEST_F(KeyboardTest, TheAttackKeysStartTheirChains) {
     for (const auto& [key, strike] : {std::pair{Key::H, "Attack1"}, std::pair{Key::J, "Attack13"}}) {
         SCOPED_TRACE(strike);
         KeyTap(key);
@@ -70,44 +76,35 @@ TEST_F(KeyboardTest, HeldKeysHoldAndReleaseTheirControls) {
 }
 
 // The opponent answers four test keys with its special moves, at once and without energy.
-TEST_F(KeyboardTest, TheOpponentsTestKeysStartItsSpecialMoves) {
-    KeyTap(Key::Digit1);
-    EXPECT_TRUE(opponent().isMainSkill);
-    EXPECT_FALSE(person().isMainSkill);
+struct TestKeyCase {
+    Key key;
+    const char* state;
+};
 
-    KeyTap(Key::Digit3);
-    EXPECT_EQ(State(opponent()), "SkillSub1");
+class OpponentTestKeyTest : public MovementFixture, public ::testing::WithParamInterface<TestKeyCase> {};
 
-    Place(opponent(), Z(opponent()));
-    Hold(opponent(), "Idle");
-    opponent().animator->SetSpeed(1.0f);
+TEST_P(OpponentTestKeyTest, StartsItsMoveWithoutEnergy) {
     opponent().animator->SetBool("StopTeleport", true);  // left over from an earlier teleport
-    KeyTap(Key::Digit4);
-    EXPECT_EQ(State(opponent()), "Teleport");
-    EXPECT_FALSE(Param(opponent(), "StopTeleport"));
+    KeyTap(GetParam().key);
+    EXPECT_EQ(State(opponent()), GetParam().state);
+    EXPECT_EQ(State(person()), "Idle");
+    if (GetParam().key == Key::Digit4) {
+        EXPECT_FALSE(Param(opponent(), "StopTeleport")) << "a fresh vanish waits";
+    }
+    for (float Player::*gauge : {&Player::energyTeleport, &Player::energyFlyFast, &Player::energySubSkill,
+                                 &Player::energyMainSkill})
+        EXPECT_EQ(opponent().*gauge, 0.0f);
 }
 
-// Nothing moves a vanished fighter yet: the vanish that key 4 starts ends with the
-// teleport's strike where the fighter stood, and it stands again, free to act.
-TEST_F(KeyboardTest, TheOpponentsTeleportKeyNeverLeavesItStuck) {
-    const float z = Z(opponent());
-    KeyTap(Key::Digit4);
-    ASSERT_EQ(State(opponent()), "Teleport");
-    ASSERT_TRUE(RunUntil([this] { return State(opponent()) == "Attack10"; }, 240));
-    ASSERT_TRUE(RunUntil([this] { return State(opponent()) == "Idle"; }, 360));
-    EXPECT_NEAR(Z(opponent()), z, 0.05f);
-    EXPECT_FALSE(Param(opponent(), "Teleport"));
-    EXPECT_TRUE(opponent().rig->useGravity());
-    KeyTap(Key::Digit4);
-    EXPECT_EQ(State(opponent()), "Teleport") << "a second vanish starts as the first did";
-}
+INSTANTIATE_TEST_SUITE_P(Keys, OpponentTestKeyTest,
+                         ::testing::Values(TestKeyCase{Key::Digit1, "SkillMain1"}, TestKeyCase{Key::Digit2, "FlyFast"},
+                                           TestKeyCase{Key::Digit3, "SkillSub1"}, TestKeyCase{Key::Digit4, "Teleport"}));
 
 TEST_F(KeyboardTest, TheOpponentsFlyFastKeyStartsOneAsTheControlWould) {
     KeyTap(Key::Digit2);
     EXPECT_EQ(State(opponent()), "FlyFast");
     EXPECT_TRUE(opponent().isPlayingFlyFastSkill);
     EXPECT_TRUE(opponent().onceTimeLookAt);
-    EXPECT_TRUE(opponent().isAddForceForFlyFast);
     EXPECT_EQ(State(person()), "Idle");
 }
 

@@ -27,19 +27,23 @@ TEST_F(OnScreenControlsTest, TapsAskForTheirMoveOnRelease) {
         EXPECT_EQ(match().enemy->animator->currentStateName(), "Idle");
         ASSERT_TRUE(RunUntil([this] { return person().animator->currentStateName() == "Idle"; }, 240));
     }
-    const std::vector<std::pair<std::string, bool Player::*>> taps = {
-        {"RightControls/FlyFastButton", &Player::isFlyFastSkill},
-        {"RightControls/TeleportButton", &Player::isHandleTeleport},
-        {"RightControls/SubSkillButton", &Player::isSubSkill},
-        {"RightControls/MainSkillButton", &Player::isMainSkill},
+    // A special's tap starts its move in the frame of the release, and spends its gauge.
+    const std::vector<std::pair<std::string, float Player::*>> taps = {
+        {"RightControls/FlyFastButton", &Player::energyFlyFast},
+        {"RightControls/TeleportButton", &Player::energyTeleport},
+        {"RightControls/SubSkillButton", &Player::energySubSkill},
+        {"RightControls/MainSkillButton", &Player::energyMainSkill},
     };
-    for (const auto& [control, flag] : taps) {
+    for (const auto& [control, gauge] : taps) {
         SCOPED_TRACE(control);
+        person().animator->Play("Idle");
+        person().animator->SetSpeed(0.0f);  // in guard, whatever the move before did
+        person().*gauge = 100.0f;
         PointerDown("Canvas/HUD/" + control);
-        EXPECT_FALSE(person().*flag);
+        EXPECT_EQ(person().*gauge, 100.0f);
         PointerUp("Canvas/HUD/" + control);
-        EXPECT_TRUE(person().*flag);
-        EXPECT_FALSE(match().enemy->*flag);
+        EXPECT_EQ(person().*gauge, 0.0f);
+        EXPECT_EQ(match().enemy->*gauge, 0.0f);
     }
 }
 

@@ -140,8 +140,7 @@ void AddPhysics(GameObject& root, float mass) {
 }
 
 // The skill camera: the match camera's rig follows the follow node, which the main-skill
-// clips move; at rest it stands in front of the fighter looking back at it. The clips keep
-// its turn about y at 180 degrees, the one the facing mirror carries over unchanged.
+// clips move and turn; at rest it stands in front of the fighter looking back at it.
 void AddSkillCamera(GameObject& root) {
     GameObject& skill = Node(FighterNodes::kCameraSkill, root.transform(), glm::vec3(0.0f));
     GameObject& follow =
@@ -189,7 +188,9 @@ void AddEffects(GameObject& root, const FighterLook& look) {
     FighterEffects::WallDust(hits.transform()).transform().SetLocalPosition(FightLineOffset(-0.5f, -0.2f));
 
     Node(FighterNodes::kMagicFlash, rootTransform, FightLineOffset(0.45f, 1.15f));
-    Node(FighterNodes::kEnergyEffect, rootTransform, {0.0f, 0.02f, 0.0f});
+    // Turned so the charging aura's +z is up: the fighter mirrors the aura along its own y
+    // for facing -1, which then runs across the body, not upside down.
+    Node(FighterNodes::kEnergyEffect, rootTransform, {0.0f, 0.02f, 0.0f}, YawPitch(0.0f, -90.0f));
 }
 
 // Where skill shots start. A shot flies along its start node's forward times its speed and
