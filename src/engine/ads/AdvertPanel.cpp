@@ -21,6 +21,10 @@ constexpr int kFullScreenOrder = 10000;  // above the banner too
 constexpr glm::vec4 kWhite{1.0f};
 constexpr glm::vec4 kInk{0.03f, 0.03f, 0.06f, 1.0f};
 constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.55f};
+// A banner's call to action, and the widths of strip that keep it and the picture.
+constexpr float kBannerActionWidth = 180.0f;
+constexpr float kBannerWithActionWidth = 600.0f;
+constexpr float kBannerWithPictureWidth = 420.0f;
 
 // A node laid out between two anchors of its parent, `margins` inside them (left,
 // bottom, right, top). Every rect of the panels is set here.
@@ -215,19 +219,47 @@ AdvertPanel& AdvertPanel::BuildBanner(const HouseAdvert& advert, float left, flo
     GameObject& picture = Box(strip, "Picture", {0.0f, 0.5f}, {0.0f, 0.5f}, {6.0f, 0.0f}, {side, side});
     if (advert.paintPicture) advert.paintPicture(picture);
     Badge(strip, {4.0f, -4.0f}, {44.0f, 26.0f}, advert.accent);
-    const float actionWidth = advert.link.empty() ? 0.0f : 180.0f;
-    Text& headline = Write(Area(strip, "Headline", {0.0f, 0.0f}, {1.0f, 1.0f}, {side + 20.0f, 4.0f, actionWidth + 16.0f, 4.0f}),
-                           advert.headline, std::min(34.0f, height * 0.36f), kWhite, true, HorizontalAlign::Left);
+    Text& headline = Write(Area(strip, "Headline", {0.0f, 0.0f}, {1.0f, 1.0f}), advert.headline, 0.0f, kWhite, true,
+                           HorizontalAlign::Left);
     headline.effect = TextEffect::Outline;
     headline.effectColor = kInk;
+    panel.banner.strip = strip.GetComponent<RectTransform>();
+    panel.banner.picture = &picture;
+    panel.banner.headline = &headline;
     if (!advert.link.empty()) {
-        GameObject& action = Box(strip, "Action", {1.0f, 0.5f}, {1.0f, 0.5f}, {-10.0f, 0.0f}, {actionWidth, height - 26.0f});
+        GameObject& action = Box(strip, "Action", {1.0f, 0.5f}, {1.0f, 0.5f}, {-10.0f, 0.0f},
+                                 {kBannerActionWidth, height - 26.0f});
         Paint(action, advert.accent, advert.accent * glm::vec4(0.72f, 0.72f, 0.72f, 1.0f), SpriteShape::RoundedRectangle,
               (height - 26.0f) * 0.5f)
             .raycastTarget = false;
         Write(Area(action, "Text", {0.0f, 0.0f}, {1.0f, 1.0f}), advert.action, 22.0f, kInk, true);
+        panel.banner.action = &action;
     }
+    panel.FitBanner();
     return panel;
+}
+
+void AdvertPanel::OnFrame() {
+    if (banner.strip) FitBanner();
+}
+
+// A strip as wide as the screen allows: a narrow one drops its call to action, then its
+// picture, and sets its headline smaller, so the headline stays whole words on a 4:3 screen.
+void AdvertPanel::FitBanner() {
+    const glm::vec2 size = banner.strip->size();
+    if (size.x == banner.fittedWidth) return;
+    banner.fittedWidth = size.x;
+    const bool withAction = banner.action && size.x >= kBannerWithActionWidth;
+    const bool withPicture = size.x >= kBannerWithPictureWidth;
+    if (banner.action) banner.action->SetActive(withAction);
+    banner.picture->SetActive(withPicture);
+    // Without the picture the headline starts clear of the "Ad" mark.
+    const float before = withPicture ? size.y + 8.0f : 54.0f;
+    const float after = withAction ? kBannerActionWidth + 26.0f : 12.0f;
+    auto& rect = *banner.headline->gameObject().GetComponent<RectTransform>();
+    rect.sizeDelta = {-(before + after), -8.0f};
+    rect.anchoredPosition = {(before - after) * 0.5f, 0.0f};
+    banner.headline->fontSize = withPicture ? std::min(34.0f, size.y * 0.36f) : std::min(22.0f, size.y * 0.28f);
 }
 
 void AdvertPanel::ShowCloseClock(float secondsLeft, float seconds) {

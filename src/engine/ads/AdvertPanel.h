@@ -9,6 +9,7 @@
 namespace engine {
 
 class Button;
+class RectTransform;
 class Text;
 class UIImage;
 
@@ -39,9 +40,22 @@ public:
     // The question whether to leave a rewarded advert before its end.
     void ShowLeaveQuestion(bool shown);
 
+    void OnFrame() override;
+
     Button* closeButton = nullptr;
 
 private:
+    // A banner's parts, fitted to the strip's width whenever the screen's shape changes.
+    struct BannerParts {
+        RectTransform* strip = nullptr;
+        GameObject* picture = nullptr;
+        GameObject* action = nullptr;  // none without a link
+        Text* headline = nullptr;
+        float fittedWidth = -1.0f;
+    };
+    void FitBanner();
+
+    BannerParts banner;
     GameObject* closeClock = nullptr;
     UIImage* closeClockFill = nullptr;
     Text* closeClockSeconds = nullptr;

@@ -17,7 +17,7 @@ namespace game {
 // and a rewarded advert from the current provider, tells the rest of the game through the
 // profile whether an interstitial ("RequestAds") or a rewarded advert ("RequestRewardAds")
 // is ready, keeps interstitials a minute apart, and pays a rewarded advert watched to its
-// end to whoever asked for it, by "VideoAdRewarded": 800 gold, the doubled match reward or
+// end to whoever asked for it, by "VideoAdRewarded": the store's free gold (800), the doubled match reward or
 // a character trial. Without a provider nothing ever loads, so nothing is ever shown.
 //
 // Split by concern: AdManager.cpp (life, requests, showing, the adverts' events),
@@ -25,8 +25,6 @@ namespace game {
 class AdManager : public engine::Component {
 public:
     static inline AdManager* Instance = nullptr;
-
-    static constexpr int kRewardGold = 800;
 
     int maxTime = 1;        // least gap between two interstitials, in minutes
     int firstTime = 0;      // minute of the hour of the last interstitial shown, or of the start

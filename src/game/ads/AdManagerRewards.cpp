@@ -6,6 +6,7 @@
 #include "game/match/GameManager.h"
 #include "game/menu/CharacterPage.h"
 #include "game/menu/MainMenu.h"
+#include "game/menu/ShopPrices.h"
 #include "game/menu/Roster.h"
 #include "game/profile/PrefKeys.h"
 #include "game/profile/StoredNumbers.h"
@@ -29,7 +30,7 @@ engine::Task AdManager::HandleReward() {
     const int reward = Store().GetInt(keys::VideoAdRewarded);
     switch (reward) {
         case Gold:
-            Store().SetInt(keys::Money, SaturatingAdd(Store().GetInt(keys::Money), kRewardGold));
+            Store().SetInt(keys::Money, SaturatingAdd(Store().GetInt(keys::Money), GetShopPrices().advertGold));
             if (MainMenu::Instance) MainMenu::Instance->UpdateMainMenuUI();
             RequestRewardAdNormal();
             break;
