@@ -27,8 +27,10 @@ void BuildPromotionPopup(GameObject& canvas, MainMenu& menu) {
     promotion.coverImage->raycastTarget = false;
     promotion.coverInitials = &Caption(cover, "Initials", {0.5f, 0.5f}, {0.0f, 0.0f}, {100.0f, 70.0f}, "", 44.0f, kWhite);
     Caption(popup, "Title", {0.0f, 1.0f}, {186.0f, -22.0f}, {140.0f, 26.0f}, "MORE GAMES", 18.0f, kGold);
+    // A long name takes a second line rather than run over the card's edge.
     promotion.nameGameText =
-        &Caption(popup, "Name", {0.0f, 1.0f}, {186.0f, -54.0f}, {144.0f, 40.0f}, "", 20.0f, kWhite);
+        &Caption(popup, "Name", {0.0f, 1.0f}, {186.0f, -53.0f}, {144.0f, 40.0f}, "", 17.0f, kWhite);
+    promotion.nameGameText->wrap = true;
     promotion.buttonLinkToGooglePlay =
         &TextButton(popup, "GetButton", {0.0f, 0.0f}, {186.0f, 32.0f}, {128.0f, 46.0f}, "GET", kGreenFace, nullptr);
 

@@ -22,6 +22,12 @@ protected:
         return PathOf(game::CharacterPage::Instance->listCharacter[static_cast<std::size_t>(id)]->gameObject()) +
                "/Buttons/TryButton";
     }
+    // The store page, once its free-gold button has looked at the advert's state.
+    const game::CheckButtonAd& OpenStore() {
+        Tap("Canvas/TabBar/StoreTab");
+        Seconds(0.3);
+        return *Find(kWatch).GetComponent<game::CheckButtonAd>();
+    }
     int Managers() {
         int count = 0;
         for (const engine::Component* component : engine.components())
@@ -101,9 +107,7 @@ TEST_F(AdManagerTest, TheFreeGoldPaysOnceAGameSecondAfterTheAdvertWasWatched) {
     });
     prefs().SetInt("Money", 1000);
     StartMenu();
-    Tap("Canvas/TabBar/StoreTab");
-    Seconds(0.3);
-    const auto& watch = *Find(kWatch).GetComponent<game::CheckButtonAd>();
+    const game::CheckButtonAd& watch = OpenStore();
     EXPECT_TRUE(watch.button->interactable());
     EXPECT_EQ(watch.statusRewardAd->color, watch.greenColor);
 
@@ -187,9 +191,7 @@ TEST_F(AdManagerTest, ATrialStartsByTheTimeOfDayItIsPaidAt) {
 TEST_F(AdManagerTest, WithoutAnAdvertTheButtonsWait) {
     engine::AdvertProvider::SetCurrent(nullptr);
     StartMenu();
-    Tap("Canvas/TabBar/StoreTab");
-    Seconds(0.3);
-    const auto& watch = *Find(kWatch).GetComponent<game::CheckButtonAd>();
+    const game::CheckButtonAd& watch = OpenStore();
     EXPECT_FALSE(watch.button->interactable());
     EXPECT_EQ(watch.statusRewardAd->color, watch.redColor);
     Tap(kWatch);
