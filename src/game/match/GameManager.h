@@ -205,7 +205,7 @@ private:
     void SettleMatch();
     void RefreshDoubleReward();
 
-    bool wasPausedAtFrameEnd = false;  // an open panel (its resume button) or an advert answers Escape itself
+    bool wasPausedAtFrameEnd = false;  // an open panel answers Escape itself (its resume button)
     bool isLeaving = false;            // restart or quit chosen: the fade is running
 
     // The settled result, as the panel shows it.

@@ -106,10 +106,7 @@ void GameManager::EndRound() {
     if (AdManager::Instance) AdManager::Instance->ShowInterstitialAd();
 }
 
-// A full-screen advert holds the game and takes Escape for its own close control.
-void GameManager::OnLateFrame() {
-    wasPausedAtFrameEnd = (popupPauseGame && popupPauseGame->activeSelf()) || engine::Time::IsHeld();
-}
+void GameManager::OnLateFrame() { wasPausedAtFrameEnd = popupPauseGame && popupPauseGame->activeSelf(); }
 
 void GameManager::OnApplicationPause(bool paused) {
     if (paused && CanPause() && !(popupPauseGame && popupPauseGame->activeSelf())) PanelSetting();

@@ -205,4 +205,21 @@ TEST_F(AdManagerTest, WithoutAnAdvertTheButtonsWait) {
     EXPECT_EQ(Find(TryButton(2) + "/Face").GetComponent<engine::UIImage>()->color, menu().unavailableColor);
 }
 
+// The rewarded pause holds the game at time scale 0 while a rewarded advert is open, and
+// gives back the pace it found.
+TEST_F(AdManagerTest, TheRewardedPauseLastsWhileTheAdvertIsOpen) {
+    StartMenu();
+    engine::Time::SetTimeScale(1.25f);
+    ads().ShowRewardAdNormal();
+    Frame();
+    ASSERT_TRUE(ads().isPaused);
+    ads().StartPause();
+    Frame();
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    LeaveEarly();
+    EXPECT_FALSE(ads().isPaused);
+    Frame(2);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.25f);
+}
+
 }  // namespace

@@ -56,6 +56,25 @@ TEST_F(AdvertCallersTest, AfterTheDoubledRewardNoAdvertIsAskedForUntilTheNextSce
     EXPECT_TRUE(Find("AdvertBanner").activeSelf()) << "the menu asks for a banner again";
 }
 
+// A round's end offers an interstitial once the minute has turned. While it holds the game,
+// Escape is the advert's: it closes the advert once its close control is up, and opens no
+// pause panel; the next round then starts.
+TEST_F(AdvertCallersTest, EscapeAtARoundsAdvertClosesItAndOpensNoPause) {
+    prefs().SetString("TypeGame", "Campaign");
+    LoadGameplay();
+    PlayOpening();
+    ASSERT_EQ(Pref("RequestAds"), "OK");
+    clock = {12, 1, 0};
+    match().enemy->isDeath = true;
+    ASSERT_TRUE(RunUntil([this] { return AdvertOpen(); }, 600));
+    const game::GameManager* round = &match();
+    Seconds(1.1);
+    Back();
+    EXPECT_FALSE(AdvertOpen());
+    EXPECT_FALSE(match().popupPauseGame->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return game::GameManager::Instance && &match() != round; }, 600)) << "the next round";
+}
+
 // The home page promotes the last game of the list on a fresh profile, then the first, and
 // its button opens the page of the game it shows.
 TEST_F(AdvertCallersTest, TheHomePagePromotesTheNextGameAtEveryStart) {
