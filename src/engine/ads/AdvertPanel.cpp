@@ -32,10 +32,9 @@ GameObject& Area(GameObject& parent, const std::string& name, glm::vec2 anchorMi
                  glm::vec4 margins = glm::vec4(0.0f)) {
     GameObject& node = *GameObject::Create(name, &parent.transform());
     auto& rect = node.AddComponent<RectTransform>();
-    rect.anchorMin = anchorMin;
-    rect.anchorMax = anchorMax;
-    rect.sizeDelta = {-(margins.x + margins.z), -(margins.y + margins.w)};
-    rect.anchoredPosition = {(margins.x - margins.z) * 0.5f, (margins.y - margins.w) * 0.5f};
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetSizeDelta({-(margins.x + margins.z), -(margins.y + margins.w)});
+    rect.SetAnchoredPosition({(margins.x - margins.z) * 0.5f, (margins.y - margins.w) * 0.5f});
     return node;
 }
 
@@ -44,10 +43,10 @@ GameObject& Box(GameObject& parent, const std::string& name, glm::vec2 anchor, g
                 glm::vec2 size) {
     GameObject& node = *GameObject::Create(name, &parent.transform());
     auto& rect = node.AddComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = anchor;
-    rect.pivot = pivot;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(pivot);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
     return node;
 }
 
@@ -257,8 +256,8 @@ void AdvertPanel::FitBanner() {
     const float before = withPicture ? size.y + 8.0f : 54.0f;
     const float after = withAction ? kBannerActionWidth + 26.0f : 12.0f;
     auto& rect = *banner.headline->gameObject().GetComponent<RectTransform>();
-    rect.sizeDelta = {-(before + after), -8.0f};
-    rect.anchoredPosition = {(before - after) * 0.5f, 0.0f};
+    rect.SetSizeDelta({-(before + after), -8.0f});
+    rect.SetAnchoredPosition({(before - after) * 0.5f, 0.0f});
     banner.headline->fontSize = withPicture ? std::min(34.0f, size.y * 0.36f) : std::min(22.0f, size.y * 0.28f);
 }
 

@@ -43,7 +43,7 @@ void TopBand(GameObject& editor, float depth, Setting& setting, UIPanel& closabl
     band.GetComponent<engine::RectTransform>()->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     hud::Paint(band, {0.02f, 0.03f, 0.07f, 0.92f}, {0.05f, 0.07f, 0.14f, 0.92f}, 0.0f);
     const auto pinLeft = [](engine::Text& text) -> engine::Text& {
-        text.gameObject().GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
+        text.gameObject().GetComponent<engine::RectTransform>()->SetPivot({0.0f, 0.5f});
         return text;
     };
     pinLeft(Caption(band, "Title", {0.0f, 0.5f}, {48.0f, 40.0f}, {760.0f, 64.0f}, "TOUCH LAYOUT", 52.0f, kWhite,

@@ -51,7 +51,7 @@ engine::Rect AreaOf(const engine::RectTransform& rect) {
 // The control's circle, in its parent's units, were it to stand at `anchored`.
 Circle CircleAt(const engine::RectTransform& rect, const engine::Rect& area, glm::vec2 anchored) {
     const engine::Rect now = rect.RectIn(area);
-    return {now.center() + anchored - rect.anchoredPosition, now.size().x * 0.5f};
+    return {now.center() + anchored - rect.anchoredPosition(), now.size().x * 0.5f};
 }
 
 // Two controls keep each one's middle outside the other: rims may overlap, faces may not.
@@ -114,7 +114,7 @@ std::optional<glm::vec2> ControlLayout::Allowed(UIDrag::Type type, glm::vec2 anc
     std::vector<Circle> others;
     for (const Control& other : controls)
         if (other.rect && other.type != type)
-            others.push_back(CircleAt(*other.rect, area, other.rect->anchoredPosition));
+            others.push_back(CircleAt(*other.rect, area, other.rect->anchoredPosition()));
 
     Circle placed{glm::clamp(asked.centre, lowest, highest), asked.radius};
     const auto clear = [&] {
@@ -141,8 +141,8 @@ void ControlLayout::Apply() {
         if (!control.rect) continue;
         // A place kept from a wider screen may not fit this one; then the default stands.
         const glm::vec2 fallback = StoredPosition(control.type, LayoutSlot::Default);
-        control.rect->anchoredPosition = Allowed(control.type, StoredPosition(control.type, LayoutSlot::Current))
-                                             .value_or(Allowed(control.type, fallback).value_or(fallback));
+        control.rect->SetAnchoredPosition(Allowed(control.type, StoredPosition(control.type, LayoutSlot::Current))
+                                              .value_or(Allowed(control.type, fallback).value_or(fallback)));
     }
     if (!controls.empty() && controls.front().rect) appliedFor_ = AreaOf(*controls.front().rect).size();
 }

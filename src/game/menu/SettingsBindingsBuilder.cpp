@@ -1,5 +1,5 @@
 #include "engine/core/GameObject.h"
-#include "engine/input/GamepadBinding.h"
+#include "game/fighter/GamepadLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "game/fighter/FightKeys.h"
 #include "game/menu/MenuBuilders.h"
@@ -59,7 +59,7 @@ std::string PadControlsFor(std::initializer_list<Key> keys, bool menuKeys) {
     std::vector<std::string> names;
     int dpad = 0;
     int stick = 0;
-    for (const engine::GamepadBinding& binding : engine::GamepadBindings()) {
+    for (const GamepadControlKeys& binding : GamepadTable()) {
         const Key pressed = menuKeys ? binding.menuKey : binding.fightKey;
         if (pressed == Key::None || std::find(keys.begin(), keys.end(), pressed) == keys.end()) continue;
         names.push_back(PadName(binding.control));
@@ -110,7 +110,7 @@ private:
         engine::Text& cell = Caption(row, name, {x, 0.5f}, {0.0f, 0.0f}, {400.0f, kRowHeight}, text, 22.0f, colour,
                                      engine::HorizontalAlign::Left);
         cell.bold = colour == kGold;
-        cell.gameObject().GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
+        cell.gameObject().GetComponent<engine::RectTransform>()->SetPivot({0.0f, 0.5f});
     }
 
     GameObject& column_;

@@ -33,7 +33,7 @@ engine::Text& LeftText(GameObject& parent, const std::string& name, glm::vec2 po
                        const std::string& text, float fontSize, glm::vec4 colour) {
     engine::Text& label =
         Caption(parent, name, {0.0f, 1.0f}, position, size, text, fontSize, colour, engine::HorizontalAlign::Left);
-    label.gameObject().GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
+    label.gameObject().GetComponent<engine::RectTransform>()->SetPivot({0.0f, 0.5f});
     return label;
 }
 

@@ -39,14 +39,14 @@ void UIDrag::BeginDrag(const engine::PointerEvent& event) {
 void UIDrag::Drag(const engine::PointerEvent& event) {
     auto* rect = gameObject().GetComponent<engine::RectTransform>();
     if (!rect || event.pointerId != heldBy_) return;
-    const glm::vec2 before = rect->anchoredPosition;
+    const glm::vec2 before = rect->anchoredPosition();
     rect->SetScreenPosition(event.position + glm::vec2(OffsetX, OffsetY));
-    const glm::vec2 asked = rect->anchoredPosition;
-    rect->anchoredPosition = before;
+    const glm::vec2 asked = rect->anchoredPosition();
+    rect->SetAnchoredPosition(before);
     // Where the screen's edges or another control are in the way, it stops short of them.
     const std::optional<glm::vec2> allowed = layout ? layout->Allowed(type, asked) : std::optional<glm::vec2>(asked);
-    if (allowed) rect->anchoredPosition = *allowed;
-    StorePosition(type, keys::LayoutSlot::Current, rect->anchoredPosition);
+    if (allowed) rect->SetAnchoredPosition(*allowed);
+    StorePosition(type, keys::LayoutSlot::Current, rect->anchoredPosition());
 }
 
 }  // namespace game

@@ -53,17 +53,17 @@ TEST_F(ControlLayoutTest, AFirstRunStoresTheMatchsOwnLayoutAsTheDefault) {
         EXPECT_EQ(Stored("Default", control), position);
         EXPECT_EQ(Stored("Current", control), position);
     }
-    EXPECT_EQ(Rect(Control("RightControls", "JumpButton")).anchoredPosition, shipped.jump.position);
+    EXPECT_EQ(Rect(Control("RightControls", "JumpButton")).anchoredPosition(), shipped.jump.position);
 }
 
 // A drag moves the control with the finger and stores where it ends, and nothing else.
 TEST_F(ControlLayoutTest, DraggingJumpWritesOnlyItsOwnKeys) {
     OpenEditor();
     const std::string jump = Control("RightControls", "JumpButton");
-    const glm::vec2 start = Rect(jump).anchoredPosition;
+    const glm::vec2 start = Rect(jump).anchoredPosition();
     const std::map<std::string, std::string> before = Dump();
     DragBy(jump, {-260.0f, 150.0f});
-    const glm::vec2 moved = Rect(jump).anchoredPosition;
+    const glm::vec2 moved = Rect(jump).anchoredPosition();
     EXPECT_NEAR(moved.x, start.x - 260.0f, 0.01f);
     EXPECT_NEAR(moved.y, start.y + 150.0f, 0.01f);
     EXPECT_EQ(Stored("Current", "Jump"), moved);
@@ -123,19 +123,19 @@ TEST_F(ControlLayoutTest, AResetPutsEveryControlBack) {
     OpenEditor();
     const std::string jump = Control("RightControls", "JumpButton");
     const std::string back = Control("LeftControls", "MoveBackButton");
-    const glm::vec2 jumpStart = Rect(jump).anchoredPosition;
-    const glm::vec2 backStart = Rect(back).anchoredPosition;
+    const glm::vec2 jumpStart = Rect(jump).anchoredPosition();
+    const glm::vec2 backStart = Rect(back).anchoredPosition();
     DragBy(jump, {-300.0f, 200.0f});
     DragBy(back, {250.0f, 300.0f});
-    ASSERT_NE(Rect(jump).anchoredPosition, jumpStart);
+    ASSERT_NE(Rect(jump).anchoredPosition(), jumpStart);
     Tap(std::string(kEditor) + "TopBand/ResetButton");
-    EXPECT_EQ(Rect(jump).anchoredPosition, jumpStart);
-    EXPECT_EQ(Rect(back).anchoredPosition, backStart);
+    EXPECT_EQ(Rect(jump).anchoredPosition(), jumpStart);
+    EXPECT_EQ(Rect(back).anchoredPosition(), backStart);
     EXPECT_EQ(Stored("Current", "Jump"), Stored("Default", "Jump"));
     EXPECT_EQ(Stored("Current", "MoveBack"), Stored("Default", "MoveBack"));
 
     DragBy(jump, {-150.0f, 100.0f});
-    EXPECT_NEAR(Rect(jump).anchoredPosition.y, jumpStart.y + 100.0f, 0.01f);
+    EXPECT_NEAR(Rect(jump).anchoredPosition().y, jumpStart.y + 100.0f, 0.01f);
     Tap(std::string(kEditor) + "TopBand/DoneButton");
     EXPECT_FALSE(Shown("Canvas/EditControlPanel"));
     EXPECT_NEAR(Stored("Current", "Jump").y, jumpStart.y + 100.0f, 0.01f) << "kept without a confirmation";
@@ -153,7 +153,7 @@ TEST_F(ControlLayoutTest, TheMatchUsesTheStoredLayout) {
     Frame(2);
     PlayOpening();
     Frame();
-    EXPECT_EQ(Rect("Canvas/HUD/RightControls/JumpButton").anchoredPosition, jump);
+    EXPECT_EQ(Rect("Canvas/HUD/RightControls/JumpButton").anchoredPosition(), jump);
     const engine::Rect back = Rect("Canvas/HUD/LeftControls/MoveBackButton").screenRect();
     EXPECT_LE(back.max.x, engine::Canvas::ScreenSize().x + 0.01f);
     PointerDown("Canvas/HUD/LeftControls/MoveBackButton");
