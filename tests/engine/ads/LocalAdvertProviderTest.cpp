@@ -260,4 +260,35 @@ TEST_F(LocalAdverts, ABannerShowsInItsAreaUntilHiddenOrDestroyed) {
     EXPECT_EQ(GameObject::Find("AdvertBanner/Strip")->GetComponent<Button>(), nullptr) << "no link, no button";
 }
 
+// A strip the screen's shape leaves narrow drops its call to action, then its picture, and
+// its headline keeps the room that is left, clear of the "Ad" mark.
+TEST_F(LocalAdverts, ANarrowBannerKeepsRoomForItsHeadline) {
+    struct Case {
+        const char* name;
+        int screenWidth;  // 1080 high; the strip is 1250 narrower
+        bool action;
+        bool picture;
+    };
+    std::unique_ptr<Advert> banner = Loaded(provider.CreateBanner("unit"));
+    banner->Show();
+    for (const Case& c : {Case{"16:9", 1920, true, true}, Case{"between", 1760, false, true},
+                          Case{"4:3", 1440, false, false}, Case{"16:9 again", 1920, true, true}}) {
+        SCOPED_TRACE(c.name);
+        Screen::SetSize({c.screenWidth, 1080});
+        Frame();
+        EXPECT_EQ(Shown("AdvertBanner/Strip/Action"), c.action);
+        EXPECT_EQ(Shown("AdvertBanner/Strip/Picture"), c.picture);
+        const Rect strip = GameObject::Find("AdvertBanner/Strip")->GetComponent<RectTransform>()->screenRect();
+        const Rect headline = GameObject::Find("AdvertBanner/Strip/Headline")->GetComponent<RectTransform>()->screenRect();
+        const Rect badge = GameObject::Find("AdvertBanner/Strip/Badge")->GetComponent<RectTransform>()->screenRect();
+        EXPECT_GE(headline.min.x, badge.max.x);
+        EXPECT_LE(headline.max.x, strip.max.x);
+        EXPECT_GT(headline.size().x, 100.0f);
+        if (c.action) {
+            EXPECT_LE(headline.max.x,
+                      GameObject::Find("AdvertBanner/Strip/Action")->GetComponent<RectTransform>()->screenRect().min.x);
+        }
+    }
+}
+
 }  // namespace
