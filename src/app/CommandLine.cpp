@@ -175,6 +175,17 @@ const std::map<std::string, ValueOption>& ValueOptions() {
              e = "--matches expects a positive whole number, got \"" + v + "\"";
              return false;
          }},
+        {"--ads", [](const std::string& v, AppOptions& o, std::string& e) {
+             if (v == "ok" || v == "fail" || v == "none") return o.adverts = v, true;
+             e = "--ads expects ok, fail or none, got \"" + v + "\"";
+             return false;
+         }},
+        {"--ads-load-seconds", [](const std::string& v, AppOptions& o, std::string& e) {
+             float seconds = 0.0f;
+             if (ParseNumber(v, seconds) && seconds >= 0.0f && seconds <= 600.0f) return o.advertLoadSeconds = seconds, true;
+             e = "--ads-load-seconds expects seconds from 0 to 600, got \"" + v + "\"";
+             return false;
+         }},
         {"--window", [](const std::string& v, AppOptions& o, std::string& e) {
              if (ParseWindowSize(v, o)) return true;
              e = "--window expects WIDTHxHEIGHT (at least 320x200), got \"" + v + "\"";
@@ -258,6 +269,9 @@ std::string UsageText() {
            "                         of characters and levels (N matches, default one each)\n"
            "  --soak                 headless exhibition: N matches (default 1000) in one process;\n"
            "                         prints resident memory after the first ten and at the end\n"
+           "  --ads ok|fail|none     adverts load, fail to load, or are absent (default: the\n"
+           "                         setting in assets/ads/adverts.json)\n"
+           "  --ads-load-seconds S   real seconds an advert takes to load\n"
            "  --window WxH           window size (default 1280x720)\n"
            "  --fullscreen           start in fullscreen (F11 toggles)\n"
            "  --version              print the version\n"

@@ -35,6 +35,8 @@ struct AppOptions {
     std::optional<int> matches;  // headless: how many matches
     bool report = false;         // headless: the balance report over every pairing
     bool soak = false;           // headless: many matches in one process, resident memory measured
+    std::optional<std::string> adverts;      // "ok", "fail" or "none", in place of the configuration's
+    std::optional<float> advertLoadSeconds;  // in place of the configuration's load time
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;

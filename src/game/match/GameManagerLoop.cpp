@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/AdManager.h"
 #include "game/exhibition/Exhibition.h"
 #include "game/fighter/Player.h"
 #include "game/profile/PrefKeys.h"
@@ -104,6 +105,9 @@ void GameManager::EndRound() {
         FillResultPanel();
         handleAnimationEndGameUI = StartTask(HandleAnimationEndGameUI(false));
     }
+    // The game playing itself offers no advert: it would hold the show and take the press
+    // that means to leave it.
+    if (AdManager::Instance && !CurrentExhibition()) AdManager::Instance->ShowInterstitialAd();
 }
 
 void GameManager::OnLateFrame() { wasPausedAtFrameEnd = popupPauseGame && popupPauseGame->activeSelf(); }
