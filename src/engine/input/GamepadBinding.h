@@ -2,12 +2,11 @@
 
 #include "engine/input/Key.h"
 
-#include <span>
-
 namespace engine {
 
 // Controls of a game controller in SDL's common layout (A is the bottom face button).
-// The stick directions are the left stick pushed past half way.
+// The stick directions are the left stick pushed past half way, the triggers pulled past
+// half way.
 enum class GamepadControl {
     DpadLeft, DpadRight, DpadUp, DpadDown,
     StickLeft, StickRight, StickUp, StickDown,
@@ -18,14 +17,11 @@ enum class GamepadControl {
 
 inline constexpr int kGamepadControlCount = static_cast<int>(GamepadControl::Count);
 
-// A control holds its fight key and its menu key while it is held; either may be None.
+// While the control is held, so is the key. A control may have several bindings; the
+// game gives Input its table (Input::SetGamepadBindings).
 struct GamepadBinding {
     GamepadControl control;
-    Key fightKey;
-    Key menuKey;
+    Key key;
 };
-
-// The one table from gamepad controls to keys; docs/controls.md shows it.
-std::span<const GamepadBinding> GamepadBindings();
 
 }  // namespace engine

@@ -293,11 +293,8 @@ void Input::ApplyGamepadAxis(Gamepad& pad, int axis, float value) {
 void Input::RefreshKeys() {
     KeySet now = keyboardHeld_;
     for (const auto& [id, pad] : gamepads_)
-        for (const GamepadBinding& binding : GamepadBindings())
-            if (pad.held.test(static_cast<int>(binding.control))) {
-                now.set(static_cast<int>(binding.fightKey));
-                now.set(static_cast<int>(binding.menuKey));
-            }
+        for (const GamepadBinding& binding : gamepadBindings_)
+            if (pad.held.test(static_cast<int>(binding.control))) now.set(static_cast<int>(binding.key));
     now.reset(static_cast<int>(Key::None));
     const KeySet changed = now ^ held_;
     pressed_ |= changed & now;
@@ -351,6 +348,10 @@ void Input::StopTextInput() {
 }
 
 void Input::SetWindowSize(int width, int height) { windowSize_ = {std::max(width, 1), std::max(height, 1)}; }
+
+void Input::SetGamepadBindings(std::vector<GamepadBinding> bindings) {
+    gamepadBindings_ = std::move(bindings);
+}
 
 bool Input::OpenGamepads() {
     if (gamepadsOpened_) return true;

@@ -69,6 +69,9 @@ public:
     // later arrive as device events through Feed. False (and a log line) if SDL refuses.
     bool OpenGamepads();
     int gamepadCount() const { return static_cast<int>(gamepads_.size()); }
+    // Which keys each gamepad control holds, set once before play; without a table pads
+    // press nothing.
+    void SetGamepadBindings(std::vector<GamepadBinding> bindings);
 
     // Injected input for tests and the automation driver, queued like platform events.
     // Pointer id kMousePointerId acts as the mouse; pick other ids for fingers.
@@ -115,6 +118,7 @@ private:
     KeySet released_;
     KeySet typed_;
     std::map<int, Gamepad> gamepads_;
+    std::vector<GamepadBinding> gamepadBindings_;
     std::vector<Pointer> pointers_;
     std::map<SDL_FingerID, int> fingerPointers_;
     int nextFingerPointerId_ = 1;

@@ -202,7 +202,8 @@ void GameManager::ShowScorePips() const {
 }
 
 void GameManager::SetHighlightColorPowerForScene(float value) {
-    if (mainMaterial) mainMaterial->SetFloat(engine::Material::kHighlightColorPower, value);
+    // The highlight colour power of the stage is its shared material's brightness.
+    if (mainMaterial) mainMaterial->brightness = value;
 }
 
 void GameManager::AddSkillGO(engine::GameObject* skill) {

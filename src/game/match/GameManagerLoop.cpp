@@ -25,7 +25,7 @@ void AddToInt(std::string_view key, int amount) {
 void PlaceBar(engine::Transform& letterbox, int index, glm::vec2 position) {
     if (index >= letterbox.childCount()) return;
     if (auto* rect = letterbox.GetChild(index)->gameObject().GetComponent<engine::RectTransform>())
-        rect->anchoredPosition = position;
+        rect->SetAnchoredPosition(position);
 }
 
 }  // namespace

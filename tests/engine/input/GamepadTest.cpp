@@ -1,5 +1,6 @@
 #include "InputFixture.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace engine;
@@ -38,59 +39,88 @@ std::string Names(const std::vector<Key>& keys) {
 
 }  // namespace
 
-using Gamepad = InputFixture;
+// Each control bound to a key of its own, so a control that reaches the wrong one shows.
+class Gamepad : public InputFixture {
+protected:
+    static Key KeyOf(GamepadControl control) {
+        return static_cast<Key>(static_cast<int>(Key::A) + static_cast<int>(control));
+    }
+    Gamepad() {
+        std::vector<GamepadBinding> bindings;
+        for (int i = 0; i < kGamepadControlCount; ++i) {
+            const auto control = static_cast<GamepadControl>(i);
+            bindings.push_back({control, KeyOf(control)});
+        }
+        bindings.push_back({GamepadControl::ButtonA, Key::Enter});  // a second key on one control
+        input.SetGamepadBindings(bindings);
+    }
+};
 
-// The layout docs/controls.md promises, written out here on its own.
-TEST_F(Gamepad, EachControlHoldsTheKeysOfTheControlsTable) {
+// Every button and axis of SDL's layout reaches its control, and lets it go.
+TEST_F(Gamepad, EachButtonAndAxisHoldsTheKeysOfItsControl) {
+    using C = GamepadControl;
     const struct {
-        const char* control;
+        const char* name;
         SDL_Event down;
         SDL_Event up;
         std::vector<Key> keys;
     } cases[] = {
         {"d-pad left", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_LEFT), {Key::A, Key::LeftArrow}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_LEFT), {KeyOf(C::DpadLeft)}},
         {"d-pad right", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), {Key::D, Key::RightArrow}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), {KeyOf(C::DpadRight)}},
         {"d-pad up", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP), {Key::UpArrow}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP), {KeyOf(C::DpadUp)}},
         {"d-pad down", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_DOWN), {Key::DownArrow}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_DOWN), {KeyOf(C::DpadDown)}},
         {"stick left", Axis(SDL_CONTROLLER_AXIS_LEFTX, -30000), Axis(SDL_CONTROLLER_AXIS_LEFTX, 0),
-         {Key::A, Key::LeftArrow}},
+         {KeyOf(C::StickLeft)}},
         {"stick right", Axis(SDL_CONTROLLER_AXIS_LEFTX, 30000), Axis(SDL_CONTROLLER_AXIS_LEFTX, 0),
-         {Key::D, Key::RightArrow}},
-        {"stick up", Axis(SDL_CONTROLLER_AXIS_LEFTY, -30000), Axis(SDL_CONTROLLER_AXIS_LEFTY, 0), {Key::UpArrow}},
-        {"stick down", Axis(SDL_CONTROLLER_AXIS_LEFTY, 30000), Axis(SDL_CONTROLLER_AXIS_LEFTY, 0), {Key::DownArrow}},
+         {KeyOf(C::StickRight)}},
+        {"stick up", Axis(SDL_CONTROLLER_AXIS_LEFTY, -30000), Axis(SDL_CONTROLLER_AXIS_LEFTY, 0), {KeyOf(C::StickUp)}},
+        {"stick down", Axis(SDL_CONTROLLER_AXIS_LEFTY, 30000), Axis(SDL_CONTROLLER_AXIS_LEFTY, 0),
+         {KeyOf(C::StickDown)}},
         {"A", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A), {Key::Space, Key::Enter}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A), {KeyOf(C::ButtonA), Key::Enter}},
         {"B", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B), {Key::N, Key::Escape}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B), {KeyOf(C::ButtonB)}},
         {"X", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_X), {Key::H}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_X), {KeyOf(C::ButtonX)}},
         {"Y", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_Y),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_Y), {Key::J}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_Y), {KeyOf(C::ButtonY)}},
         {"left shoulder", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_LEFTSHOULDER),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_LEFTSHOULDER), {Key::F}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_LEFTSHOULDER), {KeyOf(C::LeftShoulder)}},
         {"right shoulder", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), {Key::Y}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), {KeyOf(C::RightShoulder)}},
         {"left trigger", Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767), Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0),
-         {Key::E}},
+         {KeyOf(C::LeftTrigger)}},
         {"right trigger", Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767), Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0),
-         {Key::M}},
-        {"start (unbound)", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START),
+         {KeyOf(C::RightTrigger)}},
+        {"start (no control)", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START),
          Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_START), {}},
+        {"right stick (no control)", Axis(SDL_CONTROLLER_AXIS_RIGHTX, 30000), Axis(SDL_CONTROLLER_AXIS_RIGHTX, 0), {}},
     };
     for (const auto& c : cases) {
         input.Feed(c.down);
         Frame();
-        EXPECT_EQ(Names(HeldKeys()), Names(c.keys)) << c.control;
-        for (Key key : c.keys) EXPECT_TRUE(input.KeyPressed(key)) << c.control << " " << KeyName(key);
+        std::vector<Key> expected = c.keys;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Names(HeldKeys()), Names(expected)) << c.name;
+        for (Key key : c.keys) EXPECT_TRUE(input.KeyPressed(key)) << c.name << " " << KeyName(key);
         input.Feed(c.up);
         Frame();
-        EXPECT_TRUE(HeldKeys().empty()) << c.control;
-        for (Key key : c.keys) EXPECT_TRUE(input.KeyReleased(key)) << c.control << " " << KeyName(key);
+        EXPECT_TRUE(HeldKeys().empty()) << c.name;
+        for (Key key : c.keys) EXPECT_TRUE(input.KeyReleased(key)) << c.name << " " << KeyName(key);
     }
+}
+
+TEST(GamepadWithoutBindings, PressesNothing) {
+    Engine engine;
+    Input input;
+    engine.AddSystem(input);
+    input.Feed(Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A));
+    engine.RunFrame(1.0 / 120.0);
+    for (int index = 1; index < kKeyCount; ++index) EXPECT_FALSE(input.KeyHeld(static_cast<Key>(index)));
 }
 
 TEST_F(Gamepad, StickPressesPastHalfWayAndReleasesBelowAThird) {
@@ -101,11 +131,13 @@ TEST_F(Gamepad, StickPressesPastHalfWayAndReleasesBelowAThird) {
     for (const auto& step : steps) {
         input.Feed(Axis(SDL_CONTROLLER_AXIS_LEFTX, step.x));
         Frame();
-        EXPECT_EQ(input.KeyHeld(Key::A), step.held) << step.x;
+        EXPECT_EQ(input.KeyHeld(KeyOf(GamepadControl::StickLeft)), step.held) << step.x;
     }
 }
 
 TEST_F(Gamepad, AKeyHeldByTwoDevicesComesUpOnlyWhenBothLetGo) {
+    // The keyboard, the d-pad of one pad and the stick of another all hold the same key.
+    input.SetGamepadBindings({{GamepadControl::DpadRight, Key::D}, {GamepadControl::StickRight, Key::D}});
     input.SimulateKeyDown(Key::D);
     input.Feed(Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1));
     input.Feed(Axis(SDL_CONTROLLER_AXIS_LEFTX, 30000, 2));
@@ -128,16 +160,17 @@ TEST_F(Gamepad, AKeyHeldByTwoDevicesComesUpOnlyWhenBothLetGo) {
 
 // The pad's back button presses Escape for the menus, but a fight pauses only on the
 // keyboard's own Escape: the same button is the sub skill there.
-TEST_F(Gamepad, ItsBackButtonIsNoKeyboardPress) {
+TEST_F(Gamepad, ItsPressesAreNoKeyboardPresses) {
+    const Key back = KeyOf(GamepadControl::ButtonB);
     input.Feed(Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B));
     Frame();
-    EXPECT_TRUE(input.KeyPressed(Key::Escape));
-    EXPECT_FALSE(input.KeyPressedOnKeyboard(Key::Escape));
+    EXPECT_TRUE(input.KeyPressed(back));
+    EXPECT_FALSE(input.KeyPressedOnKeyboard(back));
 
-    // A keyboard Escape while the pad holds it still counts, once.
-    input.SimulateKeyDown(Key::Escape);
+    // The same key on the keyboard while the pad holds it still counts, once.
+    input.SimulateKeyDown(back);
     Frame();
-    EXPECT_TRUE(input.KeyPressedOnKeyboard(Key::Escape));
+    EXPECT_TRUE(input.KeyPressedOnKeyboard(back));
     Frame();
-    EXPECT_FALSE(input.KeyPressedOnKeyboard(Key::Escape));
+    EXPECT_FALSE(input.KeyPressedOnKeyboard(back));
 }
