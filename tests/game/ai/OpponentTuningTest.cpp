@@ -1,56 +1,36 @@
 #include "game/ai/OpponentTuning.h"
 
-#include <gtest/gtest.h>
+#include "support/DataEdits.h"
 
-#include <fstream>
-#include <sstream>
-#include <string>
+#include <gtest/gtest.h>
 
 namespace {
 
-std::string ShippedText() {
-    std::ifstream file(game::AssetPath("ai/opponent.json"));
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using Json = nlohmann::ordered_json;
 
-// The shipped file with its first `from` replaced by `to`; what reading it refuses, or "".
-std::string Refusal(const std::string& from, const std::string& to) {
-    std::string text = ShippedText();
-    const std::size_t at = text.find(from);
-    if (at == std::string::npos) return "the shipped file has no " + from;
-    text.replace(at, from.size(), to);
-    try {
-        game::ReadOpponentTuning(engine::DataNode::Parse(text, "opponent.json"));
-    } catch (const engine::DataError& fault) {
-        return fault.what();
-    }
-    return "";
+void Read(const Json& file) { game::ReadOpponentTuning(engine::DataNode::Parse(file.dump(), "opponent.json")); }
+
+// A designer's broken edit is refused with the entry that is wrong: a stand whose shortest
+// is its longest the other way round, an attack from afar closer than a close one, a step
+// the scripts do not know, a script a stage short, a rotation naming a script that is not
+// there, a type without scripts.
+TEST(OpponentTuning, ABrokenCopyIsRefusedNamingTheEntry) {
+    test_support::ExpectEachRefused(
+        "ai/opponent.json", {
+        {"stand seconds reversed", [](Json& f) { f["standSeconds"] = Json::array({1.5, 0.5}); },
+         "opponent.json: standSeconds[1]: must be between 1.5 and 60, found 0.5"},
+        {"far inside close", [](Json& f) { f["farAttackFrom"] = 3; },
+         "opponent.json: farAttackFrom: must be between 3.5 and 36, found 3"},
+        {"an unknown step", [](Json& f) { f["scripts"]["HandleComboType1_1"][0][1] = "dash3"; },
+         "opponent.json: scripts HandleComboType1_1[0][1]: must be one of"},
+        {"three stages", [](Json& f) { f["scripts"]["HandleComboTypeFromFar3_1"].erase(3); },
+         "opponent.json: scripts HandleComboTypeFromFar3_1: must be 4 stages, each a list of steps"},
+        {"an unknown script", [](Json& f) { f["closeAttacks"][2][1] = "HandleComboType3_3"; },
+         "opponent.json: closeAttacks[2][1]: names no script of the file: \"HandleComboType3_3\""},
+        {"a type without scripts", [](Json& f) { f["farAttacks"][1] = Json::array(); },
+         "opponent.json: farAttacks[1]: must list at least one script"},
+        },
+        Read);
 }
 
 }  // namespace
-
-// A designer's broken edit is refused with the entry that is wrong.
-TEST(OpponentTuning, ABrokenFileIsRefusedNamingTheEntry) {
-    struct Case {
-        std::string from, to, refusal;
-    };
-    for (const Case& c : {
-             Case{"[0.5, 1.5]", "[1.5, 0.5]", "opponent.json: standSeconds[1]: must be between 1.5 and 60, found 0.5"},
-             Case{"\"farAttackFrom\": 5.5", "\"farAttackFrom\": 3", "opponent.json: farAttackFrom: must be between 3.5 and 36, found 3"},
-             Case{"[\"waitGroundFinish\", \"dash1\"]", "[\"waitGroundFinish\", \"dash3\"]",
-                  "opponent.json: scripts HandleComboType1_1[0][1]: must be one of"},
-             Case{"[[], [\"dash2\"], [\"waitAirFinish\", \"forcedTeleport\"], [\"waitHeavy\", \"mainSkill\"]]",
-                  "[[], [\"dash2\"], [\"waitAirFinish\", \"forcedTeleport\"]]",
-                  "opponent.json: scripts HandleComboTypeFromFar3_1: must be 4 stages, each a list of steps"},
-             Case{"\"HandleComboType3_2\"]", "\"HandleComboType3_3\"]",
-                  "opponent.json: closeAttacks[2][1]: names no script of the file: \"HandleComboType3_3\""},
-             Case{"[\"HandleComboTypeFromFar2_1\", \"HandleComboTypeFromFar2_2\"]", "[]",
-                  "opponent.json: farAttacks[1]: must list at least one script"},
-         }) {
-        SCOPED_TRACE(c.to);
-        EXPECT_EQ(Refusal(c.from, c.to).substr(0, c.refusal.size()), c.refusal);
-    }
-    EXPECT_EQ(Refusal("\"tooClose\": 1.5", "\"tooClose\": 1.5"), "") << "the shipped file reads";
-}
