@@ -423,6 +423,7 @@ private:
     bool CanStartSpecial(SpecialMove move) const;
     // Clears the request; true when it is set and the move may start.
     bool TakeRequest(bool& request, SpecialMove move);
+    bool IsHeldByOpponentsTeleport() const;
     void HandleMainSkillRequest();
     void HandleSubSkillRequest();
     void HandleFlyFastRequest();

@@ -74,11 +74,18 @@ bool Player::CanStartSpecial(SpecialMove move) const {
 }
 
 // A request is looked at once, whether the move starts or not. The computer's fighter skips
-// the table and the gauge, except for its dash.
+// the table and the gauge, except for its dash. Nobody starts a move while its opponent
+// vanishes to strike from behind: the world stands still for it, and a main skill would
+// freeze the vanished fighter before it could reappear and let time run on.
 bool Player::TakeRequest(bool& request, SpecialMove move) {
     if (!request) return false;
     request = false;
+    if (IsHeldByOpponentsTeleport()) return false;
     return (isAI && move != SpecialMove::FlyFast) || CanStartSpecial(move);
+}
+
+bool Player::IsHeldByOpponentsTeleport() const {
+    return enemyScript->isPlayingTeleport || enemyScript->animator->currentStateName() == "Teleport";
 }
 
 // The main skill freezes the opponent at once; the skill's clip then stops its time.

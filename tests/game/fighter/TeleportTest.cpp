@@ -108,3 +108,29 @@ TEST_F(TeleportTest, AVanishCutShortReleasesTheOpponent) {
     EXPECT_TRUE(opponent().rig->useGravity());
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), kMatchTimeScale);
 }
+
+// A fighter held still by the teleport starts nothing: a main skill asked for then would
+// freeze the vanished fighter, which could never reappear nor let time run on. The request
+// is dropped with the gauge kept, both as the vanish starts and while the world stands still.
+class TeleportHoldTest : public TeleportTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TeleportHoldTest, TheHeldOpponentCannotCastUntilTheTeleportEnds) {
+    Teleport();
+    if (GetParam()) {
+        ASSERT_TRUE(RunUntil([] { return engine::Time::TimeScale() == 0.0f; }, 60));
+    }
+    opponent().energyMainSkill = 100.0f;
+    opponent().isMainSkill = true;
+    Frame();
+    EXPECT_FALSE(person().isDisableAll);
+    EXPECT_FALSE(opponent().animator->GetBool("MainSkill1"));
+    EXPECT_FLOAT_EQ(opponent().energyMainSkill, 100.0f);
+    ASSERT_TRUE(RunUntil([this] { return !person().isPlayingTeleport; }, 480)) << "the teleport ends";
+    EXPECT_EQ(opponent().animator->speed(), 1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), kMatchTimeScale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, TeleportHoldTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& moment) {
+                             return moment.param ? "WhileTheWorldStandsStill" : "AsTheVanishStarts";
+                         });
