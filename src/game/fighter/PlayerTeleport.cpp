@@ -27,6 +27,12 @@ void Player::EventStartTeleport() { StartTask(HandleStartTeleport()); }
 // The stage goes dark, skill shots in flight are disarmed, and the opponent stops where it
 // is until the strike from behind has landed or missed.
 engine::Task Player::HandleStartTeleport() {
+    // Frozen by the opponent's main skill before the vanish took hold: holding the caster
+    // still now would leave each waiting on the other for ever, so the teleport is called off.
+    if (isDisableAll) {
+        animator->Play(IsGrounded() ? "Idle" : "Falling");
+        co_return;
+    }
     SetStageHighlight(0.0f);
     if (GameManager::Instance) GameManager::Instance->DisableBoxCollierAllSkillGO();
     isPlayingTeleport = true;

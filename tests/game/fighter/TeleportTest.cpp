@@ -134,3 +134,21 @@ INSTANTIATE_TEST_SUITE_P(Moments, TeleportHoldTest, ::testing::Values(false, tru
                          [](const ::testing::TestParamInfo<bool>& moment) {
                              return moment.param ? "WhileTheWorldStandsStill" : "AsTheVanishStarts";
                          });
+
+// A main skill asked for while the teleport is only queued freezes the fighter first, and
+// the vanish that follows is called off and the main skill plays out, instead of each fighter holding
+// the other still for ever.
+TEST_F(TeleportTest, AMainSkillAskedForFirstCallsTheTeleportOff) {
+    opponent().animator->Play("Defense");  // its main skill waits for the guard to end
+    opponent().energyMainSkill = 100.0f;
+    opponent().isMainSkill = true;
+    person().animator->SetBool("Teleport", true);
+    Frame();
+    ASSERT_TRUE(person().isDisableAll) << "the main skill froze the person";
+    ASSERT_TRUE(RunUntil([this] { return !person().isDisableAll; }, 1200)) << "the main skill ends";
+    EXPECT_FALSE(person().isPlayingTeleport);
+    EXPECT_NE(State(person()), "Teleport");
+    EXPECT_TRUE(BodyShown(person()));
+    EXPECT_EQ(opponent().animator->speed(), 1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), kMatchTimeScale);
+}
