@@ -160,19 +160,19 @@ OnScreenControls BuildOnScreenControls(GameObject& hud, ControlUse use) {
     const glm::vec4 strike{1.0f, 0.42f, 0.22f, 1.0f};
     const glm::vec4 kick{1.0f, 0.72f, 0.2f, 1.0f};
     using Type = UIDrag::Type;
-    struct Spec {
+    struct Planned {
         Type type;
         bool special;  // a gauge that fills, or a plain round control
         ControlLook look;
     };
     // Thumbs rest in the bottom corners, under the fighters' feet: walking and charging on
     // the left, the attacks under the right thumb with the four specials in an arc above.
-    const Spec left[] = {
+    const Planned left[] = {
         {Type::MoveBack, false, {"\u25C0", "", steel}},
         {Type::MoveForward, false, {"\u25B6", "", steel}},
         {Type::Reload, false, {"\u26A1", "CHARGE", charge}},
     };
-    const Spec right[] = {
+    const Planned right[] = {
         {Type::Fire, false, {"\u2726", "PUNCH", strike}},
         {Type::Attack2, false, {"\u2737", "KICK", kick}},
         {Type::Jump, false, {"\u25B2", "JUMP", steel}},
@@ -184,19 +184,19 @@ OnScreenControls BuildOnScreenControls(GameObject& hud, ControlUse use) {
     OnScreenControls built{};
     auto& placement = hud.AddComponent<ControlLayout>();
     placement.topClear = TopBarDepth(file);
-    const auto add = [&](GameObject& group, const Spec& spec) {
-        const LayoutControl& entry = LayoutControlOf(spec.type);
+    const auto add = [&](GameObject& group, const Planned& planned) {
+        const LayoutControl& entry = LayoutControlOf(planned.type);
         const HudRect& rect = layout.*entry.rect;
-        GameObject& control = spec.special ? SpecialControl(group, entry, rect, spec.look, layout.opacity, use)
-                                           : RoundControl(group, entry, rect, spec.look, layout.opacity, use);
+        GameObject& control = planned.special ? SpecialControl(group, entry, rect, planned.look, layout.opacity, use)
+                                           : RoundControl(group, entry, rect, planned.look, layout.opacity, use);
         if (auto* drag = control.GetComponent<UIDrag>()) drag->layout = &placement;
-        placement.controls.push_back({spec.type, control.GetComponent<engine::RectTransform>()});
-        built[static_cast<std::size_t>(spec.type)] = &control;
+        placement.controls.push_back({planned.type, control.GetComponent<engine::RectTransform>()});
+        built[static_cast<std::size_t>(planned.type)] = &control;
     };
     GameObject& leftGroup = hud::Fill(hud, "LeftControls");
-    for (const Spec& spec : left) add(leftGroup, spec);
+    for (const Planned& planned : left) add(leftGroup, planned);
     GameObject& rightGroup = hud::Fill(hud, "RightControls");
-    for (const Spec& spec : right) add(rightGroup, spec);
+    for (const Planned& planned : right) add(rightGroup, planned);
     return built;
 }
 
