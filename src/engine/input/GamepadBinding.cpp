@@ -7,7 +7,8 @@ namespace engine {
 namespace {
 
 // Fight keys follow the keyboard table of the fights (docs/controls.md); menu keys are the
-// ones the menus' focus navigation reads. Up is not a jump so that a stick pushed a little
+// ones the menus' focus navigation reads. Start is Escape in both: it pauses a fight and
+// resumes it from the pause panel. Up is not a jump so that a stick pushed a little
 // high while walking does not leave the ground.
 constexpr std::array kBindings = {
     GamepadBinding{GamepadControl::DpadLeft, Key::A, Key::LeftArrow},
@@ -26,6 +27,7 @@ constexpr std::array kBindings = {
     GamepadBinding{GamepadControl::RightShoulder, Key::Y, Key::None},
     GamepadBinding{GamepadControl::LeftTrigger, Key::E, Key::None},
     GamepadBinding{GamepadControl::RightTrigger, Key::M, Key::None},
+    GamepadBinding{GamepadControl::Start, Key::Escape, Key::Escape},
 };
 
 }  // namespace

@@ -13,12 +13,17 @@ enum class GamepadControl {
     StickLeft, StickRight, StickUp, StickDown,
     ButtonA, ButtonB, ButtonX, ButtonY,
     LeftShoulder, RightShoulder, LeftTrigger, RightTrigger,
+    Start,
     Count
 };
 
 inline constexpr int kGamepadControlCount = static_cast<int>(GamepadControl::Count);
 
-// A control holds its fight key and its menu key while it is held; either may be None.
+// What a pad's controls are for: a fight is played with the fight keys; menus and the panels
+// over a fight (pause, result) are worked with the menu keys.
+enum class GamepadRole { Menus, Fight };
+
+// A held control holds its fight key in a fight and its menu key elsewhere; either may be None.
 struct GamepadBinding {
     GamepadControl control;
     Key fightKey;

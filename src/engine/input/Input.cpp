@@ -64,6 +64,7 @@ GamepadControl ControlFromButton(Uint8 button) {
         case SDL_CONTROLLER_BUTTON_Y: return GamepadControl::ButtonY;
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return GamepadControl::LeftShoulder;
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return GamepadControl::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_START: return GamepadControl::Start;
         default: return GamepadControl::Count;
     }
 }
@@ -183,7 +184,6 @@ void Input::Feed(const SDL_Event& event) {
 
 void Input::OnFrameBegin() {
     pressed_.reset();
-    keyboardPressed_.reset();
     released_.reset();
     typed_.reset();
     textTyped_.clear();
@@ -202,7 +202,6 @@ void Input::OnFrameBegin() {
 void Input::Apply(const Event& event) {
     switch (event.kind) {
         case EventKind::KeyDown:
-            if (!keyboardHeld_.test(static_cast<int>(event.key))) keyboardPressed_.set(static_cast<int>(event.key));
             keyboardHeld_.set(static_cast<int>(event.key));
             RefreshKeys();
             return;
@@ -264,6 +263,10 @@ void Input::Apply(const Event& event) {
             ApplyGamepadAxis(gamepads_[event.id], event.axis, event.value);
             RefreshKeys();
             return;
+        case EventKind::GamepadRoleChange:
+            gamepadRole_ = event.role;
+            RefreshKeys(false);
+            return;
     }
 }
 
@@ -290,19 +293,19 @@ void Input::ApplyGamepadAxis(Gamepad& pad, int axis, float value) {
     }
 }
 
-void Input::RefreshKeys() {
+void Input::RefreshKeys(bool countPresses) {
     KeySet now = keyboardHeld_;
     for (const auto& [id, pad] : gamepads_)
         for (const GamepadBinding& binding : GamepadBindings())
-            if (pad.held.test(static_cast<int>(binding.control))) {
-                now.set(static_cast<int>(binding.fightKey));
-                now.set(static_cast<int>(binding.menuKey));
-            }
+            if (pad.held.test(static_cast<int>(binding.control)))
+                now.set(static_cast<int>(gamepadRole_ == GamepadRole::Fight ? binding.fightKey : binding.menuKey));
     now.reset(static_cast<int>(Key::None));
     const KeySet changed = now ^ held_;
-    pressed_ |= changed & now;
+    if (countPresses) {
+        pressed_ |= changed & now;
+        typed_ |= changed & now;
+    }
     released_ |= changed & held_;
-    typed_ |= changed & now;
     held_ = now;
 }
 
@@ -336,7 +339,6 @@ const Pointer* Input::FindPointer(int id) const {
 
 bool Input::KeyHeld(Key key) const { return held_.test(static_cast<int>(key)); }
 bool Input::KeyPressed(Key key) const { return pressed_.test(static_cast<int>(key)); }
-bool Input::KeyPressedOnKeyboard(Key key) const { return keyboardPressed_.test(static_cast<int>(key)); }
 bool Input::KeyReleased(Key key) const { return released_.test(static_cast<int>(key)); }
 bool Input::KeyTyped(Key key) const { return typed_.test(static_cast<int>(key)); }
 
@@ -360,6 +362,12 @@ bool Input::OpenGamepads() {
     }
     gamepadsOpened_ = true;
     return true;
+}
+
+void Input::SetGamepadRole(GamepadRole role) {
+    if (role == requestedGamepadRole_) return;
+    requestedGamepadRole_ = role;
+    Queue({.kind = EventKind::GamepadRoleChange, .role = role});
 }
 
 void Input::SimulateKeyDown(Key key) {

@@ -41,9 +41,6 @@ public:
     bool KeyHeld(Key key) const;
     bool KeyPressed(Key key) const;   // went down this frame
     bool KeyReleased(Key key) const;  // came up this frame
-    // Went down on the keyboard itself this frame, not through a pad's binding: for keys a
-    // pad also presses for another purpose (its back button presses Escape and a fight key).
-    bool KeyPressedOnKeyboard(Key key) const;
     // Pressed or auto-repeated by a held keyboard key this frame: for editing keys
     // such as Backspace and the arrows in text fields.
     bool KeyTyped(Key key) const;
@@ -69,6 +66,13 @@ public:
     // later arrive as device events through Feed. False (and a log line) if SDL refuses.
     bool OpenGamepads();
     int gamepadCount() const { return static_cast<int>(gamepads_.size()); }
+    // Which keys the pads press (GamepadBindings): a fight asks for its fight keys while it
+    // is played, so the stick and A never move or confirm the focus of the controls on its
+    // screen, and hands the pads back to the menus for its panels and when it ends. Applied
+    // with the next frame's events; a control held across the change holds its new key
+    // without pressing it, so the press that closes a panel does not also strike.
+    void SetGamepadRole(GamepadRole role);
+    GamepadRole gamepadRole() const { return gamepadRole_; }
 
     // Injected input for tests and the automation driver, queued like platform events.
     // Pointer id kMousePointerId acts as the mouse; pick other ids for fingers.
@@ -83,7 +87,7 @@ private:
     enum class EventKind {
         KeyDown, KeyUp, KeyRepeat, KeyboardLost, Text,
         PointerDown, PointerMove, PointerUp, MouseLeft, Scroll,
-        GamepadAdded, GamepadRemoved, GamepadControlDown, GamepadControlUp, GamepadAxis
+        GamepadAdded, GamepadRemoved, GamepadControlDown, GamepadControlUp, GamepadAxis, GamepadRoleChange
     };
     struct Event {
         EventKind kind;
@@ -94,6 +98,7 @@ private:
         GamepadControl control = GamepadControl::Count;
         int axis = 0;
         float value = 0.0f;
+        GamepadRole role = GamepadRole::Menus;
     };
     struct Gamepad {
         SDL_GameController* controller = nullptr;  // null for pads known only from events
@@ -104,12 +109,13 @@ private:
     void Apply(const Event& event);
     void ApplyPointer(const Event& event);
     void ApplyGamepadAxis(Gamepad& pad, int axis, float value);
-    void RefreshKeys();  // recomputes held keys from every device and marks the changes
+    // Recomputes held keys from every device and marks the changes; keys that only a
+    // change of the pads' role holds are held without being marked pressed.
+    void RefreshKeys(bool countPresses = true);
     void Queue(Event event) { queue_.push_back(std::move(event)); }
 
     std::vector<Event> queue_;
     KeySet keyboardHeld_;
-    KeySet keyboardPressed_;
     KeySet held_;
     KeySet pressed_;
     KeySet released_;
@@ -122,6 +128,8 @@ private:
     std::string textTyped_;
     bool textInputActive_ = false;
     bool gamepadsOpened_ = false;
+    GamepadRole gamepadRole_ = GamepadRole::Menus;
+    GamepadRole requestedGamepadRole_ = GamepadRole::Menus;  // the last asked for, maybe still queued
     glm::ivec2 windowSize_{1280, 720};
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Material.h"
@@ -194,6 +195,7 @@ engine::Task GameManager::RenderAvatars() {
 
 void GameManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (engine::Input::Exists()) engine::Input::Current().SetGamepadRole(engine::GamepadRole::Menus);
 }
 
 void GameManager::ShowScorePips() const {

@@ -32,7 +32,7 @@ void PlaceBar(engine::Transform& letterbox, int index, glm::vec2 position) {
 
 void GameManager::OnFrame() {
     if (CanPause() && !wasPausedAtFrameEnd && engine::Input::Exists() &&
-        engine::Input::Current().KeyPressedOnKeyboard(engine::Key::Escape))
+        engine::Input::Current().KeyPressed(engine::Key::Escape))
         PanelSetting();
 
     if (isOpening && statusOpening && statusOpening->normalisedTime() > 0.99f) EndOpening();
@@ -104,7 +104,13 @@ void GameManager::EndRound() {
     }
 }
 
-void GameManager::OnLateFrame() { wasPausedAtFrameEnd = popupPauseGame && popupPauseGame->activeSelf(); }
+void GameManager::OnLateFrame() {
+    wasPausedAtFrameEnd = popupPauseGame && popupPauseGame->activeSelf();
+    // The pads fight while the round is played and work the panels over it.
+    if (engine::Input::Exists())
+        engine::Input::Current().SetGamepadRole(wasPausedAtFrameEnd || isResultShown ? engine::GamepadRole::Menus
+                                                                                      : engine::GamepadRole::Fight);
+}
 
 void GameManager::OnApplicationPause(bool paused) {
     if (paused && CanPause() && !(popupPauseGame && popupPauseGame->activeSelf())) PanelSetting();

@@ -40,60 +40,71 @@ std::string Names(const std::vector<Key>& keys) {
 
 using Gamepad = InputFixture;
 
-// The layout docs/controls.md promises, written out here on its own.
+// The layout docs/controls.md promises, written out here on its own: each control's keys
+// in the menus and in a fight.
 TEST_F(Gamepad, EachControlHoldsTheKeysOfTheControlsTable) {
     const struct {
         const char* control;
         SDL_Event down;
         SDL_Event up;
-        std::vector<Key> keys;
+        std::vector<Key> menuKeys;
+        std::vector<Key> fightKeys;
     } cases[] = {
         {"d-pad left", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_LEFT), {Key::A, Key::LeftArrow}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_LEFT), {Key::LeftArrow}, {Key::A}},
         {"d-pad right", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), {Key::D, Key::RightArrow}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), {Key::RightArrow}, {Key::D}},
         {"d-pad up", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP), {Key::UpArrow}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP), {Key::UpArrow}, {}},
         {"d-pad down", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_DOWN), {Key::DownArrow}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_DOWN), {Key::DownArrow}, {}},
         {"stick left", Axis(SDL_CONTROLLER_AXIS_LEFTX, -30000), Axis(SDL_CONTROLLER_AXIS_LEFTX, 0),
-         {Key::A, Key::LeftArrow}},
+         {Key::LeftArrow}, {Key::A}},
         {"stick right", Axis(SDL_CONTROLLER_AXIS_LEFTX, 30000), Axis(SDL_CONTROLLER_AXIS_LEFTX, 0),
-         {Key::D, Key::RightArrow}},
-        {"stick up", Axis(SDL_CONTROLLER_AXIS_LEFTY, -30000), Axis(SDL_CONTROLLER_AXIS_LEFTY, 0), {Key::UpArrow}},
-        {"stick down", Axis(SDL_CONTROLLER_AXIS_LEFTY, 30000), Axis(SDL_CONTROLLER_AXIS_LEFTY, 0), {Key::DownArrow}},
+         {Key::RightArrow}, {Key::D}},
+        {"stick up", Axis(SDL_CONTROLLER_AXIS_LEFTY, -30000), Axis(SDL_CONTROLLER_AXIS_LEFTY, 0), {Key::UpArrow}, {}},
+        {"stick down", Axis(SDL_CONTROLLER_AXIS_LEFTY, 30000), Axis(SDL_CONTROLLER_AXIS_LEFTY, 0), {Key::DownArrow}, {}},
         {"A", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A), {Key::Space, Key::Enter}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A), {Key::Enter}, {Key::Space}},
         {"B", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B), {Key::N, Key::Escape}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B), {Key::Escape}, {Key::N}},
         {"X", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_X), {Key::H}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_X), {}, {Key::H}},
         {"Y", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_Y),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_Y), {Key::J}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_Y), {}, {Key::J}},
         {"left shoulder", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_LEFTSHOULDER),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_LEFTSHOULDER), {Key::F}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_LEFTSHOULDER), {}, {Key::F}},
         {"right shoulder", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), {Key::Y}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), {}, {Key::Y}},
         {"left trigger", Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767), Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0),
-         {Key::E}},
+         {}, {Key::E}},
         {"right trigger", Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767), Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0),
-         {Key::M}},
-        {"start (unbound)", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_START), {}},
+         {}, {Key::M}},
+        {"start", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START),
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_START), {Key::Escape}, {Key::Escape}},
+        {"back (unbound)", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_BACK),
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_BACK), {}, {}},
     };
-    for (const auto& c : cases) {
-        input.Feed(c.down);
+    for (const GamepadRole role : {GamepadRole::Menus, GamepadRole::Fight}) {
+        input.SetGamepadRole(role);
         Frame();
-        EXPECT_EQ(Names(HeldKeys()), Names(c.keys)) << c.control;
-        for (Key key : c.keys) EXPECT_TRUE(input.KeyPressed(key)) << c.control << " " << KeyName(key);
-        input.Feed(c.up);
-        Frame();
-        EXPECT_TRUE(HeldKeys().empty()) << c.control;
-        for (Key key : c.keys) EXPECT_TRUE(input.KeyReleased(key)) << c.control << " " << KeyName(key);
+        const char* roleName = role == GamepadRole::Fight ? "fight" : "menus";
+        for (const auto& c : cases) {
+            const std::vector<Key>& keys = role == GamepadRole::Fight ? c.fightKeys : c.menuKeys;
+            input.Feed(c.down);
+            Frame();
+            EXPECT_EQ(Names(HeldKeys()), Names(keys)) << c.control << " in " << roleName;
+            for (Key key : keys) EXPECT_TRUE(input.KeyPressed(key)) << c.control << " " << KeyName(key);
+            input.Feed(c.up);
+            Frame();
+            EXPECT_TRUE(HeldKeys().empty()) << c.control;
+            for (Key key : keys) EXPECT_TRUE(input.KeyReleased(key)) << c.control << " " << KeyName(key);
+        }
     }
 }
 
 TEST_F(Gamepad, StickPressesPastHalfWayAndReleasesBelowAThird) {
+    input.SetGamepadRole(GamepadRole::Fight);
     const struct {
         Sint16 x;
         bool held;
@@ -106,6 +117,8 @@ TEST_F(Gamepad, StickPressesPastHalfWayAndReleasesBelowAThird) {
 }
 
 TEST_F(Gamepad, AKeyHeldByTwoDevicesComesUpOnlyWhenBothLetGo) {
+    input.SetGamepadRole(GamepadRole::Fight);
+    Frame();
     input.SimulateKeyDown(Key::D);
     input.Feed(Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1));
     input.Feed(Axis(SDL_CONTROLLER_AXIS_LEFTX, 30000, 2));
@@ -126,18 +139,39 @@ TEST_F(Gamepad, AKeyHeldByTwoDevicesComesUpOnlyWhenBothLetGo) {
     EXPECT_TRUE(input.KeyReleased(Key::D));
 }
 
-// The pad's back button presses Escape for the menus, but a fight pauses only on the
-// keyboard's own Escape: the same button is the sub skill there.
-TEST_F(Gamepad, ItsBackButtonIsNoKeyboardPress) {
-    input.Feed(Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B));
+// A control held while the pads change role lets its old key go and holds its new one
+// without pressing it: the A that confirms a panel's resume does not also jump, and the
+// stick held into a pause does not move the focus. A keyboard key is not touched.
+TEST_F(Gamepad, AChangeOfRoleHoldsTheNewKeysWithoutPressingThem) {
+    input.SimulateKeyDown(Key::Space);
+    input.Feed(Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A));
+    input.Feed(Axis(SDL_CONTROLLER_AXIS_LEFTX, 30000));
     Frame();
-    EXPECT_TRUE(input.KeyPressed(Key::Escape));
-    EXPECT_FALSE(input.KeyPressedOnKeyboard(Key::Escape));
+    ASSERT_TRUE(input.KeyPressed(Key::Enter));
+    ASSERT_TRUE(input.KeyPressed(Key::RightArrow));
 
-    // A keyboard Escape while the pad holds it still counts, once.
-    input.SimulateKeyDown(Key::Escape);
+    input.SetGamepadRole(GamepadRole::Fight);
+    EXPECT_EQ(input.gamepadRole(), GamepadRole::Menus) << "until the next frame";
     Frame();
-    EXPECT_TRUE(input.KeyPressedOnKeyboard(Key::Escape));
+    EXPECT_EQ(input.gamepadRole(), GamepadRole::Fight);
+    EXPECT_EQ(Names(HeldKeys()), Names({Key::D, Key::Space}));
+    EXPECT_FALSE(input.KeyPressed(Key::D));
+    EXPECT_TRUE(input.KeyReleased(Key::Enter));
+    EXPECT_TRUE(input.KeyReleased(Key::RightArrow));
+    EXPECT_FALSE(input.KeyReleased(Key::Space)) << "the keyboard still holds it";
+
+    // Let go and pressed again, the control presses its fight key as usual.
+    input.Feed(Axis(SDL_CONTROLLER_AXIS_LEFTX, 0));
     Frame();
-    EXPECT_FALSE(input.KeyPressedOnKeyboard(Key::Escape));
+    EXPECT_TRUE(input.KeyReleased(Key::D));
+    input.Feed(Axis(SDL_CONTROLLER_AXIS_LEFTX, 30000));
+    Frame();
+    EXPECT_TRUE(input.KeyPressed(Key::D));
+
+    input.SetGamepadRole(GamepadRole::Menus);
+    Frame();
+    EXPECT_EQ(Names(HeldKeys()), Names({Key::RightArrow, Key::Space, Key::Enter}));
+    EXPECT_FALSE(input.KeyPressed(Key::RightArrow));
+    EXPECT_FALSE(input.KeyPressed(Key::Enter));
+    EXPECT_TRUE(input.KeyReleased(Key::D));
 }
