@@ -1,6 +1,7 @@
 #include "game/GameplayFixture.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -11,6 +12,9 @@
 #include "game/content/characters/FighterTemplates.h"
 #include "game/profile/HandleDatabase.h"
 
+#include <functional>
+#include <map>
+#include <string>
 #include <tuple>
 
 using game::GameManager;
@@ -252,4 +256,25 @@ TEST_F(MatchSetupTest, AMirrorMatchDressesTheOpponentInItsAlternateColours) {
         EXPECT_EQ(match().avatarEnemy->texture, opponentPortrait);
     }
     EXPECT_NE(glowColour(3, game::LookVariant::Primary), glowColour(3, game::LookVariant::Alternate));
+}
+
+// A script names objects by their paths, so no two objects of a round share one: not the
+// two fighters of a mirror match, not the two sides' hit counters, not the portraits' cameras.
+TEST_F(MatchSetupTest, EveryObjectOfAMirrorMatchHasAPathOfItsOwn) {
+    Training(2);
+    prefs().SetInt("CurrentCharacter", 2);
+    LoadGameplay();
+    Frame();
+    std::map<std::string, int> seen;
+    std::function<void(const engine::Transform&)> visit = [&](const engine::Transform& node) {
+        ++seen[node.gameObject().path()];
+        for (int i = 0; i < node.childCount(); ++i) visit(*node.GetChild(i));
+    };
+    for (engine::GameObject* root : engine.scenes().activeScene()->roots()) visit(root->transform());
+    std::string shared;
+    for (const auto& [path, count] : seen)
+        if (count > 1) shared += path + " (" + std::to_string(count) + ") ";
+    EXPECT_EQ(shared, "");
+    EXPECT_NE(match().player->gameObject().path(), match().enemy->gameObject().path());
+    ASSERT_TRUE(seen.contains("AvatarRig")) << "the portrait studio is still up";
 }
