@@ -1,5 +1,8 @@
-// Frame time of the render showcase at 1280x720 beside a frame that only clears the
-// window and swaps, in one run. Needs a display (run under xvfb-run); skips without one.
+// Frame time at 1280x720 of the gameplay scene mid-fight and of the render showcase,
+// beside a frame that only clears the window and swaps, in one run. The CPU column is the
+// main thread's time. Needs a display (run under xvfb-run); skips without one.
+#include "GameSession.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/PostProcessVolume.h"
@@ -33,6 +36,13 @@ Display& SharedDisplay() {
     return display;
 }
 
+// The shared window, or null after marking the benchmark skipped (no display).
+engine::Window* WindowOrSkip(benchmark::State& state) {
+    Display& display = SharedDisplay();
+    if (!display.window) state.SkipWithError(display.error.c_str());
+    return display.window.get();
+}
+
 // Waits for the GPU, so each iteration pays for the frame it asked for.
 void FinishFrame(engine::Window& window) {
     window.SwapBuffers();
@@ -40,32 +50,81 @@ void FinishFrame(engine::Window& window) {
 }
 
 void BM_ClearAndSwap(benchmark::State& state) {
-    Display& display = SharedDisplay();
-    if (!display.window) {
-        state.SkipWithError(display.error.c_str());
-        return;
-    }
+    engine::Window* window = WindowOrSkip(state);
+    if (!window) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, 1280, 720);
     for (auto _ : state) {
-        display.window->PollEvents();
+        window->PollEvents();
         glClearColor(0.1f, 0.1f, 0.1f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
-        FinishFrame(*display.window);
+        FinishFrame(*window);
     }
 }
 BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// A quality level as QualitySettings offers it: anti-aliasing samples and shadows.
+void ApplyQuality(const benchmark::State& state) {
+    engine::QualitySettings::SetAntiAliasing(static_cast<int>(state.range(0)));
+    engine::QualitySettings::SetShadows(state.range(1) != 0 ? engine::ShadowQuality::HardOnly
+                                                            : engine::ShadowQuality::Disable);
+}
+
+void ResetQuality() {
+    engine::QualitySettings::SetAntiAliasing(0);
+    engine::QualitySettings::SetShadows(engine::ShadowQuality::HardOnly);
+}
+
+// A training round past its opening, the person walking, jumping and attacking: the
+// whole frame, simulation, HUD and drawing.
+void BM_GameplayFrame(benchmark::State& state) {
+    engine::Window* window = WindowOrSkip(state);
+    if (!window) return;
+    ApplyQuality(state);
+    engine::Renderer renderer(*window);
+    {
+        bench::GameSession session("render", {1280, 720});
+        session.StartTraining();
+        // Simulated without drawing up to the fight, which looks the same and is quicker.
+        if (!session.ReachMidFight()) {
+            state.SkipWithError("the opening never ended");
+            return;
+        }
+        session.AttachRenderer(renderer);
+        for (int frame = 0; frame < 30; ++frame) session.Frame();  // targets made, effects under way
+        for (auto _ : state) {
+            window->PollEvents();
+            session.Frame();
+            FinishFrame(*window);
+        }
+    }
+    ResetQuality();
+}
+BENCHMARK(BM_GameplayFrame)
+    ->ArgNames({"samples", "shadows"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({4, 1})
+    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same frame with the CPU time of every thread of the process (the software
+// rasteriser's included): the work a frame costs, whatever else the machine is doing.
+void BM_GameplayFrameAllThreads(benchmark::State& state) { BM_GameplayFrame(state); }
+BENCHMARK(BM_GameplayFrameAllThreads)
+    ->ArgNames({"samples", "shadows"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({4, 1})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 // The whole frame: simulation of the scene and its drawing. Arguments: MSAA samples, and
 // whether the post-processing volume is on (it is off at the two lowest quality levels).
 void BM_ShowcaseFrame(benchmark::State& state) {
-    Display& display = SharedDisplay();
-    if (!display.window) {
-        state.SkipWithError(display.error.c_str());
-        return;
-    }
+    engine::Window* window = WindowOrSkip(state);
+    if (!window) return;
     engine::QualitySettings::SetAntiAliasing(static_cast<int>(state.range(0)));
-    engine::Renderer renderer(*display.window);
+    engine::Renderer renderer(*window);
     engine::Engine engine;
     engine.AddSystem(renderer);
     game::RegisterRenderShowcase(engine.scenes());
@@ -73,9 +132,9 @@ void BM_ShowcaseFrame(benchmark::State& state) {
     engine::PostProcessVolume::First()->SetEnabled(state.range(1) != 0);
     for (int i = 0; i < 10; ++i) engine.RunFrame(1.0 / 120.0);  // targets made, effects under way
     for (auto _ : state) {
-        display.window->PollEvents();
+        window->PollEvents();
         engine.RunFrame(1.0 / 120.0);
-        FinishFrame(*display.window);
+        FinishFrame(*window);
     }
     engine.Shutdown();
     engine.RemoveSystem(renderer);

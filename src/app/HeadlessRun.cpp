@@ -1,5 +1,7 @@
 #include "app/Runs.h"
 
+#include "app/EngineServices.h"
+
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -18,7 +20,7 @@ int ScriptExitCode(const engine::ScriptRunner* script, int runExitCode) {
     return runExitCode != 0 ? runExitCode : script->exitCode();
 }
 
-int RunHeadless(engine::Engine& engine, const AppOptions& options, engine::ScriptRunner* script) {
+int RunHeadless(engine::Engine& engine, const AppOptions& options, EngineServices& services) {
     // Layout and pointer positions follow the window size the run would have had.
     engine::Screen::SetSize({options.windowWidth, options.windowHeight});
     if (engine::Input::Exists()) engine::Input::Current().SetWindowSize(options.windowWidth, options.windowHeight);
@@ -27,7 +29,7 @@ int RunHeadless(engine::Engine& engine, const AppOptions& options, engine::Scrip
         engine.RunFrame(options.fixedDelta);
     }
     engine.Shutdown();
-    return ScriptExitCode(script, 0);
+    return ScriptExitCode(services.script, 0);
 }
 
 }  // namespace app

@@ -9,10 +9,13 @@ class ScriptRunner;
 
 namespace app {
 
+struct EngineServices;
+
 // The two ways a run drives the frame loop. Both return the process exit code; with a
-// script, that of the script.
-int RunHeadless(engine::Engine& engine, const AppOptions& options, engine::ScriptRunner* script);
-int RunWindowed(engine::Engine& engine, const AppOptions& options, engine::ScriptRunner* script);
+// script, that of the script. The windowed run adds its renderer and content hot-reload to
+// the services while it lasts.
+int RunHeadless(engine::Engine& engine, const AppOptions& options, EngineServices& services);
+int RunWindowed(engine::Engine& engine, const AppOptions& options, EngineServices& services);
 
 // The exit code of a finished run: a script that failed, or did not get to its end
 // before --frames ran out, fails the run.

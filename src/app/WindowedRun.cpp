@@ -1,5 +1,8 @@
 #include "app/Runs.h"
 
+#include "app/ApplicationName.h"
+#include "app/EngineServices.h"
+
 #include "engine/automation/ScriptRunner.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -38,14 +41,17 @@ bool SaveScreenshot(const engine::Renderer& renderer, const std::string& path) {
 
 }  // namespace
 
-int RunWindowed(engine::Engine& engine, const AppOptions& options, engine::ScriptRunner* script) {
+int RunWindowed(engine::Engine& engine, const AppOptions& options, EngineServices& services) {
+    engine::ScriptRunner* script = services.script;
     engine::WindowSettings settings;
+    settings.title = kApplicationTitle;
     settings.size = {options.windowWidth, options.windowHeight};
     settings.fullscreen = options.fullscreen;
     std::string error;
     std::unique_ptr<engine::Window> window = engine::Window::Open(settings, error);
     if (!window) {
-        std::cerr << "strikeline: " << error << "\n";
+        std::cerr << "strikeline: " << error << " Run with --headless to play without a window, or give it a "
+                  << "virtual display: xvfb-run -a " << kApplicationName << " ...\n";
         engine.Shutdown();
         return 1;
     }
@@ -57,9 +63,10 @@ int RunWindowed(engine::Engine& engine, const AppOptions& options, engine::Scrip
         engine.Shutdown();
         return 1;
     }
-    engine.AddSystem(*renderer);
     game::ContentHotReload contentReload(engine);
-    engine.AddSystem(contentReload);
+    services.renderer = renderer.get();
+    services.contentReload = &contentReload;
+    services.Install(engine);
     window->SetEventListener([](const SDL_Event& event) {
         if (engine::Input::Exists()) engine::Input::Current().Feed(event);
     });
@@ -104,8 +111,9 @@ int RunWindowed(engine::Engine& engine, const AppOptions& options, engine::Scrip
 
     if (options.screenshotPath && !SaveScreenshot(*renderer, *options.screenshotPath)) exitCode = 1;
     engine.Shutdown();
-    engine.RemoveSystem(contentReload);
-    engine.RemoveSystem(*renderer);
+    services.renderer = nullptr;
+    services.contentReload = nullptr;
+    services.Install(engine);
     return ScriptExitCode(script, exitCode);
 }
 

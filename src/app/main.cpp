@@ -1,3 +1,4 @@
+#include "app/ApplicationName.h"
 #include "app/CommandLine.h"
 #include "app/EngineServices.h"
 #include "app/Runs.h"
@@ -98,12 +99,11 @@ int main(int argc, char** argv) {
         }
     }
 
-    store = engine::PreferenceStore::Open(options.profilePath.value_or(engine::PreferenceStore::DefaultPath()));
+    store = engine::PreferenceStore::Open(
+        options.profilePath.value_or(engine::PreferenceStore::DefaultPath(app::kApplicationName)));
     engine::PreferenceStore::SetCurrent(store.get());
     ApplyPrefWrites(options.prefs, *store);
 
-    services.AddTo(engine, *store);
-    engine.AddSystem(music);
     engine::PhysicsWorld physics(engine);
     std::optional<engine::StateHashLog> hashLog;
     if (options.hashLogPath) {
@@ -112,9 +112,12 @@ int main(int argc, char** argv) {
                                          [&physics](engine::StateHash& hash) { physics.AddToHash(hash); },
                                          game::AddMatchState,
                                      });
-        engine.AddSystem(*hashLog);
     }
-    if (script) engine.AddSystem(*script);
+    services.store = store.get();
+    services.music = &music;
+    services.physics = &physics;
+    if (hashLog) services.hashLog = &*hashLog;
+    if (script) services.script = &*script;
 
     const auto seed = options.seed.value_or(
         static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -124,12 +127,12 @@ int main(int argc, char** argv) {
     if (options.monkeySeconds) {
         monkey.emplace(seed, *options.monkeySeconds, game::StandaloneScenes(engine.scenes()), std::cout);
         monkey->AddCheck([&matchInvariants] { return matchInvariants.Check(); });
-        engine.AddSystem(*monkey);
+        services.monkey = &*monkey;
     }
+    services.Install(engine);
     if (options.headless) engine::Log::SetQuiet(true);
 
     engine.LoadSceneNow(options.scene);
-    engine::ScriptRunner* runner = script ? &*script : nullptr;
-    const int code = options.headless ? app::RunHeadless(engine, options, runner) : app::RunWindowed(engine, options, runner);
+    const int code = options.headless ? app::RunHeadless(engine, options, services) : app::RunWindowed(engine, options, services);
     return monkey && code == 0 ? monkey->exitCode() : code;
 }

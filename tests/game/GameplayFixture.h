@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "game/fighter/GamepadLayout.h"
 #include "game/fighter/Player.h"
 #include "game/match/GameManager.h"
 #include "game/scenes/GameScenes.h"
@@ -34,6 +35,7 @@ protected:
         engine::PreferenceStore::SetCurrent(store.get());
         engine::Screen::SetSize({1920, 1080});
         input.SetWindowSize(1920, 1080);
+        input.SetGamepadBindings(game::GamepadLayout(game::GamepadUse::Menus));
         engine.AddSystem(input);
         engine.AddSystem(ui);
         engine.AddSystem(animation);

@@ -29,14 +29,23 @@ const AnimationClip* AnimatorController::FindClip(std::string_view name) const {
 }
 
 int AnimatorController::FindState(std::string_view name) const {
-    const auto found = std::find_if(states_.begin(), states_.end(), [&](const auto& s) { return s.name == name; });
-    return found == states_.end() ? -1 : static_cast<int>(found - states_.begin());
+    const auto found = stateIndex_.find(name);
+    return found == stateIndex_.end() ? -1 : found->second;
 }
 
 int AnimatorController::FindParameter(std::string_view name) const {
-    const auto found =
-        std::find_if(parameters_.begin(), parameters_.end(), [&](const auto& p) { return p.name == name; });
-    return found == parameters_.end() ? -1 : static_cast<int>(found - parameters_.begin());
+    const auto found = parameterIndex_.find(name);
+    return found == parameterIndex_.end() ? -1 : found->second;
+}
+
+void AnimatorController::AddParameter(AnimatorParameter parameter) {
+    parameterIndex_.emplace(parameter.name, static_cast<int>(parameters_.size()));
+    parameters_.push_back(std::move(parameter));
+}
+
+void AnimatorController::AddState(AnimatorState state) {
+    stateIndex_.emplace(state.name, static_cast<int>(states_.size()));
+    states_.push_back(std::move(state));
 }
 
 void AnimatorController::ReportContentError(const std::string& key, std::string_view message) const {

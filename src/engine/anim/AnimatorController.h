@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -67,9 +68,21 @@ public:
 private:
     friend class AnimatorControllerReader;
 
+    // Names are looked up many times a frame (every SetBool), so by hash.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    using NameIndex = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+
+    void AddParameter(AnimatorParameter parameter);
+    void AddState(AnimatorState state);
+
     std::string source_;
     std::vector<AnimatorParameter> parameters_;
     std::vector<AnimatorState> states_;
+    NameIndex parameterIndex_;
+    NameIndex stateIndex_;
     std::vector<AnimatorTransition> anyStateTransitions_;
     int defaultState_ = 0;
     std::map<std::string, AnimationClip, std::less<>> clips_;

@@ -287,8 +287,7 @@ void AnimatorControllerReader::ReadParameters(const json& document) {
     const Entry entry{source_, "parameters"};
     if (!found->is_object()) entry.Fail("must be an object of name: default value");
     for (const auto& item : found->items())
-        controller_->parameters_.push_back(
-            {item.key(), ReadBool(item.value(), item.key().c_str(), entry / Quoted(item.key()))});
+        controller_->AddParameter({item.key(), ReadBool(item.value(), item.key().c_str(), entry / Quoted(item.key()))});
 }
 
 void AnimatorControllerReader::ReadStates(const json& document) {
@@ -312,7 +311,7 @@ void AnimatorControllerReader::ReadStates(const json& document) {
         }
         if (const auto loop = states[i].find("loop"); loop != states[i].end())
             state.loop = ReadBool(*loop, "loop", stateEntry);
-        controller_->states_.push_back(std::move(state));
+        controller_->AddState(std::move(state));
     }
     const Entry defaultEntry{source_, "defaultState"};
     const std::string name = ReadString(Required(document, "defaultState", Entry{source_, ""}), "defaultState",

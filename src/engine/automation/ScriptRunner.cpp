@@ -225,12 +225,12 @@ std::optional<glm::vec2> ScriptRunner::Reach(const std::string& path, std::strin
     GameObject* object = GameObject::Find(path);
     if (!object) return refuse("no object at that path");
     if (!object->activeInHierarchy()) return refuse("the object is inactive");
-    const UILayout layout = UILayout::Build();
-    const UINode* node = layout.Find(*object);
+    const std::shared_ptr<const UILayout> layout = UILayout::Current();
+    const UINode* node = layout->Find(*object);
     if (!node) return refuse("not a UI object on an active canvas");
     const glm::vec2 centre = node->screenRect.center();
     if (node->clip && !node->clip->Contains(centre)) return refuse("its centre is scrolled out of view");
-    const GameObject* hit = layout.HitTest(centre);
+    const GameObject* hit = layout->HitTest(centre);
     if (!hit) return refuse("nothing takes pointers at its centre");
     // A label inside a button, or a button's own icon, is the same control.
     const bool reaches = hit->transform().IsChildOf(object->transform()) || object->transform().IsChildOf(hit->transform());

@@ -11,10 +11,14 @@ Transform& Component::transform() const { return gameObject_->transform(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    gameObject_->transform().MarkSubtreeChanged();
     if (!created_ || !gameObject_->activeInHierarchy()) return;
+    Engine& engine = Engine::Current();
     if (enabled) {
+        engine.JoinLists(*this);
         OnEnable();
     } else {
+        engine.LeaveLists(*this);
         StopAllTasks();
         OnDisable();
     }

@@ -16,6 +16,8 @@ constexpr double kStepTolerance = kTimeTolerance;
 }  // namespace
 
 Engine::Engine() {
+    static std::uint64_t engines = 0;
+    id_ = ++engines;
     assert(!current && "one engine at a time");
     current = this;
 }
@@ -39,7 +41,56 @@ void Engine::AddSystem(EngineSystem& system) {
 
 void Engine::RemoveSystem(EngineSystem& system) { std::erase(systems_, &system); }
 
-void Engine::Register(Component& component) { components_.push_back(&component); }
+void Engine::SetSystems(std::initializer_list<EngineSystem*> systems) {
+    systems_.clear();
+    for (EngineSystem* system : systems)
+        if (system) AddSystem(*system);
+}
+
+void Engine::Register(Component& component) {
+    component.serial_ = nextSerial_++;
+    component.class_ = &ComponentClass::Of(typeid(component));
+    components_.push_back(&component);
+}
+
+void Engine::JoinLists(Component& component) {
+    // A component on its way out does not come back, whatever its last hooks enable.
+    if (component.inLists_ || component.destroyed_) return;
+    component.inLists_ = true;
+    lists_.Join(component);
+    if (!component.started_) awaitingFirstFrame_.emplace(component.serial_, &component);
+}
+
+void Engine::LeaveLists(Component& component) {
+    if (!component.inLists_) return;
+    component.inLists_ = false;
+    lists_.Leave(component);
+    awaitingFirstFrame_.erase(component.serial_);
+}
+
+template <class Call>
+void Engine::ForEachWithHook(std::uint8_t hook, Call call) {
+    const ComponentLists::List& list = lists_.WithHook(hook);
+    const std::vector<Component*>& members = list.members;
+    const std::uint64_t madeBefore = nextSerial_;
+    unsigned revision = list.revision;
+    std::uint64_t last = 0;  // serials start at 1
+    std::size_t next = 0;
+    for (;;) {
+        if (list.revision != revision) {
+            // A hook changed the list: carry on after the last one visited.
+            revision = list.revision;
+            next = static_cast<std::size_t>(
+                std::upper_bound(members.begin(), members.end(), last,
+                                 [](std::uint64_t serial, const Component* c) { return serial < c->serial_; }) -
+                members.begin());
+        }
+        if (next >= members.size() || members[next]->serial_ >= madeBefore) return;
+        Component& component = *members[next++];
+        last = component.serial_;
+        call(component);
+    }
+}
 
 void Engine::RunCreation(Component& component) {
     if (deferDepth_ > 0) {
@@ -48,6 +99,7 @@ void Engine::RunCreation(Component& component) {
     }
     if (component.created_) return;
     component.created_ = true;
+    if (component.enabled_ && component.gameObject_->activeInHierarchy()) JoinLists(component);
     component.OnCreate();
     if (component.enabled_ && component.gameObject_->activeInHierarchy()) component.OnEnable();
 }
@@ -61,6 +113,7 @@ void Engine::EndDeferredCreation() {
 }
 
 void Engine::RunFrame(double realDelta) {
+    inFrame_ = true;
     ++timeState_.frameCount;
     ForEachSystem([](EngineSystem& system) { system.OnFrameBegin(); });
     scenes_.RunPendingAdditive();
@@ -79,23 +132,33 @@ void Engine::RunFrame(double realDelta) {
 
     ForEachSystem([](EngineSystem& system) { system.OnUIEvents(); });
     RunFirstFrameHooks();
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (components_[i]->started_ && components_[i]->isActiveAndEnabled()) components_[i]->OnFrame();
+    ForEachWithHook(kFrameHook, [](Component& component) {
+        if (component.started_) component.OnFrame();
+    });
     tasks_.ResumeFrameWaiters(timeState_.frameCount, timeState_.gameTime, timeState_.realTime);
     ForEachSystem([this](EngineSystem& system) { system.OnAnimate(timeState_.delta); });
-    const std::size_t lateCount = components_.size();
-    for (std::size_t i = 0; i < lateCount; ++i)
-        if (components_[i]->started_ && components_[i]->isActiveAndEnabled()) components_[i]->OnLateFrame();
+    ForEachWithHook(kLateFrameHook, [](Component& component) {
+        if (component.started_) component.OnLateFrame();
+    });
     ForEachSystem([](EngineSystem& system) { system.OnRender(); });
 
     DestroyDue();
     const std::string replacement = scenes_.TakePendingReplace();
-    if (!replacement.empty()) LoadSceneNow(replacement);
+    if (!replacement.empty()) ReplaceScenes(replacement);
     ForEachSystem([](EngineSystem& system) { system.OnFrameEnd(); });
+    inFrame_ = false;
 }
 
 void Engine::LoadSceneNow(const std::string& name) {
+    if (inFrame_) {
+        Log::Error("LoadSceneNow(\"" + name + "\") was refused: it may not run inside a frame; use LoadScene");
+        assert(!"LoadSceneNow inside a frame");
+        return;
+    }
+    ReplaceScenes(name);
+}
+
+void Engine::ReplaceScenes(const std::string& name) {
     if (!scenes_.IsRegistered(name)) {
         Log::Error("No scene named \"" + name + "\" to load");
         return;
@@ -109,9 +172,9 @@ void Engine::StepFixed() {
     // A component gets its first-frame hook before its first fixed step too.
     RunFirstFrameHooks();
     timeState_.inFixedStep = true;
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (components_[i]->started_ && components_[i]->isActiveAndEnabled()) components_[i]->OnFixedStep();
+    ForEachWithHook(kFixedStepHook, [](Component& component) {
+        if (component.started_) component.OnFixedStep();
+    });
     ForEachSystem([](EngineSystem& system) { system.OnFixedStep(Time::kFixedStep); });
     ++timeState_.fixedStepCount;
     tasks_.ResumeFixedStepWaiters(timeState_.fixedStepCount);
@@ -119,13 +182,16 @@ void Engine::StepFixed() {
 }
 
 void Engine::RunFirstFrameHooks() {
-    // Components created by a first-frame hook get theirs in the same pass.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component& component = *components_[i];
-        if (!component.started_ && component.isActiveAndEnabled()) {
-            component.started_ = true;
-            component.OnFirstFrame();
-        }
+    // In creation order. Components created or enabled by a first-frame hook get theirs in
+    // the same pass when they come later in that order, else in the next pass.
+    std::uint64_t last = 0;
+    for (auto next = awaitingFirstFrame_.upper_bound(last); next != awaitingFirstFrame_.end();
+         next = awaitingFirstFrame_.upper_bound(last)) {
+        Component& component = *next->second;
+        last = next->first;
+        awaitingFirstFrame_.erase(next);
+        component.started_ = true;
+        if (component.frameHooks_ & kFirstFrameHook) component.OnFirstFrame();
     }
 }
 
@@ -188,12 +254,14 @@ void Engine::DestroyNow(GameObject& object) {
     for (GameObject* node : subtree)
         for (auto& component : node->components_)
             if (component->created_ && component->enabled_ && node->activeInHierarchy_) {
+                LeaveLists(*component);
                 component->StopAllTasks();
                 component->OnDisable();
             }
     std::unordered_set<const Component*> removed;
     for (GameObject* node : subtree)
         for (auto& component : node->components_) {
+            LeaveLists(*component);  // also one that a disable hook enabled again
             component->destroyed_ = true;
             if (component->created_) component->OnDestroy();
             tasks_.StopAllOf(component.get());
@@ -202,6 +270,7 @@ void Engine::DestroyNow(GameObject& object) {
     std::erase_if(components_, [&](const Component* component) { return removed.count(component) != 0; });
 
     Transform& transform = object.transform();
+    transform.MarkSubtreeChanged();
     if (Transform* parent = transform.parent()) std::erase(parent->children_, &transform);
     else object.scene().RemoveRoot(object);
     // Children are owned by the scene beside their parent; free the deepest first.
@@ -212,12 +281,15 @@ void Engine::DestroyNow(Component& component) {
     if (component.destroyed_) return;
     GameObject& owner = *component.gameObject_;
     if (component.created_ && component.enabled_ && owner.activeInHierarchy_) {
+        LeaveLists(component);
         component.StopAllTasks();
         component.OnDisable();
     }
+    LeaveLists(component);
     component.destroyed_ = true;
     if (component.created_) component.OnDestroy();
     tasks_.StopAllOf(&component);
+    owner.transform().MarkSubtreeChanged();
     std::erase(components_, &component);
     std::erase_if(owner.components_, [&](const auto& owned) { return owned.get() == &component; });
 }

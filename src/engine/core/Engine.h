@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/core/ComponentLists.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TaskScheduler.h"
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace engine {
@@ -23,6 +25,8 @@ public:
 
     static Engine& Current();
     static bool Exists();
+    // Tells engines apart, also one made where an earlier one stood; caches use it.
+    std::uint64_t id() const { return id_; }
 
     SceneManager& scenes() { return scenes_; }
     TaskScheduler& tasks() { return tasks_; }
@@ -30,9 +34,13 @@ public:
     // Systems are called in the order added; the engine does not own them.
     void AddSystem(EngineSystem& system);
     void RemoveSystem(EngineSystem& system);
+    // Replaces every system with these, in this order; null entries are skipped.
+    void SetSystems(std::initializer_list<EngineSystem*> systems);
 
     // Builds a scene in place of all loaded ones right away; for the start of a run,
-    // outside any frame. During frames use scenes().LoadScene.
+    // between frames. Inside a frame it is refused (an assertion, and an error on the log):
+    // the frame's phases would go on with objects that no longer exist. During frames use
+    // scenes().LoadScene.
     void LoadSceneNow(const std::string& name);
 
     // One whole frame with the given real delta in seconds.
@@ -55,7 +63,16 @@ public:
     void BeginDeferredCreation() { ++deferDepth_; }
     void EndDeferredCreation();
 
+    // Every component, in creation order.
     const std::vector<Component*>& components() const { return components_; }
+    // The components of type T that are enabled on active objects, in creation order. The
+    // engine keeps one list per type asked for, which components join as they become
+    // active and enabled; the view shows the list as it is at each moment.
+    template <class T>
+    ComponentView<T> Active() {
+        static_assert(std::is_base_of_v<Component, T>, "lists hold components");
+        return ComponentView<T>(lists_.Of(ComponentTypeOf<T>(), components_).members);
+    }
 
     // Time state, read through engine::Time.
     struct TimeState {
@@ -76,7 +93,19 @@ public:
 private:
     friend class GameObject;
 
+    friend class Component;
+
+    void ReplaceScenes(const std::string& name);
     void Register(Component& component);
+    // A component joins the lists as it becomes active and enabled, and leaves them as it
+    // stops being so; both may be called when nothing changes.
+    void JoinLists(Component& component);
+    void LeaveLists(Component& component);
+    // Calls `call` on every active component that has the hook (a FrameHook bit) and was
+    // made before the phase began, in creation order, also as the hooks enable and disable
+    // others.
+    template <class Call>
+    void ForEachWithHook(std::uint8_t hook, Call call);
     void RunCreation(Component& component);  // creation hook, then enable if active
     void StepFixed();
     void RunFirstFrameHooks();
@@ -100,12 +129,18 @@ private:
     TaskScheduler tasks_;
     std::vector<EngineSystem*> systems_;
     std::vector<Component*> components_;  // creation order
+    std::uint64_t nextSerial_ = 1;
+    ComponentLists lists_;
+    // Active components that have not had their first-frame hook, by creation serial.
+    std::map<std::uint64_t, Component*> awaitingFirstFrame_;
     std::vector<Component*> pendingCreation_;
     std::vector<PendingDestroy> pendingDestroy_;
     TimeState timeState_;
     int deferDepth_ = 0;
     bool quitRequested_ = false;
     bool shutDown_ = false;
+    bool inFrame_ = false;
+    std::uint64_t id_;
 };
 
 // Shorthands for the current engine.
@@ -113,22 +148,15 @@ inline void Destroy(GameObject* object, float delay = 0.0f) { Engine::Current().
 inline void Destroy(Component* component, float delay = 0.0f) { Engine::Current().Destroy(component, delay); }
 
 // Components of type T that are enabled on active objects of the loaded scenes, in
-// creation order.
+// creation order (a copy of the engine's list).
 template <class T>
 std::vector<T*> FindAllComponents() {
-    std::vector<T*> found;
-    for (Component* component : Engine::Current().components())
-        if (component->isActiveAndEnabled())
-            if (auto* match = dynamic_cast<T*>(component)) found.push_back(match);
-    return found;
+    return Engine::Current().Active<T>().Copy();
 }
 
 template <class T>
 T* FindFirstComponent() {
-    for (Component* component : Engine::Current().components())
-        if (component->isActiveAndEnabled())
-            if (auto* match = dynamic_cast<T*>(component)) return match;
-    return nullptr;
+    return Engine::Current().Active<T>().front();
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     if (parent) {
         object.transform_.parent_ = parent;
         parent->children_.push_back(&object.transform_);
+        parent->MarkSubtreeChanged();
         object.activeInHierarchy_ = parent->gameObject().activeInHierarchy();
     } else {
         scene.AddRoot(object);
@@ -59,13 +60,16 @@ std::string GameObject::path() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    transform_.MarkSubtreeChanged();
     RefreshActive(transform_.parent() ? transform_.parent()->gameObject().activeInHierarchy_ : true);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks) {
     Component& added = *component;
     added.gameObject_ = this;
+    added.frameHooks_ = frameHooks;
     components_.push_back(std::move(component));
+    transform_.MarkSubtreeChanged();
     Engine& engine = Engine::Current();
     engine.Register(added);
     if (activeInHierarchy_) engine.RunCreation(added);
@@ -84,6 +88,13 @@ void GameObject::RefreshActive(bool parentActive) {
     Engine& engine = Engine::Current();
     // Hooks may add components or children; walk what was there when the change began.
     const std::size_t componentCount = components_.size();
+    // The lists follow the active flag before any hook runs, as isActiveAndEnabled does.
+    for (std::size_t i = 0; i < componentCount; ++i) {
+        Component& component = *components_[i];
+        if (!component.created_ || !component.enabled_) continue;
+        if (now) engine.JoinLists(component);
+        else engine.LeaveLists(component);
+    }
     for (std::size_t i = 0; i < componentCount && activeInHierarchy_ == now; ++i) {
         Component& component = *components_[i];
         if (now) {

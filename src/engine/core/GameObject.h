@@ -50,14 +50,16 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component));
+        Attach(std::move(component), FrameHooksOf<T>());
         return ref;
     }
 
+    // T may be a component type, found through its type id, or any other class a
+    // component may also derive from (an interface), found by a cast.
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_)
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = As<T>(*component)) return found;
         return nullptr;
     }
 
@@ -65,7 +67,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : components_)
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (T* match = As<T>(*component)) found.push_back(match);
         return found;
     }
 
@@ -105,17 +107,23 @@ private:
 
     GameObject(std::string name, Scene& scene);
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks);
     // Hands this subtree's ownership to another scene (it was parented under an object there).
     void MoveToScene(Scene& scene);
     // Brings activeInHierarchy_ up to date below this node and fires enable/disable hooks.
     void RefreshActive(bool parentActive);
 
     template <class T>
+    static T* As(Component& component) {
+        if constexpr (std::is_base_of_v<Component, T>) return component.Is<T>() ? static_cast<T*>(&component) : nullptr;
+        else return dynamic_cast<T*>(&component);
+    }
+
+    template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& component : components_)
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (T* match = As<T>(*component)) found.push_back(match);
         for (int i = 0; i < transform_.childCount(); ++i)
             transform_.GetChild(i)->gameObject().CollectInChildren(found, includeInactive);
     }

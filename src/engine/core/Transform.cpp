@@ -11,26 +11,44 @@ namespace engine {
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
     localPosition_ = position;
-    Touch();
+    PoseChanged();
 }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
     localRotation_ = glm::normalize(rotation);
-    Touch();
+    PoseChanged();
 }
 
 void Transform::SetLocalScale(const glm::vec3& scale) {
+    if (scale == localScale_) return;
     localScale_ = scale;
-    Touch();
+    PoseChanged();
+    MarkSubtreeChanged();
+}
+
+void Transform::PoseChanged() {
+    if (!matrixKnown_ && !rotationKnown_) return;  // and so is everything below
+    matrixKnown_ = rotationKnown_ = false;
+    for (Transform* child : children_) child->PoseChanged();
+}
+
+void Transform::MarkSubtreeChanged() {
+    static std::uint64_t changes = 0;
+    ++changes;
+    for (Transform* node = this; node; node = node->parent_) node->subtreeRevision_ = changes;
 }
 
 glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation_)); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(glm::quat(glm::radians(degrees))); }
 
 glm::mat4 Transform::localToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::toMat4(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorld() * local : local;
+    if (!matrixKnown_) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::toMat4(localRotation_) *
+                                glm::scale(glm::mat4(1.0f), localScale_);
+        localToWorld_ = parent_ ? parent_->localToWorld() * local : local;
+        matrixKnown_ = true;
+    }
+    return localToWorld_;
 }
 
 glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
@@ -39,7 +57,13 @@ glm::vec3 Transform::position() const {
     return parent_ ? glm::vec3(parent_->localToWorld() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
 }
 
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+glm::quat Transform::rotation() const {
+    if (!rotationKnown_) {
+        rotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+        rotationKnown_ = true;
+    }
+    return rotation_;
+}
 
 glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
@@ -125,6 +149,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     const glm::quat worldRotation = rotation();
     const glm::vec3 worldScale = lossyScale();
 
+    if (parent_) parent_->MarkSubtreeChanged();
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -139,13 +164,14 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
         gameObject_.scene().AddRoot(gameObject_);
     }
 
+    PoseChanged();
+    MarkSubtreeChanged();
     if (keepWorldPose) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
         SetLocalScale(worldScale / parentScale);
     }
-    Touch();
     gameObject_.RefreshActive(parent_ ? parent_->gameObject().activeInHierarchy() : true);
 }
 

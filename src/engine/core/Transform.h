@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,8 @@ namespace engine {
 class GameObject;
 
 // Position, rotation and scale of an object relative to its parent, and the hierarchy.
-// World values are derived from the parent chain on request.
+// World values are derived from the parent chain on request and kept until this node or
+// one above it moves.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : gameObject_(owner) {}
@@ -59,13 +61,21 @@ public:
     void Detach(bool keepWorldPose = true) { SetParent(nullptr, keepWorldPose); }
     bool IsChildOf(const Transform& ancestor) const;
 
-    // Bumped whenever this node's local pose changes; lets caches (physics bodies) notice.
-    unsigned revision() const { return revision_; }
+    // Changes whenever something changes in this node or below it that a cache of the
+    // subtree may depend on: an active flag, the children, a local scale, a component
+    // added, removed, enabled or disabled, or whatever calls MarkSubtreeChanged (the UI's
+    // rects). The UI layout is kept until the revision of a canvas changes. Revisions are
+    // drawn from one counter for the whole run, so a node never takes a value that another
+    // node had.
+    std::uint64_t subtreeRevision() const { return subtreeRevision_; }
+    // Bumps the revision of this node and of every node above it.
+    void MarkSubtreeChanged();
 
 private:
     friend class Engine;
     friend class GameObject;
-    void Touch() { ++revision_; }
+    // The local pose changed: this node's and its descendants' world values are stale.
+    void PoseChanged();
 
     GameObject& gameObject_;
     glm::vec3 localPosition_{0.0f};
@@ -73,7 +83,12 @@ private:
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    unsigned revision_ = 0;
+    std::uint64_t subtreeRevision_ = 0;
+    // World values as last derived; a stale node has only stale nodes below it.
+    mutable glm::mat4 localToWorld_{1.0f};
+    mutable glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool matrixKnown_ = false;
+    mutable bool rotationKnown_ = false;
 };
 
 }  // namespace engine

@@ -2,12 +2,11 @@
 
 #include "engine/input/Key.h"
 
-#include <span>
-
 namespace engine {
 
 // Controls of a game controller in SDL's common layout (A is the bottom face button).
-// The stick directions are the left stick pushed past half way.
+// The stick directions are the left stick pushed past half way, the triggers pulled past
+// half way.
 enum class GamepadControl {
     DpadLeft, DpadRight, DpadUp, DpadDown,
     StickLeft, StickRight, StickUp, StickDown,
@@ -19,18 +18,12 @@ enum class GamepadControl {
 
 inline constexpr int kGamepadControlCount = static_cast<int>(GamepadControl::Count);
 
-// What a pad's controls are for: a fight is played with the fight keys; menus and the panels
-// over a fight (pause, result) are worked with the menu keys.
-enum class GamepadRole { Menus, Fight };
-
-// A held control holds its fight key in a fight and its menu key elsewhere; either may be None.
+// While the control is held, so is the key. A control may have several bindings; the
+// game gives Input its table (Input::SetGamepadBindings), and may give it another for
+// another use of the pads.
 struct GamepadBinding {
     GamepadControl control;
-    Key fightKey;
-    Key menuKey;
+    Key key;
 };
-
-// The one table from gamepad controls to keys; docs/controls.md shows it.
-std::span<const GamepadBinding> GamepadBindings();
 
 }  // namespace engine

@@ -263,8 +263,8 @@ void Input::Apply(const Event& event) {
             ApplyGamepadAxis(gamepads_[event.id], event.axis, event.value);
             RefreshKeys();
             return;
-        case EventKind::GamepadRoleChange:
-            gamepadRole_ = event.role;
+        case EventKind::GamepadBindingsChange:
+            gamepadBindings_ = event.bindings;
             RefreshKeys(false);
             return;
     }
@@ -296,9 +296,8 @@ void Input::ApplyGamepadAxis(Gamepad& pad, int axis, float value) {
 void Input::RefreshKeys(bool countPresses) {
     KeySet now = keyboardHeld_;
     for (const auto& [id, pad] : gamepads_)
-        for (const GamepadBinding& binding : GamepadBindings())
-            if (pad.held.test(static_cast<int>(binding.control)))
-                now.set(static_cast<int>(gamepadRole_ == GamepadRole::Fight ? binding.fightKey : binding.menuKey));
+        for (const GamepadBinding& binding : gamepadBindings_)
+            if (pad.held.test(static_cast<int>(binding.control))) now.set(static_cast<int>(binding.key));
     now.reset(static_cast<int>(Key::None));
     const KeySet changed = now ^ held_;
     if (countPresses) {
@@ -354,6 +353,10 @@ void Input::StopTextInput() {
 
 void Input::SetWindowSize(int width, int height) { windowSize_ = {std::max(width, 1), std::max(height, 1)}; }
 
+void Input::SetGamepadBindings(std::vector<GamepadBinding> bindings) {
+    Queue({.kind = EventKind::GamepadBindingsChange, .bindings = std::move(bindings)});
+}
+
 bool Input::OpenGamepads() {
     if (gamepadsOpened_) return true;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
@@ -362,12 +365,6 @@ bool Input::OpenGamepads() {
     }
     gamepadsOpened_ = true;
     return true;
-}
-
-void Input::SetGamepadRole(GamepadRole role) {
-    if (role == requestedGamepadRole_) return;
-    requestedGamepadRole_ = role;
-    Queue({.kind = EventKind::GamepadRoleChange, .role = role});
 }
 
 void Input::SimulateKeyDown(Key key) {

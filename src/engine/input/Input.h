@@ -66,13 +66,12 @@ public:
     // later arrive as device events through Feed. False (and a log line) if SDL refuses.
     bool OpenGamepads();
     int gamepadCount() const { return static_cast<int>(gamepads_.size()); }
-    // Which keys the pads press (GamepadBindings): a fight asks for its fight keys while it
-    // is played, so the stick and A never move or confirm the focus of the controls on its
-    // screen, and hands the pads back to the menus for its panels and when it ends. Applied
-    // with the next frame's events; a control held across the change holds its new key
-    // without pressing it, so the press that closes a panel does not also strike.
-    void SetGamepadRole(GamepadRole role);
-    GamepadRole gamepadRole() const { return gamepadRole_; }
+    // Which keys each gamepad control holds; without a table pads press nothing. A new
+    // table takes effect with the next frame's events, and a control held across the change
+    // holds its new keys without pressing them: a fight gives the pads its own keys and
+    // hands the menus' back for its panels, and the press that closes a panel does not
+    // also strike.
+    void SetGamepadBindings(std::vector<GamepadBinding> bindings);
 
     // Injected input for tests and the automation driver, queued like platform events.
     // Pointer id kMousePointerId acts as the mouse; pick other ids for fingers.
@@ -87,7 +86,7 @@ private:
     enum class EventKind {
         KeyDown, KeyUp, KeyRepeat, KeyboardLost, Text,
         PointerDown, PointerMove, PointerUp, MouseLeft, Scroll,
-        GamepadAdded, GamepadRemoved, GamepadControlDown, GamepadControlUp, GamepadAxis, GamepadRoleChange
+        GamepadAdded, GamepadRemoved, GamepadControlDown, GamepadControlUp, GamepadAxis, GamepadBindingsChange
     };
     struct Event {
         EventKind kind;
@@ -98,7 +97,7 @@ private:
         GamepadControl control = GamepadControl::Count;
         int axis = 0;
         float value = 0.0f;
-        GamepadRole role = GamepadRole::Menus;
+        std::vector<GamepadBinding> bindings{};
     };
     struct Gamepad {
         SDL_GameController* controller = nullptr;  // null for pads known only from events
@@ -109,8 +108,8 @@ private:
     void Apply(const Event& event);
     void ApplyPointer(const Event& event);
     void ApplyGamepadAxis(Gamepad& pad, int axis, float value);
-    // Recomputes held keys from every device and marks the changes; keys that only a
-    // change of the pads' role holds are held without being marked pressed.
+    // Recomputes held keys from every device and marks the changes; keys that only a new
+    // bindings table holds are held without being marked pressed.
     void RefreshKeys(bool countPresses = true);
     void Queue(Event event) { queue_.push_back(std::move(event)); }
 
@@ -121,6 +120,7 @@ private:
     KeySet released_;
     KeySet typed_;
     std::map<int, Gamepad> gamepads_;
+    std::vector<GamepadBinding> gamepadBindings_;
     std::vector<Pointer> pointers_;
     std::map<SDL_FingerID, int> fingerPointers_;
     int nextFingerPointerId_ = 1;
@@ -128,8 +128,6 @@ private:
     std::string textTyped_;
     bool textInputActive_ = false;
     bool gamepadsOpened_ = false;
-    GamepadRole gamepadRole_ = GamepadRole::Menus;
-    GamepadRole requestedGamepadRole_ = GamepadRole::Menus;  // the last asked for, maybe still queued
     glm::ivec2 windowSize_{1280, 720};
 };
 

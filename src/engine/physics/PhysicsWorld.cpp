@@ -5,6 +5,7 @@
 #include "engine/core/StateHash.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WorldSettings.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
@@ -20,7 +21,6 @@ namespace engine {
 namespace {
 PhysicsWorld* current = nullptr;
 
-const btVector3 kGravity(0.0f, -9.81f, 0.0f);
 // Colliders closer than this count as touching, so a body resting on another stays in touch.
 constexpr float kTouchDistance = 0.01f;
 // A body without solid colliders turns like a small ball of its mass.
@@ -167,13 +167,7 @@ struct PhysicsWorld::BodyState {
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), bullet_(std::make_unique<Bullet>()) {
     assert(!current && "one physics world at a time");
     current = this;
-    bullet_->world.setGravity(kGravity);
-    // A fast landing ends a step well inside the floor; split impulses push it out within a
-    // step or two without the push turning into a bounce.
-    btContactSolverInfo& solver = bullet_->world.getSolverInfo();
-    solver.m_splitImpulse = 1;
-    solver.m_splitImpulsePenetrationThreshold = -0.005f;
-    solver.m_erp2 = 0.8f;
+    ApplyWorldSettings(bullet_->world);
     bullet_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&bullet_->filter);
     gCompoundChildShapePairCallback = ShapesMayTouch;
     gCompoundCompoundChildShapePairCallback = ShapesMayTouch;
@@ -373,7 +367,7 @@ void PhysicsWorld::SyncMotion() {
         const glm::vec3 angular = FreeAxes(rigidbody.freezeRotation());
         object.setLinearFactor(ToBullet(linear));
         object.setAngularFactor(ToBullet(angular));
-        object.setGravity(rigidbody.useGravity() ? kGravity : btVector3(0.0f, 0.0f, 0.0f));
+        object.setGravity(rigidbody.useGravity() ? bullet_->world.getGravity() : btVector3(0.0f, 0.0f, 0.0f));
         object.setLinearVelocity(ToBullet((rigidbody.velocity_ + rigidbody.pendingVelocityChange_) * linear));
         object.setAngularVelocity(ToBullet(rigidbody.angularVelocity_ * angular));
         rigidbody.pendingVelocityChange_ = glm::vec3(0.0f);

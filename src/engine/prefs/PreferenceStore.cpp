@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -186,12 +187,14 @@ std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
     return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::make_unique<Impl>()));
 }
 
-std::string PreferenceStore::DefaultPath() {
-    const auto variable = [](const char* name) {
-        const char* value = std::getenv(name);
+std::string PreferenceStore::DefaultPath(std::string_view application) {
+    const auto variable = [](const std::string& name) {
+        const char* value = std::getenv(name.c_str());
         return std::string(value ? value : "");
     };
-    if (std::string profile = variable("STRIKELINE_PROFILE"); !profile.empty()) return profile;
+    std::string overrideName(application);
+    for (char& c : overrideName) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (std::string profile = variable(overrideName + "_PROFILE"); !profile.empty()) return profile;
     fs::path data = variable("XDG_DATA_HOME");
     if (!data.is_absolute()) {  // the XDG rules ignore a relative value
         std::string home = variable("HOME");
@@ -199,7 +202,7 @@ std::string PreferenceStore::DefaultPath() {
             if (const passwd* user = getpwuid(getuid())) home = user->pw_dir;
         data = fs::path(home) / ".local" / "share";
     }
-    return (data / "strikeline" / "profile.sqlite").string();
+    return (data / std::string(application) / "profile.sqlite").string();
 }
 
 PreferenceStore& PreferenceStore::Current() {

@@ -32,8 +32,10 @@ public:
     // the debug log.
     static std::unique_ptr<PreferenceStore> Open(const std::string& path);
     static std::unique_ptr<PreferenceStore> InMemory();
-    // $STRIKELINE_PROFILE, else $XDG_DATA_HOME/strikeline/profile.sqlite, else ~/.local/share/...
-    static std::string DefaultPath();
+    // Where the application of that name keeps its profile: $<APPLICATION>_PROFILE (the name
+    // in capitals), else $XDG_DATA_HOME/<application>/profile.sqlite, else under
+    // ~/.local/share.
+    static std::string DefaultPath(std::string_view application);
 
     // The store the game reads and writes; set by whoever owns it. Until one is set (or
     // after SetCurrent(nullptr)) it is a process-wide in-memory store that saves nothing.

@@ -11,7 +11,7 @@
 namespace engine {
 
 Camera* Camera::Main() {
-    for (Camera* camera : FindAllComponents<Camera>())
+    for (Camera* camera : Engine::Current().Active<Camera>())
         if (camera->gameObject().CompareTag("MainCamera")) return camera;
     return nullptr;
 }

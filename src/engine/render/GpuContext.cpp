@@ -6,9 +6,17 @@ bool& Flag() {
     static bool current = false;
     return current;
 }
+unsigned& Contexts() {
+    static unsigned made = 0;
+    return made;
+}
 }  // namespace
 
 bool GpuContext::Current() { return Flag(); }
-void GpuContext::SetCurrent(bool current) { Flag() = current; }
+unsigned GpuContext::Generation() { return Contexts(); }
+void GpuContext::SetCurrent(bool current) {
+    if (current) ++Contexts();
+    Flag() = current;
+}
 
 }  // namespace engine

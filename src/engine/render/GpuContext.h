@@ -8,6 +8,9 @@ namespace engine {
 class GpuContext {
 public:
     static bool Current();
+    // Counts the contexts made so far; an object made for an earlier one (a window since
+    // closed) must make its GPU side again.
+    static unsigned Generation();
 
 private:
     friend class Window;

@@ -2,8 +2,6 @@
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-#include <map>
-#include <string>
 
 namespace engine {
 
@@ -19,9 +17,6 @@ enum class BlendMode { Opaque, Alpha, Additive };
 // colours; emission is added light, and may go above 1 to feed bloom.
 class Material {
 public:
-    // Scales the surface's brightness: 1 normal, 0 black (stages dim for special moves).
-    static constexpr const char* kHighlightColorPower = "_HighlightColorPower";
-
     glm::vec4 baseColour{1.0f};  // alpha is used with Alpha blending
     glm::vec3 emission{0.0f};
     float emissionIntensity = 1.0f;
@@ -48,13 +43,9 @@ public:
     glm::vec4 patternColour{0.0f, 0.0f, 0.0f, 1.0f};
     float patternScale = 4.0f;   // checker squares or noise cells a unit (or across the uv span)
 
-    // Named float properties, looked up by name by the game.
-    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
-    float GetFloat(const std::string& name, float whenMissing = 0.0f) const;
-    bool HasFloat(const std::string& name) const { return floats_.count(name) != 0; }
-
-private:
-    std::map<std::string, float> floats_;
+    // Scales everything the surface shows, light, emission and fog alike: 1 as it is, 0
+    // black. A material shared by many renderers dims them all at once.
+    float brightness = 1.0f;
 };
 
 }  // namespace engine

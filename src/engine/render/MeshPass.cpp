@@ -13,7 +13,9 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
+#include <limits>
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -22,16 +24,51 @@ constexpr unsigned kSkinBinding = 0;
 
 const std::string kVertex(ShaderSource("mesh_vertex.glsl"));
 const std::string kDepthFragment(ShaderSource("mesh_depth_fragment.glsl"));
-const std::string kLitFragment(ShaderSource("mesh_lit_fragment.glsl"));
+const std::string kSurfaceFragment(ShaderSource("mesh_lit_fragment.glsl"));
+
+std::string Variant(bool lit, bool motion) {
+    return std::string(lit ? "#define LIT\n" : "") + (motion ? "#define MOTION\n" : "");
+}
+
+Shader SurfaceVariant(bool lit, bool motion) {
+    const std::string defines = Variant(lit, motion);
+    return Shader(std::string(lit ? "lit" : "unlit") + (motion ? " surface with motion" : " surface"),
+                  defines + kVertex, defines + kSurfaceFragment);
+}
+
+// A mirrored object (a negative scale, as the opponent stands) turns its triangles' winding
+// round; its front faces must be taken the other way or it draws inside out.
+bool Mirrored(const SurfaceDraw& surface) {
+    // Skinned vertices are placed by their bones' world matrices alone.
+    return glm::determinant(glm::mat3(surface.placement())) < 0.0f;
+}
+
+// How far in front of the camera the nearest corner of the surface's bounds lies.
+float NearestDepth(const SurfaceDraw& surface, const CameraView& camera) {
+    const Bounds local = surface.mesh->bounds();
+    const glm::mat4& placement = surface.placement();
+    float nearest = std::numeric_limits<float>::max();
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 corner{i & 1 ? local.max.x : local.min.x, i & 2 ? local.max.y : local.min.y,
+                               i & 4 ? local.max.z : local.min.z};
+        const glm::vec3 world(placement * glm::vec4(corner, 1.0f));
+        nearest = std::min(nearest, glm::dot(world - camera.position, camera.forward));
+    }
+    return nearest;
+}
 
 }  // namespace
 
-MeshPass::MeshPass() : lit_("lit surface", kVertex, kLitFragment), depth_("shadow depth", kVertex, kDepthFragment) {
+MeshPass::MeshPass()
+    : surface_{{SurfaceVariant(false, false), SurfaceVariant(false, true)},
+               {SurfaceVariant(true, false), SurfaceVariant(true, true)}},
+      depth_("shadow depth", kVertex, kDepthFragment) {
     glGenBuffers(1, &skinBuffer_);
     glBindBuffer(GL_UNIFORM_BUFFER, skinBuffer_);
     glBufferData(GL_UNIFORM_BUFFER, 2 * SkinnedMeshRenderer::kMaxBones * sizeof(glm::mat4), nullptr, GL_DYNAMIC_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, kSkinBinding, skinBuffer_);
-    lit_.BindBlock("Skin", kSkinBinding);
+    for (auto& byMotion : surface_)
+        for (Shader& shader : byMotion) shader.BindBlock("Skin", kSkinBinding);
     depth_.BindBlock("Skin", kSkinBinding);
 }
 
@@ -39,10 +76,11 @@ MeshPass::~MeshPass() {
     if (GpuContext::Current()) glDeleteBuffers(1, &skinBuffer_);
 }
 
+// `previousViewProjection` is given only to a shader with motion.
 void MeshPass::SetTransform(Shader& shader, const SurfaceDraw& surface, const glm::mat4& viewProjection,
-                            const glm::mat4& previousViewProjection) {
+                            const glm::mat4* previousViewProjection) {
     shader.Set("uViewProjection", viewProjection);
-    shader.Set("uPreviousViewProjection", previousViewProjection);
+    if (previousViewProjection) shader.Set("uPreviousViewProjection", *previousViewProjection);
     const bool skinned = !surface.skin.empty();
     shader.Set("uSkinned", skinned ? 1 : 0);
     if (skinned) {
@@ -50,18 +88,19 @@ void MeshPass::SetTransform(Shader& shader, const SurfaceDraw& surface, const gl
         const std::size_t block = SkinnedMeshRenderer::kMaxBones * sizeof(glm::mat4);
         glBindBuffer(GL_UNIFORM_BUFFER, skinBuffer_);
         glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(count * sizeof(glm::mat4)), surface.skin.data());
-        glBufferSubData(GL_UNIFORM_BUFFER, static_cast<GLintptr>(block), static_cast<GLsizeiptr>(count * sizeof(glm::mat4)),
-                        surface.previousSkin.data());
+        if (previousViewProjection)
+            glBufferSubData(GL_UNIFORM_BUFFER, static_cast<GLintptr>(block),
+                            static_cast<GLsizeiptr>(count * sizeof(glm::mat4)), surface.previousSkin.data());
         glBindBufferBase(GL_UNIFORM_BUFFER, kSkinBinding, skinBuffer_);
         shader.Set("uBoneCount", static_cast<int>(count));
     } else {
         shader.Set("uModel", surface.model);
-        shader.Set("uPreviousModel", surface.previousModel);
+        if (previousViewProjection) shader.Set("uPreviousModel", surface.previousModel);
         shader.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(surface.model))));
     }
 }
 
-void MeshPass::DrawShadowCasters(const std::vector<SurfaceDraw>& surfaces, const glm::mat4& lightViewProjection) {
+void MeshPass::DrawShadowCasters(const std::vector<const SurfaceDraw*>& casters, const glm::mat4& lightViewProjection) {
     depth_.Use();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -70,30 +109,30 @@ void MeshPass::DrawShadowCasters(const std::vector<SurfaceDraw>& surfaces, const
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    for (const SurfaceDraw& surface : surfaces) {
-        if (!surface.castShadows || surface.material->blend != BlendMode::Opaque) continue;
-        SetTransform(depth_, surface, lightViewProjection, lightViewProjection);
-        meshes_.Get(surface.mesh).Draw();
+    for (const SurfaceDraw* surface : casters) {
+        SetTransform(depth_, *surface, lightViewProjection, nullptr);
+        meshes_.Get(surface->mesh).Draw();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void MeshPass::SetMaterial(const Material& material) {
-    lit_.Set("uBaseColour", LinearFromSrgb(material.baseColour));
-    lit_.Set("uEmission", LinearFromSrgb(material.emission) * material.emissionIntensity);
-    lit_.Set("uRimColour", LinearFromSrgb(material.rimColour));
-    lit_.Set("uRimStrength", material.rimStrength);
-    lit_.Set("uRimPower", std::max(material.rimPower, 0.01f));
-    lit_.Set("uSmoothness", std::clamp(material.smoothness, 0.0f, 1.0f));
-    lit_.Set("uSpecular", std::max(material.specular, 0.0f));
-    lit_.Set("uColourConstancy", std::clamp(material.colourConstancy, 0.0f, 1.0f));
-    lit_.Set("uLit", material.lit ? 1 : 0);
-    lit_.Set("uBlend", static_cast<int>(material.blend));
-    lit_.Set("uPattern", static_cast<int>(material.pattern));
-    lit_.Set("uPatternWorld", material.patternSpace == PatternSpace::World ? 1 : 0);
-    lit_.Set("uPatternColour", LinearFromSrgb(material.patternColour));
-    lit_.Set("uPatternScale", material.patternScale);
-    lit_.Set("uHighlight", std::max(material.GetFloat(Material::kHighlightColorPower, 1.0f), 0.0f));
+void MeshPass::SetMaterial(Shader& shader, const Material& material) {
+    shader.Set("uBaseColour", LinearFromSrgb(material.baseColour));
+    shader.Set("uEmission", LinearFromSrgb(material.emission) * material.emissionIntensity);
+    if (material.lit) {
+        shader.Set("uRimColour", LinearFromSrgb(material.rimColour));
+        shader.Set("uRimStrength", material.rimStrength);
+        shader.Set("uRimPower", std::max(material.rimPower, 0.01f));
+        shader.Set("uSmoothness", std::clamp(material.smoothness, 0.0f, 1.0f));
+        shader.Set("uSpecular", std::max(material.specular, 0.0f));
+        shader.Set("uColourConstancy", std::clamp(material.colourConstancy, 0.0f, 1.0f));
+    }
+    shader.Set("uBlend", static_cast<int>(material.blend));
+    shader.Set("uPattern", static_cast<int>(material.pattern));
+    shader.Set("uPatternWorld", material.patternSpace == PatternSpace::World ? 1 : 0);
+    shader.Set("uPatternColour", LinearFromSrgb(material.patternColour));
+    shader.Set("uPatternScale", material.patternScale);
+    shader.Set("uBrightness", std::max(material.brightness, 0.0f));
     if (material.doubleSided) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
 }
@@ -110,82 +149,85 @@ void MeshPass::SetBlend(BlendMode blend) {
     else glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
 }
 
-namespace {
-// A mirrored object (a negative scale, as the opponent stands) turns its triangles' winding
-// round; its front faces must be taken the other way or it draws inside out.
-bool Mirrored(const SurfaceDraw& surface) {
-    // Skinned vertices are placed by their bones' world matrices alone.
-    const glm::mat4& placement = surface.skin.empty() ? surface.model : surface.skin.front();
-    return glm::determinant(glm::mat3(placement)) < 0.0f;
+void MeshPass::SetView(Shader& shader, const CameraView& camera, const SceneLighting& lighting) {
+    shader.Use();
+    shader.Set("uCameraPosition", camera.position);
+    shader.Set("uCameraForward", camera.forward);
+    shader.Set("uOrthographic", camera.orthographic ? 1 : 0);
+    shader.Set("uFogColour", lighting.fogColour);
+    shader.Set("uFogRange", glm::vec2(lighting.fogStart, lighting.fogEnd));
+    shader.Set("uTowardsLight", lighting.towardsLight);
+    shader.Set("uLightColour", lighting.lightColour);
+    shader.Set("uAmbientSky", lighting.ambientSky);
+    shader.Set("uAmbientGround", lighting.ambientGround);
+    shader.Set("uLightViewProjection", lighting.lightViewProjection);
+    shader.Set("uShadowStrength", lighting.shadowStrength);
+    shader.Set("uShadowTexel", lighting.shadowTexelWorld);
+    shader.Set("uShadowBias", lighting.shadowDepthBias);
+    shader.SetTexture("uShadowMap", 0, lighting.shadowTexture);
 }
-}  // namespace
 
 // The inner side of the surface pushed out along its normals shows only beyond the
 // silhouette and at creases, as an inked line.
-void MeshPass::DrawOutline(const SurfaceDraw& surface) {
+void MeshPass::DrawOutline(Shader& shader, const SurfaceDraw& surface) {
     const Material& material = *surface.material;
-    lit_.Set("uOutline", 1);
-    lit_.Set("uOutlineWidth", material.outlineWidth);
-    lit_.Set("uOutlineColour", LinearFromSrgb(material.outlineColour));
-    lit_.Set("uShadows", 0);
+    shader.Set("uOutline", 1);
+    shader.Set("uOutlineWidth", material.outlineWidth);
+    shader.Set("uOutlineColour", LinearFromSrgb(material.outlineColour));
+    if (material.lit) shader.Set("uShadows", 0);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
     meshes_.Get(surface.mesh).Draw();
     glCullFace(GL_BACK);
-    lit_.Set("uOutline", 0);
-    lit_.Set("uOutlineWidth", 0.0f);
+    shader.Set("uOutline", 0);
+    shader.Set("uOutlineWidth", 0.0f);
 }
 
 void MeshPass::DrawLit(const std::vector<SurfaceDraw>& surfaces, const CameraView& camera,
                        const SceneLighting& lighting) {
-    lit_.Use();
-    lit_.Set("uCameraPosition", camera.position);
-    lit_.Set("uCameraForward", camera.forward);
-    lit_.Set("uOrthographic", camera.orthographic ? 1 : 0);
-    lit_.Set("uTowardsLight", lighting.towardsLight);
-    lit_.Set("uLightColour", lighting.lightColour);
-    lit_.Set("uAmbientSky", lighting.ambientSky);
-    lit_.Set("uAmbientGround", lighting.ambientGround);
-    lit_.Set("uFogColour", lighting.fogColour);
-    lit_.Set("uFogRange", glm::vec2(lighting.fogStart, lighting.fogEnd));
-    lit_.Set("uLightViewProjection", lighting.lightViewProjection);
-    lit_.Set("uShadowStrength", lighting.shadowStrength);
-    lit_.Set("uShadowTexel", lighting.shadowTexelWorld);
-    lit_.Set("uShadowBias", lighting.shadowDepthBias);
-    lit_.SetTexture("uShadowMap", 0, lighting.shadowTexture);
+    for (bool lit : {false, true}) SetView(SurfaceShader(lit, camera.motion), camera, lighting);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Our axes are left-handed, which mirrors the GL convention for facing (see Mirrored).
     glCullFace(GL_BACK);
 
-    std::vector<const SurfaceDraw*> seeThrough;
+    const Shader* inUse = nullptr;
     auto draw = [&](const SurfaceDraw& surface) {
         const Material& material = *surface.material;
-        SetMaterial(material);
+        Shader& shader = SurfaceShader(material.lit, camera.motion);
+        if (&shader != inUse) {
+            shader.Use();
+            inUse = &shader;
+        }
+        SetMaterial(shader, material);
         SetBlend(material.blend);
-        lit_.Set("uShadows", lighting.shadows && surface.receiveShadows && material.lit ? 1 : 0);
-        lit_.Set("uFog", lighting.fog && material.fog ? 1 : 0);
+        if (material.lit) shader.Set("uShadows", lighting.shadows && surface.receiveShadows ? 1 : 0);
+        shader.Set("uFog", lighting.fog && material.fog ? 1 : 0);
         glFrontFace(Mirrored(surface) ? GL_CCW : GL_CW);
-        SetTransform(lit_, surface, camera.viewProjection, camera.previousViewProjection);
+        SetTransform(shader, surface, camera.viewProjection, camera.motion ? &camera.previousViewProjection : nullptr);
         meshes_.Get(surface.mesh).Draw();
-        if (material.outlineWidth > 0.0f && material.blend == BlendMode::Opaque) DrawOutline(surface);
+        if (material.outlineWidth > 0.0f && material.blend == BlendMode::Opaque) DrawOutline(shader, surface);
     };
+    std::vector<std::pair<float, const SurfaceDraw*>> opaque;
+    std::vector<std::pair<float, const SurfaceDraw*>> seeThrough;
     for (const SurfaceDraw& surface : surfaces) {
-        if (surface.material->blend == BlendMode::Opaque) draw(surface);
-        else seeThrough.push_back(&surface);
+        if (surface.material->blend == BlendMode::Opaque) opaque.emplace_back(NearestDepth(surface, camera), &surface);
+        else seeThrough.emplace_back(glm::dot(glm::vec3(surface.model[3]) - camera.position, camera.forward), &surface);
     }
+    std::stable_sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, surface] : opaque) draw(*surface);
     // See-through surfaces neither hide what is behind them nor have motion of their own.
-    const GLenum colourOnly = GL_COLOR_ATTACHMENT0;
-    glDrawBuffers(1, &colourOnly);
-    auto depthOf = [&](const SurfaceDraw* surface) {
-        return glm::dot(glm::vec3(surface->model[3]) - camera.position, camera.forward);
-    };
-    std::stable_sort(seeThrough.begin(), seeThrough.end(),
-                     [&](const SurfaceDraw* a, const SurfaceDraw* b) { return depthOf(a) > depthOf(b); });
-    for (const SurfaceDraw* surface : seeThrough) draw(*surface);
-    const GLenum both[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
-    glDrawBuffers(2, both);
+    if (camera.motion) {
+        const GLenum colourOnly = GL_COLOR_ATTACHMENT0;
+        glDrawBuffers(1, &colourOnly);
+    }
+    std::stable_sort(seeThrough.begin(), seeThrough.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [depth, surface] : seeThrough) draw(*surface);
+    if (camera.motion) {
+        const GLenum both[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+        glDrawBuffers(2, both);
+    }
     SetBlend(BlendMode::Opaque);
     glFrontFace(GL_CW);
     glEnable(GL_CULL_FACE);

@@ -8,8 +8,10 @@
 
 namespace engine {
 
-// Draws the frame's meshes: into the shadow map, and lit into a camera's scene target
-// (colour plus the screen motion of every pixel for motion blur).
+// Draws the frame's meshes: into the shadow map, and into a camera's scene target (colour,
+// plus the screen motion of every pixel when the target keeps it for motion blur). Each
+// surface runs the variant of the surface shader it needs: lit or unlit, with or without
+// motion.
 class MeshPass {
 public:
     MeshPass();
@@ -17,20 +19,24 @@ public:
     MeshPass(const MeshPass&) = delete;
     MeshPass& operator=(const MeshPass&) = delete;
 
-    void DrawShadowCasters(const std::vector<SurfaceDraw>& surfaces, const glm::mat4& lightViewProjection);
-    // Opaque surfaces first, then see-through ones from far to near.
+    void DrawShadowCasters(const std::vector<const SurfaceDraw*>& casters, const glm::mat4& lightViewProjection);
+    // Opaque surfaces nearest first, so what they hide is not shaded, then see-through ones
+    // from far to near.
     void DrawLit(const std::vector<SurfaceDraw>& surfaces, const CameraView& camera, const SceneLighting& lighting);
 
     GpuMeshCache& meshes() { return meshes_; }
 
 private:
+    Shader& SurfaceShader(bool lit, bool motion) { return surface_[lit ? 1 : 0][motion ? 1 : 0]; }
+    void SetView(Shader& shader, const CameraView& camera, const SceneLighting& lighting);
     void SetTransform(Shader& shader, const SurfaceDraw& surface, const glm::mat4& viewProjection,
-                      const glm::mat4& previousViewProjection);
-    void SetMaterial(const Material& material);
+                      const glm::mat4* previousViewProjection);
+    void SetMaterial(Shader& shader, const Material& material);
     void SetBlend(BlendMode blend);
-    void DrawOutline(const SurfaceDraw& surface);
+    void DrawOutline(Shader& shader, const SurfaceDraw& surface);
 
-    Shader lit_;
+    // By lit, then by motion.
+    Shader surface_[2][2];
     Shader depth_;
     unsigned skinBuffer_ = 0;
     GpuMeshCache meshes_;

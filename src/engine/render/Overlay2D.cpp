@@ -15,11 +15,14 @@ void Overlay2D::Clear(glm::ivec2 size) {
 }
 
 void Overlay2D::AddTriangles(const Vertex2D* vertices, std::size_t count, const Texture* texture,
-                             std::optional<ScissorRect> scissor) {
+                             std::optional<ScissorRect> scissor, const OverlayEffect& effect) {
     count -= count % 3;  // a stray corner is not a triangle
     if (!vertices || count == 0) return;
-    if (batches_.empty() || batches_.back().texture != texture || !SameClip(batches_.back().scissor, scissor))
-        batches_.push_back({texture, scissor, vertices_.size(), 0});
+    // Each piece with an effect is a batch of its own: its halo may cover what came before
+    // it but not what comes after.
+    if (batches_.empty() || batches_.back().texture != texture || !SameClip(batches_.back().scissor, scissor) ||
+        effect.kind != OverlayEffect::Kind::None || batches_.back().effect.kind != OverlayEffect::Kind::None)
+        batches_.push_back({texture, scissor, vertices_.size(), 0, effect});
     vertices_.insert(vertices_.end(), vertices, vertices + count);
     batches_.back().count += count;
 }

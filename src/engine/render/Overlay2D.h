@@ -15,6 +15,19 @@ struct Vertex2D {
     glm::vec2 position;  // window pixels, origin at the top-left corner, y down
     glm::vec2 uv;        // texture coordinate, (0, 0) = top-left pixel of the texture
     glm::vec4 colour;    // 0 to 1, straight alpha; multiplies the texture's colour
+    // With an effect: the part of the texture (min, max) this triangle's picture comes
+    // from; the triangle reaches past it to make room for the effect.
+    glm::vec4 uvBox{0.0f};
+};
+
+// A halo drawn from the coverage of a batch's own texture (text glyphs), behind the batch:
+// an outline all round, or a shadow to the lower right, `distance` window pixels out.
+struct OverlayEffect {
+    enum class Kind { None, Outline, Shadow };
+    Kind kind = Kind::None;
+    glm::vec4 colour{0.0f};
+    float distance = 0.0f;
+    bool operator==(const OverlayEffect&) const = default;
 };
 
 // A clip rectangle in window pixels, origin at the top-left corner.
@@ -37,18 +50,21 @@ public:
     // Adds `count` vertices, three per triangle. A null texture draws plain colour.
     // Anything outside `scissor` (when given) is not drawn.
     void AddTriangles(const Vertex2D* vertices, std::size_t count, const Texture* texture = nullptr,
-                      std::optional<ScissorRect> scissor = std::nullopt);
+                      std::optional<ScissorRect> scissor = std::nullopt, const OverlayEffect& effect = {});
     // Two triangles covering [min, max] with texture coordinates [uvMin, uvMax].
     void AddRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour, const Texture* texture = nullptr,
                  glm::vec2 uvMin = {0.0f, 0.0f}, glm::vec2 uvMax = {1.0f, 1.0f},
                  std::optional<ScissorRect> scissor = std::nullopt);
 
-    // Runs of consecutive triangles that share a texture and a clip rectangle.
+    // Runs of consecutive triangles that share a texture, a clip rectangle and an effect.
+    // A batch with an effect draws twice: the effect of all its triangles, then the
+    // triangles themselves, so no triangle's halo covers another's picture.
     struct Batch {
         const Texture* texture = nullptr;
         std::optional<ScissorRect> scissor;
         std::size_t first = 0;
         std::size_t count = 0;
+        OverlayEffect effect;
     };
     const std::vector<Vertex2D>& vertices() const { return vertices_; }
     const std::vector<Batch>& batches() const { return batches_; }

@@ -31,6 +31,8 @@ OverlayPass::OverlayPass() : shader_("overlay", kVertex, kFragment) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex2D, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex2D, colour)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex2D, uvBox)));
     glBindVertexArray(0);
 }
 
@@ -68,7 +70,20 @@ void OverlayPass::Draw(const Overlay2D& overlay) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+        const auto first = static_cast<GLint>(batch.first);
+        const auto count = static_cast<GLsizei>(batch.count);
+        if (batch.effect.kind == OverlayEffect::Kind::None) {
+            shader_.Set("uMode", 0);
+            glDrawArrays(GL_TRIANGLES, first, count);
+            continue;
+        }
+        shader_.Set("uMode", 1);
+        shader_.Set("uEffectKind", batch.effect.kind == OverlayEffect::Kind::Outline ? 1 : 2);
+        shader_.Set("uEffectColour", batch.effect.colour);
+        shader_.Set("uEffectDistance", batch.effect.distance);
+        glDrawArrays(GL_TRIANGLES, first, count);
+        shader_.Set("uMode", 2);
+        glDrawArrays(GL_TRIANGLES, first, count);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

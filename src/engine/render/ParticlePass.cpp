@@ -101,7 +101,7 @@ void ParticlePass::Draw(const std::vector<ParticleSystem*>& systems, const Camer
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     const GLenum colourOnly = GL_COLOR_ATTACHMENT0;
-    glDrawBuffers(1, &colourOnly);
+    if (camera.motion) glDrawBuffers(1, &colourOnly);
 
     if (!blended_.empty()) {
         std::sort(blended_.begin(), blended_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -120,7 +120,7 @@ void ParticlePass::Draw(const std::vector<ParticleSystem*>& systems, const Camer
     }
 
     const GLenum both[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
-    glDrawBuffers(2, both);
+    if (camera.motion) glDrawBuffers(2, both);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);

@@ -6,10 +6,9 @@
 namespace engine {
 
 PostProcessVolume* PostProcessVolume::First() {
-    for (Component* component : Engine::Current().components()) {
-        auto* volume = dynamic_cast<PostProcessVolume*>(component);
-        if (volume && volume->gameObject().activeInHierarchy()) return volume;
-    }
+    for (Component* component : Engine::Current().components())
+        if (component->Is<PostProcessVolume>() && component->gameObject().activeInHierarchy())
+            return static_cast<PostProcessVolume*>(component);
     return nullptr;
 }
 

@@ -51,21 +51,22 @@ PostProcessor::~PostProcessor() {
     glDeleteVertexArrays(1, &emptyVertexArray_);
 }
 
-void PostProcessor::PrepareTargets(glm::ivec2 size) {
-    if (targets_.size == size) return;
-    targets_ = Targets{};
-    targets_.size = size;
-    const glm::ivec2 half = glm::max(size / 2, glm::ivec2(1));
-    targets_.occlusion = std::make_unique<FrameTarget>(half, std::vector<unsigned>{GL_R8}, false);
-    targets_.occlusionBlurred = std::make_unique<FrameTarget>(half, std::vector<unsigned>{GL_R8}, false);
-    targets_.focusBlur = std::make_unique<FrameTarget>(half, std::vector<unsigned>{GL_RGBA16F}, false);
-    targets_.focused = std::make_unique<FrameTarget>(size, std::vector<unsigned>{GL_RGBA16F}, false);
-    targets_.motionBlurred = std::make_unique<FrameTarget>(size, std::vector<unsigned>{GL_RGBA16F}, false);
-    glm::ivec2 level = half;
-    for (int i = 0; i < kBloomLevels && level.x >= 4 && level.y >= 4; ++i) {
-        targets_.bloom.push_back(std::make_unique<FrameTarget>(level, std::vector<unsigned>{GL_RGBA16F}, false));
-        level /= 2;
+FrameTarget& PostProcessor::Ready(std::unique_ptr<FrameTarget>& slot, glm::ivec2 size, unsigned format) {
+    if (!slot || slot->size() != size) slot = std::make_unique<FrameTarget>(size, std::vector<unsigned>{format}, false);
+    return *slot;
+}
+
+void PostProcessor::DropTargetsOfEffectsOff(const PostProcessVolume& volume) {
+    if (!volume.ambientOcclusion.enabled) {
+        targets_.occlusion.reset();
+        targets_.occlusionBlurred.reset();
     }
+    if (!volume.depthOfField.enabled) {
+        targets_.focusBlur.reset();
+        targets_.focused.reset();
+    }
+    if (!volume.motionBlur.enabled) targets_.motionBlurred.reset();
+    if (!volume.bloom.enabled) targets_.bloom.clear();
 }
 
 void PostProcessor::DrawFullScreen() const {
@@ -75,7 +76,9 @@ void PostProcessor::DrawFullScreen() const {
 
 unsigned PostProcessor::AmbientOcclusion(const PostInputs& input,
                                          const PostProcessVolume::AmbientOcclusion& settings) {
-    targets_.occlusion->Bind();
+    FrameTarget& occluded = Ready(targets_.occlusion, Half(input.size), GL_R8);
+    FrameTarget& blurred = Ready(targets_.occlusionBlurred, Half(input.size), GL_R8);
+    occluded.Bind();
     occlusion_.Use();
     occlusion_.SetTexture("uDepth", 0, input.depth);
     occlusion_.Set("uInverseProjection", glm::inverse(input.projection));
@@ -83,12 +86,12 @@ unsigned PostProcessor::AmbientOcclusion(const PostInputs& input,
     occlusion_.Set("uTexel", 1.0f / glm::vec2(input.size));
     occlusion_.Set("uRadius", std::max(settings.radius, 0.01f));
     DrawFullScreen();
-    targets_.occlusionBlurred->Bind();
+    blurred.Bind();
     blur_.Use();
-    blur_.SetTexture("uSource", 0, targets_.occlusion->colour());
-    blur_.Set("uTexel", 1.0f / glm::vec2(targets_.occlusion->size()));
+    blur_.SetTexture("uSource", 0, occluded.colour());
+    blur_.Set("uTexel", 1.0f / glm::vec2(occluded.size()));
     DrawFullScreen();
-    return targets_.occlusionBlurred->colour();
+    return blurred.colour();
 }
 
 unsigned PostProcessor::DepthOfField(const PostInputs& input, unsigned colour,
@@ -104,36 +107,48 @@ unsigned PostProcessor::DepthOfField(const PostInputs& input, unsigned colour,
         shader.Set("uCocScale", cocScale);
         shader.Set("uMaxBlur", std::max(settings.maxBlur, 0.0f));
     };
-    targets_.focusBlur->Bind();
+    FrameTarget& blurred = Ready(targets_.focusBlur, Half(input.size), GL_RGBA16F);
+    FrameTarget& focused = Ready(targets_.focused, input.size, GL_RGBA16F);
+    blurred.Bind();
     focusBlur_.Use();
     focusBlur_.SetTexture("uColour", 0, colour);
     setLens(focusBlur_);
     focusBlur_.Set("uAspect", static_cast<float>(input.size.x) / static_cast<float>(input.size.y));
     DrawFullScreen();
-    targets_.focused->Bind();
+    focused.Bind();
     focusCombine_.Use();
     focusCombine_.SetTexture("uColour", 0, colour);
     setLens(focusCombine_);
-    focusCombine_.SetTexture("uBlurred", 2, targets_.focusBlur->colour());
+    focusCombine_.SetTexture("uBlurred", 2, blurred.colour());
     focusCombine_.Set("uPixel", 1.0f / static_cast<float>(input.size.y));
     DrawFullScreen();
-    return targets_.focused->colour();
+    return focused.colour();
 }
 
 unsigned PostProcessor::MotionBlur(const PostInputs& input, unsigned colour,
                                    const PostProcessVolume::MotionBlur& settings) {
-    targets_.motionBlurred->Bind();
+    FrameTarget& blurred = Ready(targets_.motionBlurred, input.size, GL_RGBA16F);
+    blurred.Bind();
     motionBlur_.Use();
     motionBlur_.SetTexture("uColour", 0, colour);
     motionBlur_.SetTexture("uMotion", 1, input.motion);
     motionBlur_.Set("uIntensity", std::clamp(settings.intensity, 0.0f, 1.0f));
     motionBlur_.Set("uTexel", 1.0f / glm::vec2(input.size));
     DrawFullScreen();
-    return targets_.motionBlurred->colour();
+    return blurred.colour();
 }
 
 unsigned PostProcessor::Bloom(const PostInputs& input, unsigned colour, const PostProcessVolume::Bloom& settings) {
     auto& levels = targets_.bloom;
+    if (levels.empty() || levels[0]->size() != Half(input.size)) {
+        levels.clear();
+        glm::ivec2 level = Half(input.size);
+        for (int i = 0; i < kBloomLevels && level.x >= 4 && level.y >= 4; ++i) {
+            levels.push_back(std::make_unique<FrameTarget>(level, std::vector<unsigned>{GL_RGBA16F}, false));
+            level /= 2;
+        }
+        if (levels.empty()) return whiteTexture_->glHandle();  // too small a picture to glow
+    }
     levels[0]->Bind();
     bloomPrefilter_.Use();
     bloomPrefilter_.SetTexture("uSource", 0, colour);
@@ -174,11 +189,11 @@ void PostProcessor::Apply(const PostInputs& input, const PostProcessVolume* volu
     unsigned occlusion = white;
     unsigned bloom = white;
     if (volume) {
-        PrepareTargets(input.size);
+        DropTargetsOfEffectsOff(*volume);
         if (volume->ambientOcclusion.enabled) occlusion = AmbientOcclusion(input, volume->ambientOcclusion);
         if (volume->depthOfField.enabled) colour = DepthOfField(input, colour, volume->depthOfField);
-        if (volume->motionBlur.enabled) colour = MotionBlur(input, colour, volume->motionBlur);
-        if (volume->bloom.enabled && !targets_.bloom.empty()) bloom = Bloom(input, colour, volume->bloom);
+        if (volume->motionBlur.enabled && input.motion) colour = MotionBlur(input, colour, volume->motionBlur);
+        if (volume->bloom.enabled) bloom = Bloom(input, colour, volume->bloom);
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, destination);

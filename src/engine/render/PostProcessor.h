@@ -40,8 +40,8 @@ public:
                const glm::ivec4& viewport, bool keepAlpha);
 
 private:
+    // Each effect's targets exist only while the effect is on.
     struct Targets {
-        glm::ivec2 size{0, 0};
         std::unique_ptr<FrameTarget> occlusion;
         std::unique_ptr<FrameTarget> occlusionBlurred;
         std::unique_ptr<FrameTarget> focusBlur;
@@ -49,8 +49,12 @@ private:
         std::unique_ptr<FrameTarget> motionBlurred;
         std::vector<std::unique_ptr<FrameTarget>> bloom;  // half size, then halving
     };
-    void PrepareTargets(glm::ivec2 size);
+    // The target in `slot`, made (again) when there is none of that size.
+    static FrameTarget& Ready(std::unique_ptr<FrameTarget>& slot, glm::ivec2 size, unsigned format);
+    // Lets go of the targets of the effects that are off.
+    void DropTargetsOfEffectsOff(const PostProcessVolume& volume);
     void DrawFullScreen() const;
+    static glm::ivec2 Half(glm::ivec2 size) { return glm::max(size / 2, glm::ivec2(1)); }
     unsigned AmbientOcclusion(const PostInputs& input, const PostProcessVolume::AmbientOcclusion& settings);
     unsigned DepthOfField(const PostInputs& input, unsigned colour, const PostProcessVolume::DepthOfField& settings);
     unsigned MotionBlur(const PostInputs& input, unsigned colour, const PostProcessVolume::MotionBlur& settings);

@@ -40,7 +40,8 @@ Renderer*& CurrentRenderer() {
     return current;
 }
 
-// Where each drawn thing was last frame, for motion blur.
+// Where each drawn thing was last frame, for motion blur and to tell casters that stand
+// still from those that move.
 struct PreviousPose {
     WeakRef<Object> owner;
     bool seen = false;  // drawn last frame, so the values below are real
@@ -77,6 +78,27 @@ Bounds WorldBounds(const Mesh& mesh, const glm::mat4& model) {
 
 }  // namespace
 
+// A caster of the still layer of the shadow map as it was drawn there. Owner and mesh are
+// held weakly, so a new one made where a destroyed one stood does not pass for it.
+struct StillCaster {
+    WeakRef<Object> owner;
+    std::weak_ptr<const Mesh> mesh;
+    unsigned meshRevision = 0;
+    glm::mat4 model{1.0f};
+    std::vector<glm::mat4> skin;
+    bool operator==(const StillCaster& other) const {
+        return owner == other.owner && mesh.lock() == other.mesh.lock() && meshRevision == other.meshRevision &&
+               model == other.model && skin == other.skin;
+    }
+};
+
+// What the still layer of the shadow map was drawn from.
+struct StillShadows {
+    glm::mat4 lightViewProjection{0.0f};
+    std::vector<StillCaster> casters;
+    bool operator==(const StillShadows&) const = default;
+};
+
 // GPU state, made once the context exists.
 struct Renderer::Resources {
     struct SceneTarget {
@@ -91,15 +113,18 @@ struct Renderer::Resources {
     OverlayPass overlayPass;
     ShadowMap shadowMap{kShadowResolution};
     std::unique_ptr<FrameTarget> frame;  // the finished picture, window sized
-    std::map<std::tuple<int, int, int>, SceneTarget> sceneTargets;
+    std::map<std::tuple<int, int, int, bool>, SceneTarget> sceneTargets;  // by size, samples and motion
+    StillShadows stillShadows;  // what the still layer of the shadow map holds
     std::unordered_map<const Object*, PreviousPose> previous;
     Overlay2D overlay;
     int maxSamples = 0;
 
-    SceneTarget& TargetFor(glm::ivec2 size, int samples) {
-        SceneTarget& target = sceneTargets[{size.x, size.y, samples}];
+    // Colour, and the screen motion of every pixel when motion blur will read it.
+    SceneTarget& TargetFor(glm::ivec2 size, int samples, bool motion) {
+        SceneTarget& target = sceneTargets[{size.x, size.y, samples, motion}];
         if (!target.plain) {
-            const std::vector<unsigned> formats{GL_RGBA16F, GL_RG16F};
+            const std::vector<unsigned> formats =
+                motion ? std::vector<unsigned>{GL_RGBA16F, GL_RG16F} : std::vector<unsigned>{GL_RGBA16F};
             target.plain = std::make_unique<FrameTarget>(size, formats, true);
             if (samples > 0) target.multisampled = std::make_unique<FrameTarget>(size, formats, true, samples);
         }
@@ -159,9 +184,10 @@ struct Renderer::Resources {
             found.draws.push_back(std::move(surface));
             found.owners.push_back(&owner);
         };
-        for (MeshRenderer* renderer : FindAllComponents<MeshRenderer>())
+        Engine& engine = Engine::Current();
+        for (MeshRenderer* renderer : engine.Active<MeshRenderer>())
             add(*renderer, renderer->mesh, renderer->material, renderer->castShadows, renderer->receiveShadows, {});
-        for (SkinnedMeshRenderer* renderer : FindAllComponents<SkinnedMeshRenderer>())
+        for (SkinnedMeshRenderer* renderer : engine.Active<SkinnedMeshRenderer>())
             add(*renderer, renderer->mesh, renderer->material, renderer->castShadows, renderer->receiveShadows,
                 renderer->SkinMatrices());
         return found;
@@ -195,13 +221,36 @@ struct Renderer::Resources {
         return lighting;
     }
 
+    // Casters that stand still are drawn into the still layer only when they, or the
+    // light's view, change; those that move are drawn each frame over a copy of it.
     void DrawShadows(const Light& light, const Camera& camera, const Surfaces& surfaces, SceneLighting& lighting) {
         shadowMap.Fit(light.transform().forward(), ViewCorners(camera, light.shadowDistance), surfaces.casters);
-        shadowMap.Begin();
-        meshes.DrawShadowCasters(surfaces.draws, shadowMap.lightViewProjection());
+        StillShadows still{shadowMap.lightViewProjection(), {}};
+        std::vector<const SurfaceDraw*> stillCasters;
+        std::vector<const SurfaceDraw*> moving;
+        for (std::size_t i = 0; i < surfaces.draws.size(); ++i) {
+            const SurfaceDraw& surface = surfaces.draws[i];
+            if (!surface.castShadows || surface.material->blend != BlendMode::Opaque) continue;
+            if (surface.model != surface.previousModel || surface.skin != surface.previousSkin) {
+                moving.push_back(&surface);
+                continue;
+            }
+            stillCasters.push_back(&surface);
+            still.casters.push_back(
+                {WeakRef<Object>(surfaces.owners[i]), surface.mesh, surface.mesh->revision(), surface.model, surface.skin});
+        }
+        if (still != stillShadows) {
+            shadowMap.BeginStill();
+            meshes.DrawShadowCasters(stillCasters, shadowMap.lightViewProjection());
+            stillShadows = std::move(still);
+        }
+        if (!moving.empty()) {
+            shadowMap.BeginMoving();
+            meshes.DrawShadowCasters(moving, shadowMap.lightViewProjection());
+        }
         lighting.shadows = true;
         lighting.lightViewProjection = shadowMap.lightViewProjection();
-        lighting.shadowTexture = shadowMap.texture();
+        lighting.shadowTexture = moving.empty() ? shadowMap.stillTexture() : shadowMap.movingTexture();
         lighting.shadowStrength = std::clamp(light.shadowStrength, 0.0f, 1.0f);
         lighting.shadowTexelWorld = shadowMap.texelWorld();
         lighting.shadowDepthBias = shadowMap.texelWorld() * 0.5f / shadowMap.depthRange();
@@ -211,6 +260,8 @@ struct Renderer::Resources {
     // (screen cameras) or plain tone mapping (render textures) into its viewport.
     void DrawCamera(Camera& camera, const std::vector<SurfaceDraw>& surfaces, const std::vector<ParticleSystem*>& systems,
                     const SceneLighting& lighting, const PostProcessVolume* volume, int samples) {
+        // Screen effects are for the cameras that draw to the screen.
+        if (camera.target) volume = nullptr;
         const glm::ivec2 pixels = camera.pixelSize();
         CameraView view;
         view.view = camera.ViewMatrix();
@@ -224,15 +275,16 @@ struct Renderer::Resources {
         view.forward = camera.transform().forward();
         view.orthographic = camera.projection == Projection::Orthographic;
         view.size = pixels;
+        view.motion = volume && volume->motionBlur.enabled;
 
-        SceneTarget& target = TargetFor(pixels, samples);
+        SceneTarget& target = TargetFor(pixels, samples, view.motion);
         (target.multisampled ? *target.multisampled : *target.plain).Bind();
         const glm::vec4 clear = LinearFromSrgb(camera.clearColour);
         const float still[4] = {0.0f, 0.0f, 0.0f, 0.0f};
         const float farthest = 1.0f;
         glDepthMask(GL_TRUE);
         glClearBufferfv(GL_COLOR, 0, &clear.r);
-        glClearBufferfv(GL_COLOR, 1, still);
+        if (view.motion) glClearBufferfv(GL_COLOR, 1, still);
         glClearBufferfv(GL_DEPTH, 0, &farthest);
         meshes.DrawLit(surfaces, view, lighting);
         particles.Draw(systems, view, camera.transform().right(), camera.transform().up());
@@ -240,7 +292,7 @@ struct Renderer::Resources {
 
         PostInputs input;
         input.colour = target.plain->colour(0);
-        input.motion = target.plain->colour(1);
+        input.motion = view.motion ? target.plain->colour(1) : 0;
         input.depth = target.plain->depthTexture();
         input.size = pixels;
         input.projection = view.projection;
@@ -289,14 +341,15 @@ void Renderer::OnRender() {
     if (!gpu.frame || gpu.frame->size() != size)
         gpu.frame = std::make_unique<FrameTarget>(size, std::vector<unsigned>{GL_RGBA8}, false);
 
-    std::vector<Camera*> cameras = FindAllComponents<Camera>();
+    Engine& engine = Engine::Current();
+    std::vector<Camera*> cameras = engine.Active<Camera>().Copy();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     const Resources::Surfaces surfaces = gpu.GatherSurfaces();
     std::vector<ParticleSystem*> systems;
-    for (ParticleSystem* system : FindAllComponents<ParticleSystem>())
+    for (ParticleSystem* system : engine.Active<ParticleSystem>())
         if (system->particleCount() > 0) systems.push_back(system);
-    const Light* light = FindFirstComponent<Light>();
-    SceneLighting lighting = Resources::Lighting(light, FindFirstComponent<Environment>());
+    const Light* light = engine.Active<Light>().front();
+    SceneLighting lighting = Resources::Lighting(light, engine.Active<Environment>().front());
 
     // The shadow map covers what the first camera on screen sees.
     const auto onScreen = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->target; });
@@ -307,7 +360,7 @@ void Renderer::OnRender() {
     gpu.frame->Bind();
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    const PostProcessVolume* volume = FindFirstComponent<PostProcessVolume>();
+    const PostProcessVolume* volume = engine.Active<PostProcessVolume>().front();
     const int samples = std::min(QualitySettings::AntiAliasing(), gpu.maxSamples);
     for (Camera* camera : cameras) {
         const SceneLighting& used = camera->light ? Resources::Lighting(camera->light, camera->environment) : lighting;

@@ -40,6 +40,9 @@ struct CameraView {
     glm::vec3 forward{0.0f, 0.0f, 1.0f};
     bool orthographic = false;
     glm::ivec2 size{1, 1};
+    // The target keeps the screen motion of every pixel (motion blur is on): passes draw into
+    // both its attachments, and see-through ones into the colour only.
+    bool motion = false;
 };
 
 // One mesh to draw this frame, with where it was last frame.
@@ -52,6 +55,10 @@ struct SurfaceDraw {
     std::vector<glm::mat4> previousSkin;
     bool castShadows = true;
     bool receiveShadows = true;
+
+    // Where the mesh is placed: by its model matrix, or a skinned body roughly where its
+    // first bone is.
+    const glm::mat4& placement() const { return skin.empty() ? model : skin.front(); }
 };
 
 }  // namespace engine

@@ -74,27 +74,27 @@ Shader::~Shader() {
 
 void Shader::Use() const { glUseProgram(program_); }
 
-int Shader::Location(const char* name) {
-    const auto found = locations_.find(name);
+int Shader::Location(UniformName name) {
+    const auto found = locations_.find(name.text());
     if (found != locations_.end()) return found->second;
-    const int location = glGetUniformLocation(program_, name);
-    locations_.emplace(name, location);
+    const int location = glGetUniformLocation(program_, name.text());
+    locations_.emplace(name.text(), location);
     return location;
 }
 
-void Shader::Set(const char* name, int value) { glUniform1i(Location(name), value); }
-void Shader::Set(const char* name, float value) { glUniform1f(Location(name), value); }
-void Shader::Set(const char* name, const glm::vec2& value) { glUniform2fv(Location(name), 1, glm::value_ptr(value)); }
-void Shader::Set(const char* name, const glm::vec3& value) { glUniform3fv(Location(name), 1, glm::value_ptr(value)); }
-void Shader::Set(const char* name, const glm::vec4& value) { glUniform4fv(Location(name), 1, glm::value_ptr(value)); }
-void Shader::Set(const char* name, const glm::mat3& value) {
+void Shader::Set(UniformName name, int value) { glUniform1i(Location(name), value); }
+void Shader::Set(UniformName name, float value) { glUniform1f(Location(name), value); }
+void Shader::Set(UniformName name, const glm::vec2& value) { glUniform2fv(Location(name), 1, glm::value_ptr(value)); }
+void Shader::Set(UniformName name, const glm::vec3& value) { glUniform3fv(Location(name), 1, glm::value_ptr(value)); }
+void Shader::Set(UniformName name, const glm::vec4& value) { glUniform4fv(Location(name), 1, glm::value_ptr(value)); }
+void Shader::Set(UniformName name, const glm::mat3& value) {
     glUniformMatrix3fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
 }
-void Shader::Set(const char* name, const glm::mat4& value) {
+void Shader::Set(UniformName name, const glm::mat4& value) {
     glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
 }
 
-void Shader::SetTexture(const char* name, int unit, unsigned texture) {
+void Shader::SetTexture(UniformName name, int unit, unsigned texture) {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, texture);
     glUniform1i(Location(name), unit);

@@ -5,10 +5,23 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 
 namespace engine {
+
+// A uniform's name as written in the code. Only string literals make one, so a name's
+// address stands for it and a shader looks each one up in GL once.
+class UniformName {
+public:
+    template <std::size_t N>
+    consteval UniformName(const char (&text)[N]) : text_(text) {}
+    const char* text() const { return text_; }
+
+private:
+    const char* text_;
+};
 
 // A linked GL program. Sources are GLSL bodies; the version line is added here. A shader
 // that fails to build throws std::runtime_error with the driver's log, since drawing
@@ -21,24 +34,24 @@ public:
     Shader& operator=(const Shader&) = delete;
 
     void Use() const;
-    void Set(const char* name, int value);
-    void Set(const char* name, float value);
-    void Set(const char* name, const glm::vec2& value);
-    void Set(const char* name, const glm::vec3& value);
-    void Set(const char* name, const glm::vec4& value);
-    void Set(const char* name, const glm::mat3& value);
-    void Set(const char* name, const glm::mat4& value);
+    void Set(UniformName name, int value);
+    void Set(UniformName name, float value);
+    void Set(UniformName name, const glm::vec2& value);
+    void Set(UniformName name, const glm::vec3& value);
+    void Set(UniformName name, const glm::vec4& value);
+    void Set(UniformName name, const glm::mat3& value);
+    void Set(UniformName name, const glm::mat4& value);
     // Binds `texture` to `unit` and points the sampler uniform at it.
-    void SetTexture(const char* name, int unit, unsigned texture);
+    void SetTexture(UniformName name, int unit, unsigned texture);
     // Attaches a uniform block of the program to a buffer binding point.
     void BindBlock(const char* blockName, unsigned bindingPoint);
 
 private:
-    int Location(const char* name);
+    int Location(UniformName name);
 
     std::string name_;
     unsigned program_ = 0;
-    std::unordered_map<std::string, int> locations_;
+    std::unordered_map<const char*, int> locations_;  // by the name's address
 };
 
 }  // namespace engine

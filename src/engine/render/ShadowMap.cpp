@@ -12,29 +12,45 @@
 
 namespace engine {
 
+namespace {
+
+// Steps the light's view moves and grows in: a sixteenth of its size, and sizes a sixteenth
+// of an octave apart.
+constexpr float kStepsPerSize = 16.0f;
+constexpr float kSizesPerOctave = 16.0f;
+
+float SnapDown(float value, float step) { return std::floor(value / step) * step; }
+float SnapNearest(float value, float step) { return std::round(value / step) * step; }
+
+}  // namespace
+
 ShadowMap::ShadowMap(int resolution) : resolution_(resolution) {
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                 nullptr);
-    // Hardware comparison with linear filtering gives each tap a smooth edge.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
-    glDrawBuffer(GL_NONE);
-    glReadBuffer(GL_NONE);
+    for (Layer& layer : layers_) {
+        glGenTextures(1, &layer.texture);
+        glBindTexture(GL_TEXTURE_2D, layer.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
+        // Hardware comparison with linear filtering gives each tap a smooth edge.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &layer.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, layer.texture, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+    }
 }
 
 ShadowMap::~ShadowMap() {
     if (!GpuContext::Current()) return;
-    glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteTextures(1, &texture_);
+    for (Layer& layer : layers_) {
+        glDeleteFramebuffers(1, &layer.framebuffer);
+        glDeleteTextures(1, &layer.texture);
+    }
 }
 
 void ShadowMap::Fit(const glm::vec3& lightForward, const std::vector<glm::vec3>& viewCorners, const Bounds& casters) {
@@ -47,17 +63,29 @@ void ShadowMap::Fit(const glm::vec3& lightForward, const std::vector<glm::vec3>&
 
     const glm::vec3 forward = glm::normalize(lightForward);
     const glm::vec3 up = std::abs(forward.y) > 0.99f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
-    const glm::mat4 view = glm::lookAtLH(centre, centre + forward, up);
+    // The light's axes, centred on the world's origin; the box below is placed in them.
+    const glm::mat4 view = glm::lookAtLH(glm::vec3(0.0f), forward, up);
+
+    // In steps: the size up to the next of its steps, the centre to the nearest point of
+    // the grid; the half step the centre may be off by is added to the size.
+    const float stepped = std::exp2(std::ceil(std::log2(radius) * kSizesPerOctave) / kSizesPerOctave);
+    const float step = stepped / kStepsPerSize;
+    const glm::vec3 lightCentre(view * glm::vec4(centre, 1.0f));
+    const glm::vec3 snapped{SnapNearest(lightCentre.x, step), SnapNearest(lightCentre.y, step),
+                            SnapNearest(lightCentre.z, step)};
+    const float reach = stepped + 0.5f * step;
 
     // Casters between the light and the visible part must still reach the map.
-    float nearest = -radius;
+    float nearest = snapped.z - reach;
     for (int i = 0; i < 8; ++i) {
         const glm::vec3 corner{i & 1 ? casters.max.x : casters.min.x, i & 2 ? casters.max.y : casters.min.y,
                                i & 4 ? casters.max.z : casters.min.z};
-        nearest = std::min(nearest, glm::dot(corner - centre, forward));
+        nearest = std::min(nearest, glm::dot(corner, forward));
     }
-    const float farthest = radius;
-    glm::mat4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, nearest - 1.0f, farthest);
+    nearest = SnapDown(nearest, step) - 1.0f;
+    const float farthest = snapped.z + reach;
+    glm::mat4 projection = glm::orthoLH_NO(snapped.x - reach, snapped.x + reach, snapped.y - reach, snapped.y + reach,
+                                           nearest, farthest);
 
     // Move the map in whole texels so shadow edges do not crawl as the camera moves.
     glm::mat4 viewProjection = projection * view;
@@ -69,14 +97,22 @@ void ShadowMap::Fit(const glm::vec3& lightForward, const std::vector<glm::vec3>&
     projection[3][1] += snap.y;
 
     lightViewProjection_ = projection * view;
-    texelWorld_ = 2.0f * radius / static_cast<float>(resolution_);
-    depthRange_ = farthest - (nearest - 1.0f);
+    texelWorld_ = 2.0f * reach / static_cast<float>(resolution_);
+    depthRange_ = farthest - nearest;
 }
 
-void ShadowMap::Begin() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+void ShadowMap::BeginStill() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, layers_[0].framebuffer);
     glViewport(0, 0, resolution_, resolution_);
     glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void ShadowMap::BeginMoving() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, layers_[0].framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, layers_[1].framebuffer);
+    glBlitFramebuffer(0, 0, resolution_, resolution_, 0, 0, resolution_, resolution_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, layers_[1].framebuffer);
+    glViewport(0, 0, resolution_, resolution_);
 }
 
 }  // namespace engine

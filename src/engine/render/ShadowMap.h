@@ -9,7 +9,9 @@
 namespace engine {
 
 // The sun's depth picture: what is nearest to the light at each texel, so surfaces can
-// tell whether they are in shadow.
+// tell whether they are in shadow. It is kept in two layers: the casters that stand still,
+// drawn only when they or the light's view change, and a copy of those with the moving
+// casters drawn over it each frame something moves.
 class ShadowMap {
 public:
     explicit ShadowMap(int resolution);
@@ -18,20 +20,29 @@ public:
     ShadowMap& operator=(const ShadowMap&) = delete;
 
     // Aims the light's view at the part of the world the camera sees up to `distance`
-    // (its frustum corners), reaching back far enough to include every caster.
+    // (its frustum corners), reaching back far enough to include every caster. The view
+    // moves and grows in steps (a sixteenth of its size, a sixteenth of an octave), so it
+    // stays the same while the camera moves a little and the still layer can be kept.
     void Fit(const glm::vec3& lightForward, const std::vector<glm::vec3>& viewCorners, const Bounds& casters);
-    // Binds the depth target, cleared.
-    void Begin() const;
+    // Binds the still layer, cleared.
+    void BeginStill() const;
+    // Binds the moving layer, holding a copy of the still one.
+    void BeginMoving() const;
 
     const glm::mat4& lightViewProjection() const { return lightViewProjection_; }
-    unsigned texture() const { return texture_; }
+    unsigned stillTexture() const { return layers_[0].texture; }
+    unsigned movingTexture() const { return layers_[1].texture; }
     float texelWorld() const { return texelWorld_; }
     float depthRange() const { return depthRange_; }
 
 private:
+    struct Layer {
+        unsigned framebuffer = 0;
+        unsigned texture = 0;
+    };
+
     int resolution_;
-    unsigned framebuffer_ = 0;
-    unsigned texture_ = 0;
+    Layer layers_[2];  // still, moving
     glm::mat4 lightViewProjection_{1.0f};
     float texelWorld_ = 0.0f;
     float depthRange_ = 1.0f;

@@ -25,7 +25,7 @@ std::unique_ptr<Texture> Texture::White() {
 }
 
 Texture::~Texture() {
-    if (handle_ && GpuContext::Current()) glDeleteTextures(1, &handle_);
+    if (handle_ && GpuContext::Current() && context_ == GpuContext::Generation()) glDeleteTextures(1, &handle_);
 }
 
 std::size_t Texture::BytesPerPixel(TextureFormat format) { return format == TextureFormat::RGBA8 ? 4 : 1; }
@@ -69,6 +69,7 @@ void Texture::SetFilter(TextureFilter filter) {
 
 unsigned Texture::glHandle() const {
     if (!GpuContext::Current()) return 0;
+    if (context_ != GpuContext::Generation()) handle_ = 0;  // made in a context that is gone
     if (!handle_ || pixelsChanged_ || filterChanged_) Upload();
     return handle_;
 }
@@ -76,6 +77,7 @@ unsigned Texture::glHandle() const {
 void Texture::Upload() const {
     if (!handle_) {
         glGenTextures(1, &handle_);
+        context_ = GpuContext::Generation();
         pixelsChanged_ = filterChanged_ = true;
     }
     glBindTexture(GL_TEXTURE_2D, handle_);

@@ -62,6 +62,7 @@ private:
     std::vector<std::uint8_t> pixels_;
     bool originAtBottom_ = false;
     mutable unsigned handle_ = 0;
+    mutable unsigned context_ = 0;  // the GpuContext generation the handle belongs to
     mutable bool pixelsChanged_ = true;
     mutable bool filterChanged_ = true;
 };

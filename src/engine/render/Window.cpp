@@ -16,23 +16,18 @@ bool IsSet(const char* variable) {
     return value && *value;
 }
 
-const char* kAlternatives =
-    " Run with --headless to play without a window, or give it a virtual display: "
-    "xvfb-run -a strikeline ...";
-
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
     // A forced video driver (SDL_VIDEODRIVER) may not need either variable.
     if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("SDL_VIDEODRIVER")) {
-        error = std::string("No display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set.") +
-                kAlternatives;
+        error = "No display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set.";
         return nullptr;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         const char* display = std::getenv("DISPLAY");
         error = std::string("Could not open the display") + (display ? std::string(" \"") + display + "\"" : "") +
-                " (" + SDL_GetError() + ")." + kAlternatives;
+                " (" + SDL_GetError() + ").";
         return nullptr;
     }
     std::unique_ptr<Window> window(new Window());
@@ -49,14 +44,14 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     window->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        settings.size.x, settings.size.y, flags);
     if (!window->window_) {
-        error = std::string("Could not open a window (") + SDL_GetError() + ")." + kAlternatives;
+        error = std::string("Could not open a window (") + SDL_GetError() + ").";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     window->context_ = SDL_GL_CreateContext(window->window_);
     if (!window->context_) {
         error = std::string("Could not create an OpenGL 3.3 core context (") + SDL_GetError() +
-                "). The graphics driver needs OpenGL 3.3." + kAlternatives;
+                "). The graphics driver needs OpenGL 3.3.";
         return nullptr;  // the destructor closes the window
     }
     GpuContext::SetCurrent(true);

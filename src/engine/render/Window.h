@@ -10,7 +10,7 @@
 namespace engine {
 
 struct WindowSettings {
-    std::string title = "Strikeline";
+    std::string title;  // the application's name
     glm::ivec2 size{1280, 720};
     bool fullscreen = false;
     bool vsync = true;
@@ -23,7 +23,7 @@ struct WindowSettings {
 class Window {
 public:
     // Opens the window; on failure returns null and puts a message naming what is
-    // missing (no display, no GL 3.3) and what to do instead into `error`.
+    // missing (no display, no GL 3.3) into `error`.
     static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string& error);
     ~Window();
     Window(const Window&) = delete;

@@ -75,13 +75,13 @@ void FocusNavigation::Process(const Input& input, EventSystem& events) {
     if (direction == glm::ivec2(0) && !confirm && !back) return;
     if (selected && !selected->isActiveAndEnabled()) selected = nullptr;
     if (direction != glm::ivec2(0) && !(selected && selected->OnMoveKey(direction))) {
-        const UILayout layout = UILayout::Build();
-        const bool fromSelected = selected && IsReachable(layout, *selected);
-        if (Selectable* next = FindNext(layout, fromSelected ? selected : nullptr, glm::vec2(direction)))
+        const std::shared_ptr<const UILayout> layout = UILayout::Current();
+        const bool fromSelected = selected && IsReachable(*layout, *selected);
+        if (Selectable* next = FindNext(*layout, fromSelected ? selected : nullptr, glm::vec2(direction)))
             events.SetSelected(next);
     }
     if (confirm && selected && selected->interactable()) selected->OnConfirm();
-    if (back) PressBack(UILayout::Build());
+    if (back) PressBack(*UILayout::Current());
 }
 
 }  // namespace engine

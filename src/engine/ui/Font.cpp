@@ -88,6 +88,7 @@ void Font::StartFrame() {
 void Font::ResetAtlas() {
     Log::Info("UI font atlas full; starting it again");
     glyphs_.clear();
+    ++atlasGeneration_;
     atlas_->SetPixels(kAtlasSize, kAtlasSize, TextureFormat::R8, nullptr);
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     overflowed_ = false;

@@ -41,6 +41,8 @@ public:
     float LineHeight(int pixelSize) const;  // ascent, descent and line gap
 
     const Texture& atlas() const { return *atlas_; }
+    // Changes whenever the atlas starts again, so glyphs placed before must be placed anew.
+    unsigned atlasGeneration() const { return atlasGeneration_; }
 
 private:
     struct Face;
@@ -54,6 +56,7 @@ private:
     int shelfY_ = 0;
     int shelfHeight_ = 0;
     bool overflowed_ = false;
+    unsigned atlasGeneration_ = 0;
 };
 
 }  // namespace engine

@@ -7,9 +7,13 @@
 namespace engine {
 
 void RawImage::Paint(UIPainter& painter, const UINode& node) const {
-    UIMesh mesh;
-    mesh.AddQuad(node.screenRect, shownColor(), uvMin, uvMax);
-    painter.Add(mesh, texture, node.clip);
+    const Inputs inputs{node.screenRect, shownColor(), uvMin, uvMax};
+    if (!painted_.Holds(inputs, painter)) {
+        UIMesh mesh;
+        mesh.AddQuad(inputs.rect, inputs.colour, uvMin, uvMax);
+        painted_.Fill(inputs, painter, painter.ToWindow(mesh));
+    }
+    painter.Add(painted_.vertices(), texture, node.clip);
 }
 
 }  // namespace engine

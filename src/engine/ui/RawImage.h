@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/Rect.h"
+#include "engine/ui/UIPainter.h"
 #include "engine/ui/Visual.h"
 
 #include <glm/vec2.hpp>
@@ -16,6 +18,16 @@ public:
     glm::vec2 uvMax{1.0f};
 
     void Paint(UIPainter& painter, const UINode& node) const override;
+
+private:
+    struct Inputs {
+        Rect rect;
+        glm::vec4 colour{0.0f};
+        glm::vec2 uvMin{0.0f};
+        glm::vec2 uvMax{0.0f};
+        bool operator==(const Inputs&) const = default;
+    };
+    mutable PaintCache<Inputs> painted_;
 };
 
 }  // namespace engine

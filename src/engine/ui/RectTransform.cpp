@@ -11,20 +11,25 @@ Rect UIFrame::screenRect() const {
     return {glm::min(a, b), glm::max(a, b)};
 }
 
+void RectTransform::Change(glm::vec2& field, glm::vec2 value) {
+    if (field == value) return;
+    field = value;
+    transform().MarkSubtreeChanged();
+}
+
 void RectTransform::Stretch() {
-    anchorMin = glm::vec2(0.0f);
-    anchorMax = glm::vec2(1.0f);
-    anchoredPosition = glm::vec2(0.0f);
-    sizeDelta = glm::vec2(0.0f);
+    SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
+    SetAnchoredPosition(glm::vec2(0.0f));
+    SetSizeDelta(glm::vec2(0.0f));
 }
 
 Rect RectTransform::RectIn(const Rect& parentRect) const {
     const glm::vec2 parentSize = parentRect.size();
-    const glm::vec2 cornerMin = parentRect.min + parentSize * anchorMin;
-    const glm::vec2 cornerMax = parentRect.min + parentSize * anchorMax;
-    const glm::vec2 size = cornerMax - cornerMin + sizeDelta;
-    const glm::vec2 pivotPoint = cornerMin + (cornerMax - cornerMin) * pivot + anchoredPosition;
-    const glm::vec2 min = pivotPoint - size * pivot;
+    const glm::vec2 cornerMin = parentRect.min + parentSize * anchorMin_;
+    const glm::vec2 cornerMax = parentRect.min + parentSize * anchorMax_;
+    const glm::vec2 size = cornerMax - cornerMin + sizeDelta_;
+    const glm::vec2 pivotPoint = cornerMin + (cornerMax - cornerMin) * pivot_ + anchoredPosition_;
+    const glm::vec2 min = pivotPoint - size * pivot_;
     return {min, min + size};
 }
 
@@ -32,7 +37,7 @@ UIFrame RectTransform::FrameIn(const UIFrame& parentFrame) const {
     UIFrame frame;
     frame.rect = RectIn(parentFrame.rect);
     const glm::vec2 localScale(transform().localScale());
-    const glm::vec2 pivotPoint = frame.rect.min + frame.rect.size() * pivot;
+    const glm::vec2 pivotPoint = frame.rect.min + frame.rect.size() * pivot_;
     // Scaling about the pivot, then the parent's mapping to the screen.
     frame.offset = parentFrame.offset + parentFrame.scale * pivotPoint * (glm::vec2(1.0f) - localScale);
     frame.scale = parentFrame.scale * localScale;
@@ -57,14 +62,14 @@ Rect RectTransform::screenRect() const { return frame().screenRect(); }
 
 glm::vec2 RectTransform::screenPosition() const {
     const UIFrame own = frame();
-    return own.ToScreen(own.rect.min + own.rect.size() * pivot);
+    return own.ToScreen(own.rect.min + own.rect.size() * pivot_);
 }
 
 void RectTransform::SetScreenPosition(glm::vec2 point) {
     const Transform* parent = transform().parent();
     const UIFrame parentFrame = parent ? FrameForChildrenOf(parent->gameObject()) : Canvas::ReferenceFrame();
     if (parentFrame.scale.x == 0.0f || parentFrame.scale.y == 0.0f) return;  // a collapsed parent has no position
-    anchoredPosition += (point - screenPosition()) / parentFrame.scale;
+    SetAnchoredPosition(anchoredPosition_ + (point - screenPosition()) / parentFrame.scale);
 }
 
 Canvas* RectTransform::canvas() const {

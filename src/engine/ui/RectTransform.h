@@ -26,17 +26,27 @@ struct UIFrame {
 // parent's rectangle (0,0 bottom-left, 1,1 top-right); the anchored position is the
 // pivot's offset from the anchor point; the size delta is added to the anchors' span.
 // The transform's local scale (x, y) scales the node and its children about the pivot.
+// Every setter that changes a value tells the layout (Transform::MarkSubtreeChanged), so
+// the cached layout of its canvas is made again.
 class RectTransform : public Component {
 public:
-    glm::vec2 anchorMin{0.5f};
-    glm::vec2 anchorMax{0.5f};
-    glm::vec2 pivot{0.5f};
-    glm::vec2 anchoredPosition{0.0f};
-    glm::vec2 sizeDelta{100.0f};
+    const glm::vec2& anchorMin() const { return anchorMin_; }
+    const glm::vec2& anchorMax() const { return anchorMax_; }
+    const glm::vec2& pivot() const { return pivot_; }
+    const glm::vec2& anchoredPosition() const { return anchoredPosition_; }
+    const glm::vec2& sizeDelta() const { return sizeDelta_; }
+    void SetAnchorMin(glm::vec2 anchor) { Change(anchorMin_, anchor); }
+    void SetAnchorMax(glm::vec2 anchor) { Change(anchorMax_, anchor); }
+    void SetAnchors(glm::vec2 min, glm::vec2 max) {
+        Change(anchorMin_, min);
+        Change(anchorMax_, max);
+    }
+    void SetPivot(glm::vec2 pivot) { Change(pivot_, pivot); }
+    void SetAnchoredPosition(glm::vec2 position) { Change(anchoredPosition_, position); }
+    void SetSizeDelta(glm::vec2 size) { Change(sizeDelta_, size); }
 
     // Fills the parent: anchors at its corners, no size delta, no offset.
     void Stretch();
-    void SetAnchors(glm::vec2 min, glm::vec2 max) { anchorMin = min, anchorMax = max; }
 
     // This node's rectangle inside a parent rectangle, in the parent's units.
     Rect RectIn(const Rect& parentRect) const;
@@ -52,6 +62,15 @@ public:
     void SetScreenPosition(glm::vec2 point);
 
     Canvas* canvas() const;  // the canvas above, or null
+
+private:
+    void Change(glm::vec2& field, glm::vec2 value);
+
+    glm::vec2 anchorMin_{0.5f};
+    glm::vec2 anchorMax_{0.5f};
+    glm::vec2 pivot_{0.5f};
+    glm::vec2 anchoredPosition_{0.0f};
+    glm::vec2 sizeDelta_{100.0f};
 };
 
 // The frame a child of `object` is laid out in: the canvas for a canvas object, the

@@ -16,7 +16,7 @@ float ScrollList::maxScrollOffset() const {
 
 void ScrollList::SetScrollOffset(float offset) {
     scrollOffset_ = glm::clamp(offset, 0.0f, maxScrollOffset());
-    if (RectTransform* list = content.get()) list->anchoredPosition = {0.0f, scrollOffset_};
+    if (RectTransform* list = content.get()) list->SetAnchoredPosition({0.0f, scrollOffset_});
 }
 
 void ScrollList::Arrange() {
@@ -32,15 +32,15 @@ void ScrollList::Arrange() {
         if (!first) y += spacing;
         first = false;
         rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-        rect->pivot = {0.5f, 1.0f};
-        rect->anchoredPosition = {0.0f, -y};
-        rect->sizeDelta.x = -2.0f * padding;
-        y += rect->sizeDelta.y;
+        rect->SetPivot({0.5f, 1.0f});
+        rect->SetAnchoredPosition({0.0f, -y});
+        rect->SetSizeDelta({-2.0f * padding, rect->sizeDelta().y});
+        y += rect->sizeDelta().y;
     }
     contentHeight_ = y + padding;
     list->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    list->pivot = {0.5f, 1.0f};
-    list->sizeDelta = {0.0f, contentHeight_};
+    list->SetPivot({0.5f, 1.0f});
+    list->SetSizeDelta({0.0f, contentHeight_});
     SetScrollOffset(scrollOffset_);
 }
 

@@ -68,11 +68,10 @@ void Slider::OnEnable() {
 
 void Slider::PlaceFillAndHandle() {
     const float fraction = normalizedValue();
-    if (RectTransform* fill = fillRect.get()) {
-        fill->anchorMin.x = 0.0f;
-        fill->anchorMax.x = fraction;
-    }
-    if (RectTransform* handle = handleRect.get()) handle->anchorMin.x = handle->anchorMax.x = fraction;
+    if (RectTransform* fill = fillRect.get())
+        fill->SetAnchors({0.0f, fill->anchorMin().y}, {fraction, fill->anchorMax().y});
+    if (RectTransform* handle = handleRect.get())
+        handle->SetAnchors({fraction, handle->anchorMin().y}, {fraction, handle->anchorMax().y});
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ struct ShapeGradient {
     glm::vec4 start{1.0f};
     glm::vec4 end{1.0f};
     bool vertical = true;
+    bool operator==(const ShapeGradient&) const = default;
 };
 
 // What an image draws: a shape made on the fly, optionally shaded by a gradient and
@@ -28,6 +29,7 @@ struct Sprite {
     const Texture* texture = nullptr;  // not owned; must outlive the image that shows it
     glm::vec2 uvMin{0.0f};  // texture coordinates of the top-left and bottom-right corners
     glm::vec2 uvMax{1.0f};
+    bool operator==(const Sprite&) const = default;
 };
 
 }  // namespace engine

@@ -30,40 +30,40 @@ void Text::Paint(UIPainter& painter, const UINode& node) const {
     const float scale = std::abs(node.frame.scale.y);
     const int pixelSize = static_cast<int>(std::lround(fontSize * scale));
     if (pixelSize < 1) return;
-    const Rect& rect = node.screenRect;
-    const TextLayout layout(*font, text_, pixelSize, wrap ? rect.size().x : 0.0f, lineSpacing);
-
-    UIMesh glyphs;
     const glm::vec4 colour = shownColor();
-    for (std::size_t lineIndex = 0; lineIndex < layout.lines().size(); ++lineIndex) {
-        const TextLayout::Line& line = layout.lines()[lineIndex];
-        const glm::vec2 origin = LineOrigin(rect, line.width, layout.height(), layout.lineHeight(), lineIndex);
-        const float baseline = origin.y - std::round(layout.ascent());
-        for (std::size_t i = line.firstGlyph; i < line.firstGlyph + line.glyphCount; ++i) {
-            const TextLayout::Glyph& placed = layout.glyphs()[i];
-            const Font::Glyph& glyph = font->GetGlyph(placed.codePoint, pixelSize);
-            if (glyph.box.size().x <= 0.0f) continue;
-            const glm::vec2 pen(origin.x + std::round(placed.x), baseline);
-            glyphs.AddQuad({pen + glyph.box.min, pen + glyph.box.max}, colour, glyph.uvMin, glyph.uvMax);
+    const float effectPixels = effect == TextEffect::None ? 0.0f : effectDistance * scale;
+    const Inputs inputs{node.screenRect, scale,         colour, text_,  fontSize,       bold,
+                        horizontalAlign, verticalAlign, wrap,   lineSpacing, effect, effectDistance,
+                        font->atlasGeneration()};
+    if (!painted_.Holds(inputs, painter)) {
+        const Rect& rect = node.screenRect;
+        const TextLayout layout(*font, text_, pixelSize, wrap ? rect.size().x : 0.0f, lineSpacing);
+        UIMesh glyphs;
+        for (std::size_t lineIndex = 0; lineIndex < layout.lines().size(); ++lineIndex) {
+            const TextLayout::Line& line = layout.lines()[lineIndex];
+            const glm::vec2 origin = LineOrigin(rect, line.width, layout.height(), layout.lineHeight(), lineIndex);
+            const float baseline = origin.y - std::round(layout.ascent());
+            for (std::size_t i = line.firstGlyph; i < line.firstGlyph + line.glyphCount; ++i) {
+                const TextLayout::Glyph& placed = layout.glyphs()[i];
+                const Font::Glyph& glyph = font->GetGlyph(placed.codePoint, pixelSize);
+                if (glyph.box.size().x <= 0.0f) continue;
+                const glm::vec2 pen(origin.x + std::round(placed.x), baseline);
+                const Rect box{pen + glyph.box.min, pen + glyph.box.max};
+                // With an effect each glyph reaches out far enough for its halo.
+                if (effect == TextEffect::None) glyphs.AddQuad(box, colour, glyph.uvMin, glyph.uvMax);
+                else glyphs.AddReachingQuad(box, colour, glyph.uvMin, glyph.uvMax, std::ceil(effectPixels) + 1.0f);
+            }
         }
+        painted_.Fill(inputs, painter, painter.ToWindow(glyphs));
     }
+    OverlayEffect halo;
     if (effect != TextEffect::None) {
-        const float distance = effectDistance * scale;
-        const float diagonal = distance * 0.7071f;
-        const std::vector<glm::vec2> offsets =
-            effect == TextEffect::Shadow
-                ? std::vector<glm::vec2>{{distance, -distance}}
-                : std::vector<glm::vec2>{{distance, 0.0f}, {-distance, 0.0f}, {0.0f, distance}, {0.0f, -distance},
-                                         {diagonal, diagonal}, {-diagonal, diagonal}, {diagonal, -diagonal}, {-diagonal, -diagonal}};
-        glm::vec4 effectShade = effectColor;
-        effectShade.a *= colour.a;
-        for (const glm::vec2 offset : offsets) {
-            UIMesh copy = glyphs;
-            copy.MoveAndRecolour(offset, effectShade);
-            painter.Add(copy, &font->atlas(), node.clip);
-        }
+        halo.kind = effect == TextEffect::Outline ? OverlayEffect::Kind::Outline : OverlayEffect::Kind::Shadow;
+        halo.colour = effectColor;
+        halo.colour.a *= colour.a;
+        halo.distance = effectPixels * painter.mapping().windowPerScreen.y;
     }
-    painter.Add(glyphs, &font->atlas(), node.clip);
+    painter.Add(painted_.vertices(), &font->atlas(), node.clip, halo);
 }
 
 }  // namespace engine

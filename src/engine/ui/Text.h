@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Rect.h"
+#include "engine/ui/UIPainter.h"
 #include "engine/ui/Visual.h"
 
 #include <cstddef>
@@ -38,7 +39,25 @@ public:
     glm::vec2 LineOrigin(const Rect& rect, float lineWidth, float blockHeight, float lineHeight, std::size_t line) const;
 
 private:
+    struct Inputs {
+        Rect rect;
+        float pixelsPerUnit = 0.0f;
+        glm::vec4 colour{0.0f};
+        std::string text;
+        float fontSize = 0.0f;
+        bool bold = false;
+        HorizontalAlign horizontalAlign = HorizontalAlign::Center;
+        VerticalAlign verticalAlign = VerticalAlign::Middle;
+        bool wrap = true;
+        float lineSpacing = 0.0f;
+        TextEffect effect = TextEffect::None;
+        float effectDistance = 0.0f;
+        unsigned atlasGeneration = 0;
+        bool operator==(const Inputs&) const = default;
+    };
+
     std::string text_;
+    mutable PaintCache<Inputs> painted_;
 };
 
 }  // namespace engine

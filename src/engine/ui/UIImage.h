@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/ui/Rect.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UIPainter.h"
 #include "engine/ui/Visual.h"
 
 namespace engine {
@@ -21,7 +23,19 @@ public:
     void Paint(UIPainter& painter, const UINode& node) const override;
 
 private:
+    struct Inputs {
+        Rect rect;
+        float pixelsPerUnit = 0.0f;
+        glm::vec4 colour{0.0f};
+        Sprite sprite;
+        FillMethod fillMethod = FillMethod::None;
+        float fillAmount = 0.0f;
+        bool fillReversed = false;
+        bool operator==(const Inputs&) const = default;
+    };
+
     float fillAmount_ = 1.0f;
+    mutable PaintCache<Inputs> painted_;
 };
 
 }  // namespace engine

@@ -7,12 +7,53 @@
 #include "engine/ui/Visual.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace engine {
+namespace {
+
+// Everything the layout is made from apart from the trees' contents.
+struct LayoutInputs {
+    struct CanvasInputs {
+        const Canvas* canvas;
+        std::uint64_t treeRevision;
+        int sortOrder;
+        float matchWidthOrHeight;
+        glm::vec2 referenceResolution;
+        bool operator==(const CanvasInputs&) const = default;
+    };
+    std::uint64_t engine = 0;
+    glm::vec2 screen{-1.0f};
+    std::vector<CanvasInputs> canvases;
+    bool operator==(const LayoutInputs&) const = default;
+
+    void Read() {
+        engine = Engine::Current().id();
+        screen = Canvas::ScreenSize();
+        canvases.clear();
+        for (const Canvas* canvas : Engine::Current().Active<Canvas>())
+            canvases.push_back({canvas, canvas->transform().subtreeRevision(), canvas->sortOrder,
+                                canvas->matchWidthOrHeight, canvas->referenceResolution});
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<const UILayout> UILayout::Current() {
+    static std::shared_ptr<const UILayout> layout;
+    static LayoutInputs madeFrom;
+    static LayoutInputs now;
+    now.Read();
+    if (!layout || now != madeFrom) {
+        layout = std::make_shared<const UILayout>(Build());
+        std::swap(madeFrom, now);
+    }
+    return layout;
+}
 
 UILayout UILayout::Build() {
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : FindAllComponents<Canvas>())
+    for (Canvas* canvas : Engine::Current().Active<Canvas>())
         if (canvas->isRoot()) canvases.push_back(canvas);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <glm/vec2.hpp>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,11 @@ struct UINode {
 class UILayout {
 public:
     static UILayout Build();
+    // The layout of the loaded scenes, made again only when something it depends on has
+    // changed: a canvas came, went or changed its settings, something changed in a canvas's
+    // tree (Transform::subtreeRevision: rects, active flags, children, scales, components),
+    // or the screen's size. Holding the pointer keeps that layout while a newer one is made.
+    static std::shared_ptr<const UILayout> Current();
 
     const std::vector<UINode>& nodes() const { return nodes_; }
     const UINode* Find(const GameObject& object) const;

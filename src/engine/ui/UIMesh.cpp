@@ -250,11 +250,11 @@ void UIMesh::ClipRadial(const Rect& rect, float amount, bool anticlockwise) {
     vertices_ = std::move(kept);
 }
 
-void UIMesh::MoveAndRecolour(glm::vec2 shift, glm::vec4 colour) {
-    for (Vertex2D& vertex : vertices_) {
-        vertex.position += shift;
-        vertex.colour = colour;
-    }
+void UIMesh::AddReachingQuad(const Rect& rect, glm::vec4 colour, glm::vec2 uvMin, glm::vec2 uvMax, float reach) {
+    const glm::vec2 uvPerPixel = (uvMax - uvMin) / glm::max(rect.size(), glm::vec2(1e-6f));
+    const std::size_t first = vertices_.size();
+    AddQuad({rect.min - reach, rect.max + reach}, colour, uvMin - reach * uvPerPixel, uvMax + reach * uvPerPixel);
+    for (std::size_t i = first; i < vertices_.size(); ++i) vertices_[i].uvBox = {uvMin, uvMax};
 }
 
 }  // namespace engine

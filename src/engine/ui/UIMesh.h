@@ -17,6 +17,10 @@ public:
     void AddSprite(const Sprite& sprite, const Rect& rect, glm::vec4 colour, float pixelsPerUnit);
     // A textured rectangle; uvMin goes to the top-left corner.
     void AddQuad(const Rect& rect, glm::vec4 colour, glm::vec2 uvMin = {0.0f, 0.0f}, glm::vec2 uvMax = {1.0f, 1.0f});
+    // The same grown by `reach` pixels on every side, its texture coordinates growing with
+    // it, each corner naming the texture's part [uvMin, uvMax] as its own (room for an
+    // overlay effect around a glyph).
+    void AddReachingQuad(const Rect& rect, glm::vec4 colour, glm::vec2 uvMin, glm::vec2 uvMax, float reach);
 
     // Keeps the part of the mesh left of `amount` of the rectangle's width (right of it
     // when `fromRight`).
@@ -24,9 +28,6 @@ public:
     // Keeps the sector of `amount` of a full turn about the rectangle's centre, starting
     // at the top and going clockwise (anticlockwise when asked).
     void ClipRadial(const Rect& rect, float amount, bool anticlockwise);
-
-    // Every vertex moved by `shift` and given `colour` (text outlines and shadows).
-    void MoveAndRecolour(glm::vec2 shift, glm::vec4 colour);
 
     const std::vector<Vertex2D>& vertices() const { return vertices_; }
     bool empty() const { return vertices_.empty(); }

@@ -1,7 +1,6 @@
 #include "engine/ui/UIPainter.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Overlay2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UILayout.h"
@@ -13,8 +12,8 @@
 namespace engine {
 
 UIPainter::UIPainter(Overlay2D& overlay)
-    : overlay_(overlay), screenSize_(Canvas::ScreenSize()),
-      windowPerScreen_(glm::vec2(overlay.size()) / glm::max(screenSize_, glm::vec2(1.0f))) {}
+    : overlay_(overlay),
+      mapping_{Canvas::ScreenSize(), glm::vec2(overlay.size()) / glm::max(Canvas::ScreenSize(), glm::vec2(1.0f))} {}
 
 void UIPainter::PaintLayout(const UILayout& layout) {
     Font::StartFrame();
@@ -23,24 +22,38 @@ void UIPainter::PaintLayout(const UILayout& layout) {
             if (visual->isActiveAndEnabled()) visual->Paint(*this, node);
 }
 
-glm::vec2 UIPainter::ToWindow(glm::vec2 point) const {
-    return glm::vec2(point.x, screenSize_.y - point.y) * windowPerScreen_;
+glm::vec2 UIPainter::WindowPoint(glm::vec2 screenPoint) const {
+    return glm::vec2(screenPoint.x, mapping_.screenSize.y - screenPoint.y) * mapping_.windowPerScreen;
 }
 
-void UIPainter::Add(const UIMesh& mesh, const Texture* texture, const std::optional<Rect>& clip) {
-    if (mesh.empty()) return;
+std::vector<Vertex2D> UIPainter::ToWindow(const UIMesh& mesh) const {
+    const std::vector<Vertex2D>& from = mesh.vertices();
+    std::vector<Vertex2D> window;
+    window.reserve(from.size());
+    for (std::size_t i = 0; i + 2 < from.size(); i += 3) {
+        if (from[i].colour.a <= 0.0f && from[i + 1].colour.a <= 0.0f && from[i + 2].colour.a <= 0.0f) continue;
+        for (std::size_t k = i; k < i + 3; ++k) {
+            Vertex2D vertex = from[k];
+            vertex.position = WindowPoint(vertex.position);
+            window.push_back(vertex);
+        }
+    }
+    return window;
+}
+
+void UIPainter::Add(const std::vector<Vertex2D>& windowVertices, const Texture* texture,
+                    const std::optional<Rect>& clip, const OverlayEffect& effect) {
+    if (windowVertices.empty()) return;
     std::optional<ScissorRect> scissor;
     if (clip) {
-        const glm::vec2 topLeft = ToWindow({clip->min.x, clip->max.y});
-        const glm::vec2 bottomRight = ToWindow({clip->max.x, clip->min.y});
+        const glm::vec2 topLeft = WindowPoint({clip->min.x, clip->max.y});
+        const glm::vec2 bottomRight = WindowPoint({clip->max.x, clip->min.y});
         const int x = static_cast<int>(std::floor(topLeft.x));
         const int y = static_cast<int>(std::floor(topLeft.y));
         scissor = ScissorRect{x, y, static_cast<int>(std::ceil(bottomRight.x)) - x,
                               static_cast<int>(std::ceil(bottomRight.y)) - y};
     }
-    std::vector<Vertex2D> vertices = mesh.vertices();
-    for (Vertex2D& vertex : vertices) vertex.position = ToWindow(vertex.position);
-    overlay_.AddTriangles(vertices.data(), vertices.size(), texture, scissor);
+    overlay_.AddTriangles(windowVertices.data(), windowVertices.size(), texture, scissor, effect);
 }
 
 }  // namespace engine

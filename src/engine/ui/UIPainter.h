@@ -1,13 +1,14 @@
 #pragma once
 
+#include "engine/render/Overlay2D.h"
 #include "engine/ui/Rect.h"
 
 #include <glm/vec2.hpp>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
-class Overlay2D;
 class Texture;
 class UILayout;
 class UIMesh;
@@ -19,14 +20,49 @@ public:
     explicit UIPainter(Overlay2D& overlay);
 
     void PaintLayout(const UILayout& layout);
-    void Add(const UIMesh& mesh, const Texture* texture, const std::optional<Rect>& clip);
+
+    // How screen pixels become window pixels in this painting.
+    struct Mapping {
+        glm::vec2 screenSize{0.0f};
+        glm::vec2 windowPerScreen{1.0f};
+        bool operator==(const Mapping&) const = default;
+    };
+    const Mapping& mapping() const { return mapping_; }
+
+    // The mesh's triangles in window pixels, leaving out those that are wholly transparent.
+    std::vector<Vertex2D> ToWindow(const UIMesh& mesh) const;
+    void Add(const std::vector<Vertex2D>& windowVertices, const Texture* texture, const std::optional<Rect>& clip,
+             const OverlayEffect& effect = {});
 
 private:
-    glm::vec2 ToWindow(glm::vec2 point) const;
+    glm::vec2 WindowPoint(glm::vec2 screenPoint) const;
 
     Overlay2D& overlay_;
-    glm::vec2 screenSize_;
-    glm::vec2 windowPerScreen_;
+    Mapping mapping_;
+};
+
+// The triangles a visual painted last, in window pixels, with what they were made from. A
+// visual paints from them for as long as neither its inputs nor the painter's mapping change,
+// so an unchanged widget is neither laid out nor shaped again.
+template <class Inputs>
+class PaintCache {
+public:
+    bool Holds(const Inputs& inputs, const UIPainter& painter) const {
+        return filled_ && inputs == inputs_ && painter.mapping() == mapping_;
+    }
+    void Fill(const Inputs& inputs, const UIPainter& painter, std::vector<Vertex2D> windowVertices) {
+        inputs_ = inputs;
+        mapping_ = painter.mapping();
+        vertices_ = std::move(windowVertices);
+        filled_ = true;
+    }
+    const std::vector<Vertex2D>& vertices() const { return vertices_; }
+
+private:
+    Inputs inputs_{};
+    UIPainter::Mapping mapping_;
+    std::vector<Vertex2D> vertices_;
+    bool filled_ = false;
 };
 
 }  // namespace engine

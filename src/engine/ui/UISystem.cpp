@@ -30,7 +30,7 @@ void UISystem::AttachToRenderer() {
     renderer_ = renderer;
     painterId_ = renderer->AddOverlayPainter([](Overlay2D& overlay) {
         UIPainter painter(overlay);
-        painter.PaintLayout(UILayout::Build());
+        painter.PaintLayout(*UILayout::Current());
     });
 }
 
@@ -38,7 +38,7 @@ void UISystem::OnUIEvents() {
     AttachToRenderer();
     if (!Input::Exists()) return;
     const Input& input = Input::Current();
-    events_.Process(input, UILayout::Build());
+    events_.Process(input, *UILayout::Current());
     navigation_.Process(input, events_);
 }
 

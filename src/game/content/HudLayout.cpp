@@ -86,9 +86,9 @@ HudRect HudRect::Mirrored() const {
 
 void HudRect::ApplyTo(engine::RectTransform& rect) const {
     rect.SetAnchors(anchorMin, anchorMax);
-    rect.pivot = pivot;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
+    rect.SetPivot(pivot);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
 }
 
 HudLayout ReadHudLayout(const engine::DataNode& file) {

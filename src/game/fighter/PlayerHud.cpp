@@ -23,7 +23,7 @@ constexpr float kPopSeconds = 0.15f;  // ... and settles back in this many real 
 void SetWidth(engine::RectTransform* bar, float value, int maxHp) {
     if (!bar || maxHp <= 0) return;
     const float share = glm::max(value / static_cast<float>(maxHp), 0.0f);  // a knock-out leaves hp below 0
-    bar->sizeDelta = {glm::mix(0.0f, kHpBarWidth, share), kHpBarHeight};
+    bar->SetSizeDelta({glm::mix(0.0f, kHpBarWidth, share), kHpBarHeight});
 }
 
 engine::GameObject* Child(engine::GameObject* parent, int index) {

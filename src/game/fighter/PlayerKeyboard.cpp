@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
+#include "game/fighter/FightKeys.h"
 
 #include <array>
 #include <utility>
@@ -15,13 +16,15 @@ using engine::Key;
 using Request = void (Player::*)();
 
 // The person's attack and skill keys ask exactly what the on-screen taps ask.
-constexpr std::array<std::pair<Key, Request>, 5> kAttackKeys = {{
-    {Key::H, &Player::ButtonAttack1},
-    {Key::J, &Player::ButtonAttack2},
-    {Key::N, &Player::ButtonSubSkill},
-    {Key::Y, &Player::ButtonFlyFast},
-    {Key::F, &Player::ButtonTeleport},
+constexpr std::array<std::pair<FightAction, Request>, 5> kAttackKeys = {{
+    {FightAction::Attack1, &Player::ButtonAttack1},
+    {FightAction::Attack2, &Player::ButtonAttack2},
+    {FightAction::SubSkill, &Player::ButtonSubSkill},
+    {FightAction::FlyFast, &Player::ButtonFlyFast},
+    {FightAction::Teleport, &Player::ButtonTeleport},
 }};
+
+Key KeyOf(FightAction action) { return FightKeyOf(action).key; }
 
 // Sets the parameters of the whole test chain at once, as the controller expects them.
 constexpr std::array<const char*, 6> kTestChainParameters = {"Attack14", "IsAttackAir", "Attack1",
@@ -33,7 +36,7 @@ bool HasInput() { return Input::Exists(); }
 
 void Player::ReadMainSkillKey() {
     if (type != Type::Player || !HasInput()) return;
-    if (Input::Current().KeyPressed(Key::M)) ButtonMainSkill();
+    if (Input::Current().KeyPressed(KeyOf(FightAction::MainSkill))) ButtonMainSkill();
 }
 
 // A held key holds the walk or the charge just as a finger on its control does, and its
@@ -45,10 +48,11 @@ void Player::ReadMovementKeys() {
         if (input.KeyHeld(key)) (this->*down)();
         if (input.KeyReleased(key)) (this->*up)();
     };
-    hold(Key::D, &Player::OnPointerDownMoveForward, &Player::OnPointerUpMoveForward);
-    hold(Key::A, &Player::OnPointerDownMoveBack, &Player::OnPointerUpMoveBack);
-    hold(Key::E, &Player::OnPointerDownEnergy, &Player::OnPointerUpEnergy);
-    if (input.KeyPressed(Key::Space) || input.KeyPressed(Key::W)) ButtonJump();
+    hold(KeyOf(FightAction::WalkRight), &Player::OnPointerDownMoveForward, &Player::OnPointerUpMoveForward);
+    hold(KeyOf(FightAction::WalkLeft), &Player::OnPointerDownMoveBack, &Player::OnPointerUpMoveBack);
+    hold(KeyOf(FightAction::Charge), &Player::OnPointerDownEnergy, &Player::OnPointerUpEnergy);
+    const FightKey& jump = FightKeyOf(FightAction::Jump);
+    if (input.KeyPressed(jump.key) || input.KeyPressed(jump.alternative)) ButtonJump();
 }
 
 void Player::ReadAttackKeys() {
@@ -58,8 +62,8 @@ void Player::ReadAttackKeys() {
         return;
     }
     const Input& input = Input::Current();
-    for (const auto& [key, request] : kAttackKeys)
-        if (input.KeyPressed(key)) (this->*request)();
+    for (const auto& [action, request] : kAttackKeys)
+        if (input.KeyPressed(KeyOf(action))) (this->*request)();
     if (input.KeyPressed(Key::I))
         for (const char* parameter : kTestChainParameters) animator->SetBool(parameter, true);
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/ai/AI.h"
+#include "game/content/OpponentLadders.h"
 #include "game/content/characters/FighterRig.h"
 #include "game/match/GameManager.h"
 #include "game/profile/HandleDatabase.h"
@@ -52,24 +53,6 @@ engine::GameObject* ChildAt(const engine::Transform* parent, int index) {
 engine::ParticleSystem* EffectAt(const engine::Transform* parent, int index) {
     engine::GameObject* child = ChildAt(parent, index);
     return child ? child->GetComponent<engine::ParticleSystem>() : nullptr;
-}
-
-// The AI level a campaign stage index or a league round gives; other indices keep the
-// template's level.
-std::optional<AI::Level> CampaignLevel(int stage) {
-    if (stage >= 0 && stage <= 3) return AI::Level::Easy;
-    if (stage == 4 || stage == 5) return AI::Level::Normal;
-    if (stage == 6 || stage == 7) return AI::Level::Hard;
-    if (stage == 8 || stage == 9) return AI::Level::VeryHard;
-    return std::nullopt;
-}
-
-std::optional<AI::Level> LeagueLevel(int round) {
-    if (round == 0) return AI::Level::Easy;
-    if (round == 1) return AI::Level::Normal;
-    if (round == 2 || round == 3) return AI::Level::Hard;
-    if (round == 4 || round == 5) return AI::Level::VeryHard;
-    return std::nullopt;
 }
 
 }  // namespace
@@ -144,8 +127,9 @@ void Player::SetAILevelAndStats() {
     } else {
         const std::optional<EnemyRecord> record = CurrentEnemyRecord();
         std::optional<AI::Level> level;
-        if (typeGame == values::Campaign) level = CampaignLevel(record->idEnemy);
-        else if (typeGame == values::League) level = LeagueLevel(record->idEnemy);
+        const OpponentLadders& ladders = GameOpponentLadders();
+        if (typeGame == values::Campaign) level = ladders.CampaignLevel(record->idEnemy);
+        else if (typeGame == values::League) level = ladders.LeagueLevel(record->idEnemy);
         else if (typeGame == values::Training) level = static_cast<AI::Level>(glm::clamp(store.GetInt(keys::LevelAI), 0, 4));
         if (record && database) {
             const std::string& name = record->name;

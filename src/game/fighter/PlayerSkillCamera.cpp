@@ -8,6 +8,7 @@
 #include "game/camera/CameraFollow.h"
 #include "game/content/characters/FighterRig.h"
 #include "game/match/GameManager.h"
+#include "game/sound/MusicPlayer.h"
 #include "game/sound/SoundGameplayManager.h"
 
 #include <glm/common.hpp>
@@ -80,6 +81,7 @@ void Player::CameraAnimationSkillStart() {
         match->SetHighlightColorPowerForScene(0.0f);
         match->StopAllSkillGO();
     }
+    if (MusicPlayer::Instance) MusicPlayer::Instance->SetDuck(MusicDuck::Cinematic, true);
     if (soundPlayer) soundPlayer->PlayArcaneSound();
 }
 
@@ -90,6 +92,7 @@ void Player::CameraAnimationSkillEnd() {
         match->SetHighlightColorPowerForScene(1.0f);
         match->PlayAllSkillGO();
     }
+    if (MusicPlayer::Instance) MusicPlayer::Instance->SetDuck(MusicDuck::Cinematic, false);
 }
 
 // The camera's rig rides on the node the skill clip moves ("AnimationCameraSkill1"'s child

@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Material.h"
@@ -195,7 +194,7 @@ engine::Task GameManager::RenderAvatars() {
 
 void GameManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
-    if (engine::Input::Exists()) engine::Input::Current().SetGamepadRole(engine::GamepadRole::Menus);
+    UseGamepadsFor(GamepadUse::Menus);
 }
 
 void GameManager::ShowScorePips() const {
@@ -204,7 +203,8 @@ void GameManager::ShowScorePips() const {
 }
 
 void GameManager::SetHighlightColorPowerForScene(float value) {
-    if (mainMaterial) mainMaterial->SetFloat(engine::Material::kHighlightColorPower, value);
+    // The highlight colour power of the stage is its shared material's brightness.
+    if (mainMaterial) mainMaterial->brightness = value;
 }
 
 void GameManager::AddSkillGO(engine::GameObject* skill) {

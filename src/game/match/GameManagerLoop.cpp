@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/RectTransform.h"
+#include "game/fighter/GamepadLayout.h"
 #include "game/fighter/Player.h"
 #include "game/profile/PrefKeys.h"
 #include "game/profile/StoredNumbers.h"
@@ -25,7 +26,7 @@ void AddToInt(std::string_view key, int amount) {
 void PlaceBar(engine::Transform& letterbox, int index, glm::vec2 position) {
     if (index >= letterbox.childCount()) return;
     if (auto* rect = letterbox.GetChild(index)->gameObject().GetComponent<engine::RectTransform>())
-        rect->anchoredPosition = position;
+        rect->SetAnchoredPosition(position);
 }
 
 }  // namespace
@@ -107,9 +108,13 @@ void GameManager::EndRound() {
 void GameManager::OnLateFrame() {
     wasPausedAtFrameEnd = popupPauseGame && popupPauseGame->activeSelf();
     // The pads fight while the round is played and work the panels over it.
-    if (engine::Input::Exists())
-        engine::Input::Current().SetGamepadRole(wasPausedAtFrameEnd || isResultShown ? engine::GamepadRole::Menus
-                                                                                      : engine::GamepadRole::Fight);
+    UseGamepadsFor(wasPausedAtFrameEnd || isResultShown ? GamepadUse::Menus : GamepadUse::Fight);
+}
+
+void GameManager::UseGamepadsFor(GamepadUse use) {
+    if (use == gamepadUse || !engine::Input::Exists()) return;
+    gamepadUse = use;
+    engine::Input::Current().SetGamepadBindings(GamepadLayout(use));
 }
 
 void GameManager::OnApplicationPause(bool paused) {

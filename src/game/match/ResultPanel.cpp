@@ -22,7 +22,7 @@ std::string LevelText(int level) { return "LV." + std::to_string(level + 1); }
 float Share(float value, float whole) { return whole > 0.0f ? glm::clamp(value / whole, 0.0f, 1.0f) : 1.0f; }
 
 void SetWidth(engine::RectTransform* bar, float width) {
-    if (bar) bar->sizeDelta.x = width;
+    if (bar) bar->SetSizeDelta({width, bar->sizeDelta().y});
 }
 
 void SetText(engine::Text* label, std::string text) {

@@ -25,7 +25,7 @@ void CardGrid::Arrange() {
         card.transform().SetParent(&Row(row).transform(), false);
         auto& rect = *card.GetComponent<engine::RectTransform>();
         rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rect.anchoredPosition = {x, 0.0f};
+        rect.SetAnchoredPosition({x, 0.0f});
     }
     for (int row = 0; row < static_cast<int>(rowObjects_.size()); ++row) rowObjects_[static_cast<std::size_t>(row)]->SetActive(row < rowCount);
 }
@@ -33,7 +33,7 @@ void CardGrid::Arrange() {
 engine::GameObject& CardGrid::Row(int index) {
     while (static_cast<int>(rowObjects_.size()) <= index) {
         engine::GameObject& row = *engine::GameObject::Create("Row" + std::to_string(rowObjects_.size()), &rows->transform());
-        row.AddComponent<engine::RectTransform>().sizeDelta = {0.0f, cardSize.y};
+        row.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, cardSize.y});
         rowObjects_.push_back(&row);
     }
     return *rowObjects_[static_cast<std::size_t>(index)];

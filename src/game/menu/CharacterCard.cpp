@@ -41,7 +41,7 @@ SlotShown EnemySlot(const HandleDatabase& database, EquipmentKind kind, const En
     };
 }
 
-void LeftPivot(engine::Text& text) { text.gameObject().GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f}; }
+void LeftPivot(engine::Text& text) { text.gameObject().GetComponent<engine::RectTransform>()->SetPivot({0.0f, 0.5f}); }
 
 void SlotRowOnCard(GameObject& card, const std::string& name, const char* title, float y, std::array<SlotView, 4>& row) {
     LeftPivot(Caption(card, name + "Title", {0.0f, 1.0f}, {16.0f, y}, {76.0f, 30.0f}, title, 19.0f, kMuted,

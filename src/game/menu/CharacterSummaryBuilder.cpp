@@ -53,7 +53,7 @@ void Header(GameObject& card, MainMenu& menu) {
     view.expBar = &Bar(exp, "Bar", {0.0f, 18.0f}, {0.55f, 1.0f, 0.55f, 1.0f}, {0.15f, 0.7f, 0.3f, 1.0f});
     view.expText = &Caption(card, "ExpText", {0.0f, 1.0f}, {570.0f, -168.0f}, {170.0f, 30.0f}, "0/50", 22.0f, kWhite,
                             engine::HorizontalAlign::Right);
-    view.expText->gameObject().GetComponent<engine::RectTransform>()->pivot = {1.0f, 0.5f};
+    view.expText->gameObject().GetComponent<engine::RectTransform>()->SetPivot({1.0f, 0.5f});
 }
 
 void StatRows(GameObject& card, MainMenu& menu) {
@@ -71,7 +71,7 @@ void StatRows(GameObject& card, MainMenu& menu) {
                 engine::HorizontalAlign::Left)
             .gameObject()
             .GetComponent<engine::RectTransform>()
-            ->pivot = {0.0f, 0.5f};
+            ->SetPivot({0.0f, 0.5f});
         GameObject& track = Track(row, "Track", {0.0f, 0.5f}, {128.0f, 0.0f}, {240.0f, 14.0f});
         StatRowView& view = menu.groupInformation.stats[i];
         view.totalBar = &Bar(track, "TotalBar", {0.0f, 14.0f}, stats[i].colour * glm::vec4(1.0f, 1.0f, 1.0f, 0.45f),
@@ -80,10 +80,10 @@ void StatRows(GameObject& card, MainMenu& menu) {
                             stats[i].colour * glm::vec4(0.7f, 0.7f, 0.7f, 1.0f));
         view.totalText = &Caption(row, "Total", {0.0f, 0.5f}, {386.0f, 0.0f}, {72.0f, 40.0f}, "0", 26.0f, kWhite,
                                   engine::HorizontalAlign::Left);
-        view.totalText->gameObject().GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
+        view.totalText->gameObject().GetComponent<engine::RectTransform>()->SetPivot({0.0f, 0.5f});
         view.extraText = &Caption(row, "Extra", {1.0f, 0.5f}, {-4.0f, 0.0f}, {124.0f, 30.0f}, "EXTRA: +0", 18.0f,
                                   {0.55f, 1.0f, 0.6f, 1.0f}, engine::HorizontalAlign::Right);
-        view.extraText->gameObject().GetComponent<engine::RectTransform>()->pivot = {1.0f, 0.5f};
+        view.extraText->gameObject().GetComponent<engine::RectTransform>()->SetPivot({1.0f, 0.5f});
     }
 }
 
@@ -94,7 +94,7 @@ void SlotRow(GameObject& card, const std::string& name, const char* title, float
             engine::HorizontalAlign::Left)
         .gameObject()
         .GetComponent<engine::RectTransform>()
-        ->pivot = {0.0f, 0.5f};
+        ->SetPivot({0.0f, 0.5f});
     for (int slot = 0; slot < 4; ++slot)
         row[static_cast<std::size_t>(slot)] =
             BuildSlotView(card, name + std::to_string(slot), {0.0f, 1.0f},

@@ -40,12 +40,12 @@ void BuildHomePage(GameObject& canvas, MainMenu& menu) {
                 soon ? kMuted : kWhite, engine::HorizontalAlign::Left)
             .gameObject()
             .GetComponent<engine::RectTransform>()
-            ->pivot = {0.0f, 0.5f};
+            ->SetPivot({0.0f, 0.5f});
         Caption(body.node, "Detail", {0.0f, 0.5f}, {28.0f, -20.0f}, {380.0f, 28.0f}, entry.detail, 20.0f, kMuted,
                 engine::HorizontalAlign::Left)
             .gameObject()
             .GetComponent<engine::RectTransform>()
-            ->pivot = {0.0f, 0.5f};
+            ->SetPivot({0.0f, 0.5f});
         MakeButton(body, [&menu, mode] { menu.ButtonModeGame(mode); });
         menu.*(entry.field) = &body.node;
     }

@@ -30,7 +30,7 @@ engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 float Share(int value, float whole) { return std::clamp(static_cast<float>(value) / whole, 0.0f, 1.0f); }
 
 void SetBar(engine::RectTransform* bar, float width, float height) {
-    if (bar) bar->sizeDelta = {width, height};
+    if (bar) bar->SetSizeDelta({width, height});
 }
 
 void SetText(engine::Text* label, std::string text) {

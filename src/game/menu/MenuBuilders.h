@@ -26,7 +26,12 @@ void BuildCharacterPage(engine::GameObject& canvas, MainMenu& menu);
 void BuildStorePage(engine::GameObject& canvas, MainMenu& menu);
 // One card per game of the configured links.
 void BuildMoreGamesPage(engine::GameObject& canvas, MainMenu& menu);
+// Picture quality, sound and volume, and the controls: the touch layout and every key.
 void BuildSettingsPage(engine::GameObject& canvas, MainMenu& menu);
+// The keyboard's and the gamepad's bindings, as a table filling `column` below its title.
+void BuildBindingsTable(engine::GameObject& column);
+// The editor of the match's on-screen controls, over the whole screen (ControlEditorBuilder.cpp).
+void BuildControlLayoutEditor(engine::GameObject& canvas, MainMenu& menu);
 // The three mode pages, each with its back and play controls (game/modes).
 void BuildCampaignPage(engine::GameObject& canvas, MainMenu& menu);
 void BuildLeaguePage(engine::GameObject& canvas, MainMenu& menu);

@@ -54,8 +54,8 @@ void ScrollFollowsFocus::OnLateFrame() {
     while (row->parent() != &content->transform()) row = row->parent();
     const auto* rowRect = row->gameObject().GetComponent<engine::RectTransform>();
     const float visible = list->gameObject().GetComponent<engine::RectTransform>()->size().y;
-    const float top = -rowRect->anchoredPosition.y;
-    const float height = rowRect->sizeDelta.y;
+    const float top = -rowRect->anchoredPosition().y;
+    const float height = rowRect->sizeDelta().y;
     const float margin = std::min(height + list->spacing, std::max(0.0f, (visible - height) * 0.5f));
     float offset = list->scrollOffset();
     if (top - margin < offset) offset = top - margin;
@@ -120,8 +120,8 @@ GameObject& Band(GameObject& canvas, const std::string& name, float edge, float 
     GameObject& band = *GameObject::Create(name, &canvas.transform());
     auto& rect = band.AddComponent<engine::RectTransform>();
     rect.SetAnchors({0.0f, edge}, {1.0f, edge});
-    rect.pivot = {0.5f, edge};
-    rect.sizeDelta = {0.0f, height};
+    rect.SetPivot({0.5f, edge});
+    rect.SetSizeDelta({0.0f, height});
     const glm::vec4 shade{0.03f, 0.04f, 0.09f, 0.9f};
     const glm::vec4 clear{0.03f, 0.04f, 0.09f, 0.0f};
     hud::Paint(band, edge > 0.5f ? shade : clear, edge > 0.5f ? clear : shade, 0.0f);
@@ -135,23 +135,23 @@ GameObject& Page(GameObject& canvas, const std::string& name, const std::string&
     rect.Stretch();
     const float top = kTopBarHeight + 20.0f;
     const float bottom = kTabBarHeight + 20.0f;
-    rect.sizeDelta = {-(80.0f + leftInset), -(top + bottom)};
-    rect.anchoredPosition = {leftInset * 0.5f, (bottom - top) * 0.5f};
+    rect.SetSizeDelta({-(80.0f + leftInset), -(top + bottom)});
+    rect.SetAnchoredPosition({leftInset * 0.5f, (bottom - top) * 0.5f});
     Caption(page, "Title", {0.0f, 1.0f}, {20.0f, -34.0f}, {900.0f, 68.0f}, title, 56.0f, kWhite,
             engine::HorizontalAlign::Left)
         .gameObject()
         .GetComponent<engine::RectTransform>()
-        ->pivot = {0.0f, 0.5f};
+        ->SetPivot({0.0f, 0.5f});
     engine::Text& sub = Caption(page, "Subtitle", {0.0f, 1.0f}, {20.0f, -84.0f}, {900.0f, 36.0f}, subtitle, 26.0f,
                                 kMuted, engine::HorizontalAlign::Left);
     sub.bold = false;
-    sub.gameObject().GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
+    sub.gameObject().GetComponent<engine::RectTransform>()->SetPivot({0.0f, 0.5f});
     GameObject& content = hud::Panel(page, "Content", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f},
                                      kAccent * glm::vec4(0.5f, 0.5f, 0.5f, 1.0f), 28.0f, 3.0f);
     auto& area = *content.GetComponent<engine::RectTransform>();
     area.Stretch();
-    area.sizeDelta = {0.0f, -120.0f};
-    area.anchoredPosition = {0.0f, -60.0f};
+    area.SetSizeDelta({0.0f, -120.0f});
+    area.SetAnchoredPosition({0.0f, -60.0f});
     return content;
 }
 

@@ -14,6 +14,7 @@ namespace engine {
 class Button;
 class GameObject;
 class ScrollList;
+class Selectable;
 class UIImage;
 }  // namespace engine
 
@@ -44,10 +45,11 @@ inline constexpr Face kGreenFace{{0.4f, 0.88f, 0.46f, 1.0f}, {0.1f, 0.52f, 0.22f
 inline constexpr Face kDarkFace{{0.2f, 0.24f, 0.36f, 1.0f}, {0.1f, 0.12f, 0.2f, 1.0f}};
 inline constexpr Face kRedFace{{0.95f, 0.36f, 0.3f, 1.0f}, {0.6f, 0.1f, 0.1f, 1.0f}};
 
-// Shows the ring child of a button while keys or a pad have it selected.
+// Shows the ring child of a control (a button, a slider) while keys or a pad have it
+// selected.
 class FocusRing : public engine::Component {
 public:
-    engine::Button* button = nullptr;
+    engine::Selectable* button = nullptr;
     engine::GameObject* ring = nullptr;
     void OnLateFrame() override;
 };

@@ -39,7 +39,7 @@ void Card(GameObject& row, MainMenu& menu, const MoreGame& game, int index, int 
     hud::Paint(cover, game.colour, game.colour * glm::vec4(0.45f, 0.45f, 0.45f, 1.0f), 20.0f).raycastTarget = false;
     Caption(cover, "Initials", {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 80.0f}, Initials(game.name), 52.0f, kWhite);
     auto pinLeft = [](engine::Text& text) -> engine::Text& {
-        text.gameObject().GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
+        text.gameObject().GetComponent<engine::RectTransform>()->SetPivot({0.0f, 0.5f});
         return text;
     };
     pinLeft(Caption(body.node, "Name", {0.0f, 0.5f}, {150.0f, 24.0f}, {440.0f, 46.0f}, game.name, 34.0f, kWhite,
@@ -59,7 +59,7 @@ void BuildMoreGamesPage(GameObject& canvas, MainMenu& menu) {
     const std::vector<MoreGame>& games = GetMenuLinks().moreGames;
     for (int index = 0; index < static_cast<int>(games.size()); index += kColumns) {
         GameObject& row = *GameObject::Create("Row" + std::to_string(index / kColumns), &rows.transform());
-        row.AddComponent<engine::RectTransform>().sizeDelta = {0.0f, kRowHeight};
+        row.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, kRowHeight});
         for (int column = 0; column < kColumns && index + column < static_cast<int>(games.size()); ++column)
             Card(row, menu, games[static_cast<std::size_t>(index + column)], index + column, column);
     }

@@ -76,8 +76,8 @@ void RewardPage::UpdateRewardPageUI() {
             rowView.progressArea->SetActive(!earned);
             rowView.claimButton->SetInteractable(earned && !claimed);
             rowView.claimText->SetText(claimed ? "CLAIMED" : "CLAIM");
-            rowView.progressBar->sizeDelta = {kBarWidth * std::clamp(static_cast<float>(count) / target, 0.0f, 1.0f),
-                                              kBarHeight};
+            rowView.progressBar->SetSizeDelta(
+                {kBarWidth * std::clamp(static_cast<float>(count) / target, 0.0f, 1.0f), kBarHeight});
             rowView.progressText->SetText(std::to_string(count) + "/" + std::to_string(target));
         }
         const int claimable = Claimable(group);

@@ -36,7 +36,7 @@ constexpr RowText kRowTexts[] = {{"Clear stage 5", true},
                                  {"Win league round 6", false}};
 
 engine::Text& PinnedLeft(engine::Text& text) {
-    text.gameObject().GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
+    text.gameObject().GetComponent<engine::RectTransform>()->SetPivot({0.0f, 0.5f});
     return text;
 }
 
@@ -46,9 +46,9 @@ GameObject& Band(GameObject& parent, const std::string& name, float top, float h
     GameObject& band = *GameObject::Create(name, &parent.transform());
     auto& rect = band.AddComponent<engine::RectTransform>();
     rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    rect.pivot = {0.5f, 1.0f};
-    rect.sizeDelta = {-2.0f * inset, height};
-    rect.anchoredPosition = {0.0f, -top};
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({-2.0f * inset, height});
+    rect.SetAnchoredPosition({0.0f, -top});
     return band;
 }
 
@@ -162,8 +162,8 @@ void BuildRewardPage(GameObject& canvas, MainMenu& menu) {
     GameObject& area = *GameObject::Create("Groups", &content.transform());
     auto& rect = area.AddComponent<engine::RectTransform>();
     rect.Stretch();
-    rect.sizeDelta = {-(kChipsWidth + 50.0f), -24.0f};
-    rect.anchoredPosition = {(kChipsWidth + 20.0f) * 0.5f, 0.0f};
+    rect.SetSizeDelta({-(kChipsWidth + 50.0f), -24.0f});
+    rect.SetAnchoredPosition({(kChipsWidth + 20.0f) * 0.5f, 0.0f});
     for (int i = 0; i < kGroups; ++i) controller.listContent.push_back(Group(area, menu, i));
     for (int i = 0; i < kGroups; ++i) Chip(chips, menu, controller, controller.listContent[static_cast<std::size_t>(i)], i);
     page.SetActive(true);

@@ -27,7 +27,7 @@ engine::Text& LeftCaption(GameObject& parent, const std::string& name, glm::vec2
                           const std::string& text, float fontSize, glm::vec4 colour) {
     engine::Text& label = Caption(parent, name, {0.5f, 0.5f}, position, size, text, fontSize, colour,
                                   engine::HorizontalAlign::Left);
-    label.gameObject().GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
+    label.gameObject().GetComponent<engine::RectTransform>()->SetPivot({0.0f, 0.5f});
     return label;
 }
 

@@ -78,9 +78,9 @@ void CampaignPage::Refresh() {
         entry.lock->SetActive(!open);
         entry.selectedMarker->SetActive(k == currentChapter);
         const int cleared = ClearedCount(k);
-        entry.progressBar->sizeDelta = {
-            kProgressBarWidth * static_cast<float>(cleared) / static_cast<float>(HandleDatabase::kStagesPerChapter),
-            kProgressBarHeight};
+        entry.progressBar->SetSizeDelta(
+            {kProgressBarWidth * static_cast<float>(cleared) / static_cast<float>(HandleDatabase::kStagesPerChapter),
+             kProgressBarHeight});
         entry.percentText->SetText(std::to_string(cleared * 100 / HandleDatabase::kStagesPerChapter) + "%");
         entry.clearedMark->SetActive(cleared == HandleDatabase::kStagesPerChapter);
     }

@@ -25,7 +25,7 @@ constexpr float kPathY = 138.0f;
 constexpr float kCardsY = -76.0f;
 constexpr float kPathStep = 50.0f;
 
-void LeftAligned(engine::Text& text) { text.gameObject().GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f}; }
+void LeftAligned(engine::Text& text) { text.gameObject().GetComponent<engine::RectTransform>()->SetPivot({0.0f, 0.5f}); }
 
 ChapterEntry ChapterRow(GameObject& list, int k, const ChapterLook& look, CampaignPage& page) {
     const ButtonNode body = ButtonBody(list, "Chapter" + std::to_string(k + 1), {0.5f, 1.0f}, {0.0f, ListRowY(k)},

@@ -42,8 +42,8 @@ void LeaguePage::Refresh() {
         store.SetInt(keys::CurrentRound, currentRound);
     }
     const int rounds = static_cast<int>(listEnemy.size());
-    progressBar->sizeDelta = {kProgressBarWidth * static_cast<float>(currentRound) / static_cast<float>(rounds),
-                              kProgressBarHeight};
+    progressBar->SetSizeDelta(
+        {kProgressBarWidth * static_cast<float>(currentRound) / static_cast<float>(rounds), kProgressBarHeight});
     roundText->SetText("ROUND " + std::to_string(currentRound + 1) + " OF " + std::to_string(rounds));
 
     const auto& portraits = MainMenu::Instance->listRenderTextureAvatar;

@@ -40,10 +40,10 @@ RoundEntry Rung(GameObject& list, int round) {
             kMuted, engine::HorizontalAlign::Left)
         .gameObject()
         .GetComponent<engine::RectTransform>()
-        ->pivot = {0.0f, 0.5f};
+        ->SetPivot({0.0f, 0.5f});
     entry.nameText = &Caption(face, "Name", {0.0f, 0.5f}, {88.0f, -12.0f}, {280.0f, 36.0f}, "???????", 28.0f, kWhite,
                               engine::HorizontalAlign::Left);
-    entry.nameText->gameObject().GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
+    entry.nameText->gameObject().GetComponent<engine::RectTransform>()->SetPivot({0.0f, 0.5f});
     entry.wonMark = &ClearedMark(face, "Won", {1.0f, 0.5f}, {-42.0f, 0.0f}, 46.0f);
     entry.wonMark->SetActive(false);
     return entry;

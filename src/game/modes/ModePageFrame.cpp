@@ -20,8 +20,8 @@ GameObject& BuildModePage(GameObject& canvas, MainMenu& menu, const char* name, 
     GameObject& root = content.transform().parent()->gameObject();
     // The play row lies below the content.
     auto& area = *content.GetComponent<engine::RectTransform>();
-    area.sizeDelta.y -= kPlayRowHeight;
-    area.anchoredPosition.y += kPlayRowHeight * 0.5f;
+    area.SetSizeDelta(area.sizeDelta() - glm::vec2(0.0f, kPlayRowHeight));
+    area.SetAnchoredPosition(area.anchoredPosition() + glm::vec2(0.0f, kPlayRowHeight * 0.5f));
     TextButton(root, "BackButton", {1.0f, 1.0f}, {-130.0f, -50.0f}, {240.0f, 84.0f}, "\u25C0 BACK", kDarkFace,
                [&menu] { menu.ButtonHomePage(); })
         .answersBack = true;

@@ -27,7 +27,7 @@ GameObject& ListColumn(GameObject& content) {
     GameObject& column = hud::Node(content, "List", {0.0f, 0.5f}, {kInset, 0.0f}, {kListWidth, 0.0f}, {0.0f, 0.5f});
     auto& rect = *column.GetComponent<engine::RectTransform>();
     rect.SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
-    rect.sizeDelta = {kListWidth, -2.0f * kInset};
+    rect.SetSizeDelta({kListWidth, -2.0f * kInset});
     return column;
 }
 
@@ -37,8 +37,8 @@ GameObject& MainArea(GameObject& content) {
     GameObject& area = hud::Fill(content, "Main");
     auto& rect = *area.GetComponent<engine::RectTransform>();
     const float left = kInset + kListWidth;
-    rect.sizeDelta = {-left, 0.0f};
-    rect.anchoredPosition = {left * 0.5f, 0.0f};
+    rect.SetSizeDelta({-left, 0.0f});
+    rect.SetAnchoredPosition({left * 0.5f, 0.0f});
     return area;
 }
 

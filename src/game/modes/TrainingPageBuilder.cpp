@@ -35,7 +35,7 @@ void RowTitle(GameObject& area, const std::string& name, float y, const std::str
     Caption(area, name, {0.5f, 0.5f}, {-400.0f, y}, {400.0f, 34.0f}, text, 24.0f, kMuted, engine::HorizontalAlign::Left)
         .gameObject()
         .GetComponent<engine::RectTransform>()
-        ->pivot = {0.0f, 0.5f};
+        ->SetPivot({0.0f, 0.5f});
 }
 
 // The person and the chosen opponent face to face, at the left.
@@ -134,10 +134,10 @@ void StageChoice(GameObject& area, TrainingPage& page) {
 
     page.stageText = &Caption(area, "StageText", {0.5f, 0.5f}, {-40.0f, -124.0f}, {400.0f, 56.0f}, "STAGE #1", 44.0f,
                               kWhite, engine::HorizontalAlign::Left);
-    page.stageText->gameObject().GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
+    page.stageText->gameObject().GetComponent<engine::RectTransform>()->SetPivot({0.0f, 0.5f});
     page.stageName = &Caption(area, "StageName", {0.5f, 0.5f}, {-40.0f, -172.0f}, {400.0f, 36.0f}, "", 26.0f, kMuted,
                               engine::HorizontalAlign::Left);
-    page.stageName->gameObject().GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
+    page.stageName->gameObject().GetComponent<engine::RectTransform>()->SetPivot({0.0f, 0.5f});
 }
 
 }  // namespace

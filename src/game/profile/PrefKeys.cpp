@@ -46,7 +46,17 @@ std::string Enemy(std::string_view name, int idEnemy, std::string_view field) {
     return std::string(name) + Join("Enemy", idEnemy, field);
 }
 
+constexpr std::string_view kLayoutControlNames[kLayoutControlCount] = {
+    "Fire", "Reload", "Run", "Aim", "Jump", "MoveBack", "MoveForward", "Attack2", "Teleport", "MainSkill"};
+
 }  // namespace
+
+std::string ControlPosition(LayoutSlot slot, int control, Axis axis) {
+    std::string key(slot == LayoutSlot::Current ? "Current" : "Default");
+    key += kLayoutControlNames[control];
+    key += axis == Axis::X ? "X" : "Y";
+    return key;
+}
 
 std::string CharacterIsOwned(int idCharacter) { return Join("CharacterIsOwned", idCharacter); }
 std::string CharacterIsMustBuy(int idCharacter) { return Join("CharacterIsMustBuy", idCharacter); }

@@ -48,26 +48,14 @@ inline constexpr std::string_view SoundSlider = "SoundSlider";
 // The music's own volume, 0 to 1, beside the master volume (which scales it as well).
 inline constexpr std::string_view MusicSlider = "MusicSlider";
 inline constexpr std::string_view AutoAim = "AutoAim";
-inline constexpr std::string_view CurrentFireX = "CurrentFireX";
-inline constexpr std::string_view CurrentFireY = "CurrentFireY";
-inline constexpr std::string_view CurrentReloadX = "CurrentReloadX";
-inline constexpr std::string_view CurrentReloadY = "CurrentReloadY";
-inline constexpr std::string_view CurrentRunX = "CurrentRunX";
-inline constexpr std::string_view CurrentRunY = "CurrentRunY";
-inline constexpr std::string_view CurrentAimX = "CurrentAimX";
-inline constexpr std::string_view CurrentAimY = "CurrentAimY";
-inline constexpr std::string_view CurrentJumpX = "CurrentJumpX";
-inline constexpr std::string_view CurrentJumpY = "CurrentJumpY";
-inline constexpr std::string_view DefaultFireX = "DefaultFireX";
-inline constexpr std::string_view DefaultFireY = "DefaultFireY";
-inline constexpr std::string_view DefaultReloadX = "DefaultReloadX";
-inline constexpr std::string_view DefaultReloadY = "DefaultReloadY";
-inline constexpr std::string_view DefaultRunX = "DefaultRunX";
-inline constexpr std::string_view DefaultRunY = "DefaultRunY";
-inline constexpr std::string_view DefaultAimX = "DefaultAimX";
-inline constexpr std::string_view DefaultAimY = "DefaultAimY";
-inline constexpr std::string_view DefaultJumpX = "DefaultJumpX";
-inline constexpr std::string_view DefaultJumpY = "DefaultJumpY";
+// The anchored position of on-screen control `control` (its UIDrag::Type, 0 to 9): where the
+// player put it ("Current") and where the match's own layout has it ("Default"), as
+// "Current" + name + "X". The first five names are the layout editor's original controls;
+// the other five follow their pattern.
+enum class LayoutSlot { Current, Default };
+enum class Axis { X, Y };
+inline constexpr int kLayoutControlCount = 10;
+std::string ControlPosition(LayoutSlot slot, int control, Axis axis);
 
 // One-time guards: the guarded work runs while the key reads empty.
 inline constexpr std::string_view FirstElo = "FirstElo";
@@ -77,6 +65,7 @@ inline constexpr std::string_view FirstPlayername = "FirstPlayername";
 inline constexpr std::string_view FirstQuality = "FirstQuality";
 inline constexpr std::string_view FirstSound = "FirstSound";
 inline constexpr std::string_view FirstSoundSlider = "FirstSoundSlider";
+inline constexpr std::string_view FirstControlLayout = "FirstControlLayout";
 inline constexpr std::string_view FirstMusicSlider = "FirstMusicSlider";
 inline constexpr std::string_view FirstIDGamePopupAds = "FirstIDGamePopupAds";
 inline constexpr std::string_view FirstCreateDatabaseCampaign = "FirstCreateDatabaseCampaign";

@@ -7,9 +7,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "game/content/HudLayout.h"
+#include "game/menu/ControlLayout.h"
+#include "game/menu/UIDrag.h"
 #include "game/match/GameManager.h"
 #include "game/scenes/HudWidgets.h"
 
+#include <functional>
 #include <glm/common.hpp>
 #include <string>
 
@@ -25,15 +28,15 @@ struct ControlLook {
 };
 
 // A control under a finger lights up and sinks a little, so a press reads at a glance
-// through the control's translucency.
+// through the control's translucency. In the layout editor a held control does the same.
 class PressLook : public engine::Component {
 public:
-    engine::Selectable* control = nullptr;
+    std::function<bool()> isPressed;
     GameObject* glow = nullptr;          // shown while pressed
     engine::Transform* face = nullptr;   // sinks while pressed
 
     void OnLateFrame() override {
-        const bool pressed = control && control->isPressed();
+        const bool pressed = isPressed && isPressed();
         if (pressed == shown) return;
         shown = pressed;
         if (glow) glow->SetActive(pressed);
@@ -49,8 +52,6 @@ void Fade(GameObject& part, float opacity) {
     for (engine::Visual* visual : part.GetComponentsInChildren<engine::Visual>(true)) visual->color.a *= opacity;
 }
 
-// Walk arrows hand a sliding finger to each other, and let it go when it slides off; the
-// charge control lets go too.
 void SlideGroup(GameObject& control, const std::string& group) {
     control.AddComponent<engine::PointerTrigger>().slideGroup = group;
 }
@@ -66,16 +67,24 @@ GameObject& PressGlow(GameObject& control, glm::vec4 accent, float size) {
     return glow;
 }
 
-// The control takes pointers as a button; the match adds what a tap or a hold does. Its
-// face does not darken: the press look shows the press instead.
-void MakePressable(GameObject& control, engine::UIImage& face, GameObject& glow, engine::Transform& sinking) {
+// In the match the control takes pointers as a button, and the match adds what a tap or a
+// hold does; its face does not darken, the press look shows the press instead. In the
+// layout editor the finger drags it.
+void MakePressable(GameObject& control, UIDrag::Type type, ControlUse use, engine::UIImage& face, GameObject& glow,
+                   engine::Transform& sinking) {
+    auto& look = control.AddComponent<PressLook>();
+    look.glow = &glow;
+    look.face = &sinking;
+    if (use == ControlUse::Drag) {
+        auto& drag = control.AddComponent<UIDrag>();
+        drag.type = type;
+        look.isPressed = [&drag] { return drag.isHeld(); };
+        return;
+    }
     auto& button = control.AddComponent<engine::Button>();
     button.targetVisual = &face;
     button.tints.pressed = button.tints.normal;
-    auto& look = control.AddComponent<PressLook>();
-    look.control = &button;
-    look.glow = &glow;
-    look.face = &sinking;
+    look.isPressed = [&button] { return button.isPressed(); };
 }
 
 void IconAndCaption(GameObject& face, const ControlLook& look, float size) {
@@ -88,10 +97,10 @@ void IconAndCaption(GameObject& face, const ControlLook& look, float size) {
 }
 
 // A round control: an outline ring around a glassy face with its icon.
-GameObject& RoundControl(GameObject& parent, const std::string& name, const HudRect& rect, const ControlLook& look,
-                         float opacity) {
+GameObject& RoundControl(GameObject& parent, const LayoutControl& entry, const HudRect& rect, const ControlLook& look,
+                         float opacity, ControlUse use) {
     const float size = rect.size.x;
-    GameObject& control = hud::Node(parent, name, rect);
+    GameObject& control = hud::Node(parent, std::string(entry.objectName), rect);
     hud::PaintCircle(control, look.accent, look.accent * glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
     GameObject& face = hud::Fill(control, "Face", size * 0.05f);
     engine::UIImage& faceImage =
@@ -99,17 +108,17 @@ GameObject& RoundControl(GameObject& parent, const std::string& name, const HudR
     faceImage.raycastTarget = false;
     IconAndCaption(face, look, size);
     Fade(control, opacity);
-    MakePressable(control, faceImage, PressGlow(control, look.accent, size), face.transform());
+    MakePressable(control, entry.type, use, faceImage, PressGlow(control, look.accent, size), face.transform());
     return control;
 }
 
 // A special-move control. The fighter refreshes it from its gauge: child 0 is the gauge,
 // whose child 2 is the radial fill; the gauge's child 1 and the control's own child 2 are
 // the ready markers, shown while the gauge is full. Child 1 is the press glow.
-GameObject& SpecialControl(GameObject& parent, const std::string& name, const HudRect& rect, const ControlLook& look,
-                           float opacity) {
+GameObject& SpecialControl(GameObject& parent, const LayoutControl& entry, const HudRect& rect,
+                           const ControlLook& look, float opacity, ControlUse use) {
     const float size = rect.size.x;
-    GameObject& control = hud::Node(parent, name, rect);
+    GameObject& control = hud::Node(parent, std::string(entry.objectName), rect);
     hud::PaintCircle(control, {0.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f});  // the touch area
 
     GameObject& gauge = hud::Fill(control, "Gauge");
@@ -137,42 +146,78 @@ GameObject& SpecialControl(GameObject& parent, const std::string& name, const Hu
 
     Fade(gauge, opacity);
     Fade(ready, opacity);
-    MakePressable(control, back, pressGlow, gauge.transform());
+    MakePressable(control, entry.type, use, back, pressGlow, gauge.transform());
     return control;
 }
 
 }  // namespace
 
-void BuildControls(GameObject& hud, GameManager& match) {
-    const OnScreenControlsLayout& layout = HudLayoutContent().Get().controls;
-    const float opacity = layout.opacity;
+OnScreenControls BuildOnScreenControls(GameObject& hud, ControlUse use) {
+    const HudLayout& file = HudLayoutContent().Get();
+    const OnScreenControlsLayout& layout = file.controls;
     const glm::vec4 steel{0.62f, 0.72f, 0.9f, 1.0f};
     const glm::vec4 charge{0.35f, 0.9f, 1.0f, 1.0f};
     const glm::vec4 strike{1.0f, 0.42f, 0.22f, 1.0f};
     const glm::vec4 kick{1.0f, 0.72f, 0.2f, 1.0f};
-
+    using Type = UIDrag::Type;
+    struct Planned {
+        Type type;
+        bool special;  // a gauge that fills, or a plain round control
+        ControlLook look;
+    };
     // Thumbs rest in the bottom corners, under the fighters' feet: walking and charging on
     // the left, the attacks under the right thumb with the four specials in an arc above.
-    GameObject& left = hud::Fill(hud, "LeftControls");
-    match.moveBackButton = &RoundControl(left, "MoveBackButton", layout.moveBack, {"\u25C0", "", steel}, opacity);
-    match.moveForwardButton = &RoundControl(left, "MoveForwardButton", layout.moveForward, {"\u25B6", "", steel}, opacity);
-    match.energyButton = &RoundControl(left, "EnergyButton", layout.energy, {"\u26A1", "CHARGE", charge}, opacity);
+    const Planned left[] = {
+        {Type::MoveBack, false, {"\u25C0", "", steel}},
+        {Type::MoveForward, false, {"\u25B6", "", steel}},
+        {Type::Reload, false, {"\u26A1", "CHARGE", charge}},
+    };
+    const Planned right[] = {
+        {Type::Fire, false, {"\u2726", "PUNCH", strike}},
+        {Type::Attack2, false, {"\u2737", "KICK", kick}},
+        {Type::Jump, false, {"\u25B2", "JUMP", steel}},
+        {Type::Aim, true, {"\u2742", "SKILL", {0.55f, 0.55f, 1.0f, 1.0f}}},
+        {Type::Run, true, {"\u27A4", "DASH", {0.3f, 1.0f, 0.6f, 1.0f}}},
+        {Type::Teleport, true, {"\u25C6", "BLINK", {0.85f, 0.45f, 1.0f, 1.0f}}},
+        {Type::MainSkill, true, {"\u2739", "ULTIMATE", hud::kGold}},
+    };
+    OnScreenControls built{};
+    auto& placement = hud.AddComponent<ControlLayout>();
+    placement.topClear = TopBarDepth(file);
+    const auto add = [&](GameObject& group, const Planned& planned) {
+        const LayoutControl& entry = LayoutControlOf(planned.type);
+        const HudRect& rect = layout.*entry.rect;
+        GameObject& control = planned.special ? SpecialControl(group, entry, rect, planned.look, layout.opacity, use)
+                                           : RoundControl(group, entry, rect, planned.look, layout.opacity, use);
+        if (auto* drag = control.GetComponent<UIDrag>()) drag->layout = &placement;
+        placement.controls.push_back({planned.type, control.GetComponent<engine::RectTransform>()});
+        built[static_cast<std::size_t>(planned.type)] = &control;
+    };
+    GameObject& leftGroup = hud::Fill(hud, "LeftControls");
+    for (const Planned& planned : left) add(leftGroup, planned);
+    GameObject& rightGroup = hud::Fill(hud, "RightControls");
+    for (const Planned& planned : right) add(rightGroup, planned);
+    return built;
+}
+
+void BuildControls(GameObject& hud, GameManager& match) {
+    const OnScreenControls controls = BuildOnScreenControls(hud, ControlUse::Press);
+    const auto of = [&controls](UIDrag::Type type) { return controls[static_cast<std::size_t>(type)]; };
+    match.moveBackButton = of(UIDrag::Type::MoveBack);
+    match.moveForwardButton = of(UIDrag::Type::MoveForward);
+    match.energyButton = of(UIDrag::Type::Reload);
+    match.attack1Button = of(UIDrag::Type::Fire);
+    match.attack2Button = of(UIDrag::Type::Attack2);
+    match.jumpButton = of(UIDrag::Type::Jump);
+    match.subSkillButton = of(UIDrag::Type::Aim);
+    match.flyFastButton = of(UIDrag::Type::Run);
+    match.teleportButton = of(UIDrag::Type::Teleport);
+    match.mainSkillButton = of(UIDrag::Type::MainSkill);
+    // Walk arrows hand a sliding finger to each other, and let it go when it slides off;
+    // the charge control lets go too.
     SlideGroup(*match.moveBackButton, "walk");
     SlideGroup(*match.moveForwardButton, "walk");
     SlideGroup(*match.energyButton, "charge");
-
-    GameObject& right = hud::Fill(hud, "RightControls");
-    match.attack1Button = &RoundControl(right, "Attack1Button", layout.attack1, {"\u2726", "PUNCH", strike}, opacity);
-    match.attack2Button = &RoundControl(right, "Attack2Button", layout.attack2, {"\u2737", "KICK", kick}, opacity);
-    match.jumpButton = &RoundControl(right, "JumpButton", layout.jump, {"\u25B2", "JUMP", steel}, opacity);
-    match.subSkillButton =
-        &SpecialControl(right, "SubSkillButton", layout.subSkill, {"\u2742", "SKILL", {0.55f, 0.55f, 1.0f, 1.0f}}, opacity);
-    match.flyFastButton =
-        &SpecialControl(right, "FlyFastButton", layout.flyFast, {"\u27A4", "DASH", {0.3f, 1.0f, 0.6f, 1.0f}}, opacity);
-    match.teleportButton =
-        &SpecialControl(right, "TeleportButton", layout.teleport, {"\u25C6", "BLINK", {0.85f, 0.45f, 1.0f, 1.0f}}, opacity);
-    match.mainSkillButton =
-        &SpecialControl(right, "MainSkillButton", layout.mainSkill, {"\u2739", "ULTIMATE", hud::kGold}, opacity);
 }
 
 }  // namespace game::gameplay_hud

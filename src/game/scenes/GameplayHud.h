@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/profile/PrefKeys.h"
+
+#include <array>
 #include <string>
 
 namespace engine {
@@ -21,6 +24,13 @@ void BuildHud(engine::GameObject& canvas, GameManager& match, const std::string&
 void BuildSides(engine::GameObject& hud, GameManager& match);
 // The ten on-screen controls laid out for a phone held sideways (GameplayControls.cpp).
 void BuildControls(engine::GameObject& hud, GameManager& match);
+
+// The ten on-screen controls as the match shows them, by UIDrag::Type, built under `hud`
+// in the groups "LeftControls" and "RightControls" and placed by a ControlLayout on `hud`
+// where the player stored them. Pressed in the match; dragged in the layout editor.
+enum class ControlUse { Press, Drag };
+using OnScreenControls = std::array<engine::GameObject*, keys::kLayoutControlCount>;
+OnScreenControls BuildOnScreenControls(engine::GameObject& hud, ControlUse use);
 // The letterbox bars, drawn under the HUD (GameplayOverlays.cpp).
 void BuildLetterbox(engine::GameObject& canvas, GameManager& match);
 // Opening and knock-out banners, pause and result panels and the fade layer

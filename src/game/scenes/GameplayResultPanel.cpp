@@ -53,14 +53,18 @@ engine::PropertyBindings& Bindings(GameObject& node) {
 // clip moves pieces in without knowing the layout.
 void BindSlide(GameObject& node) {
     auto* rect = node.GetComponent<engine::RectTransform>();
-    const glm::vec2 home = rect->anchoredPosition;
-    Bindings(node).Bind("slide.x", [rect, home](float x) { rect->anchoredPosition.x = home.x + x; });
-    Bindings(node).Bind("slide.y", [rect, home](float y) { rect->anchoredPosition.y = home.y + y; });
+    const glm::vec2 home = rect->anchoredPosition();
+    Bindings(node).Bind("slide.x", [rect, home](float x) {
+        rect->SetAnchoredPosition({home.x + x, rect->anchoredPosition().y});
+    });
+    Bindings(node).Bind("slide.y", [rect, home](float y) {
+        rect->SetAnchoredPosition({rect->anchoredPosition().x, home.y + y});
+    });
 }
 
 // A bar of `rect`'s height growing from its left end; its width is set as it plays.
 engine::RectTransform& BarFill(GameObject& track, const std::string& name, glm::vec4 left, glm::vec4 right) {
-    const glm::vec2 size = track.GetComponent<engine::RectTransform>()->sizeDelta;
+    const glm::vec2 size = track.GetComponent<engine::RectTransform>()->sizeDelta();
     GameObject& fill = hud::Node(track, name, {0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, size.y}, {0.0f, 0.5f});
     engine::UIImage& image = hud::Paint(fill, left, right, size.y * 0.5f);
     image.sprite.gradient = engine::ShapeGradient{left, right, false};

@@ -12,6 +12,7 @@
 #include "game/content/skills/SkillEffects.h"
 #include "game/content/skills/SkillShots.h"
 #include "game/content/sounds/SoundPlayerObjects.h"
+#include "game/menu/Setting.h"
 #include "game/content/stages/StageMaterial.h"
 #include "game/match/GameManager.h"
 #include "game/profile/HandleDatabase.h"
@@ -89,6 +90,7 @@ void BuildGameplay(engine::Scene&) {
     GameObject::Create("HandleDatabase")->AddComponent<HandleDatabase>();
     CreateSoundManager();
     CreateSoundGameplayManager();
+    CreateSceneSetting();
 
     // The match controller is filled in while the scene is built and starts the round once
     // everything it refers to exists.

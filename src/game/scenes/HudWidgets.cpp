@@ -19,10 +19,10 @@ engine::GameObject& Node(engine::GameObject& parent, const std::string& name, gl
                          glm::vec2 size, glm::vec2 pivot) {
     engine::GameObject& node = *engine::GameObject::Create(name, &parent.transform());
     auto& rect = node.AddComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = anchor;
-    rect.pivot = pivot;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(pivot);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
     return node;
 }
 
@@ -36,7 +36,7 @@ engine::GameObject& Fill(engine::GameObject& parent, const std::string& name, fl
     engine::GameObject& node = *engine::GameObject::Create(name, &parent.transform());
     auto& rect = node.AddComponent<engine::RectTransform>();
     rect.Stretch();
-    rect.sizeDelta = glm::vec2(-2.0f * inset);
+    rect.SetSizeDelta(glm::vec2(-2.0f * inset));
     return node;
 }
 
@@ -107,8 +107,10 @@ void BindAlpha(engine::GameObject& node) {
 
 void BindAnchoredPosition(engine::GameObject& node) {
     auto* rect = node.GetComponent<engine::RectTransform>();
-    Bindings(node).Bind("anchoredPosition.x", [rect](float x) { rect->anchoredPosition.x = x; });
-    Bindings(node).Bind("anchoredPosition.y", [rect](float y) { rect->anchoredPosition.y = y; });
+    Bindings(node).Bind("anchoredPosition.x",
+                        [rect](float x) { rect->SetAnchoredPosition({x, rect->anchoredPosition().y}); });
+    Bindings(node).Bind("anchoredPosition.y",
+                        [rect](float y) { rect->SetAnchoredPosition({rect->anchoredPosition().x, y}); });
 }
 
 }  // namespace game::hud

@@ -9,6 +9,7 @@
 #include "game/camera/MatchCameraRig.h"
 #include "game/content/characters/FighterLook.h"
 #include "game/content/sounds/SoundPlayerObjects.h"
+#include "game/menu/Setting.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/MenuBuilders.h"
 #include "game/menu/MenuStyle.h"
@@ -82,6 +83,7 @@ void BuildCanvas(MainMenu& menu) {
     menu_pages::BuildCharacterSummary(canvas, menu);
     menu_pages::BuildTopBar(canvas, menu);
     menu_pages::BuildTabBar(canvas, menu);
+    menu_pages::BuildControlLayoutEditor(canvas, menu);
     menu_pages::BuildMenuPanels(canvas, menu);
     menu_pages::BuildShopPopups(canvas, menu);
 
@@ -93,6 +95,7 @@ void BuildCanvas(MainMenu& menu) {
 void BuildMainMenu(engine::Scene&) {
     GameObject::Create("HandleDatabase")->AddComponent<HandleDatabase>();
     CreateSoundManager();
+    CreateSceneSetting();
     GameObject::Create("Music")->AddComponent<MusicCue>(std::string(MusicPlayer::kHubTrack));
 
     // The controller is filled in while the scene is built and starts once all it refers

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIImage.h"
 #include "game/content/sounds/SoundPlayerObjects.h"
+#include "game/menu/Setting.h"
 #include "game/menu/BackgroundLogo.h"
 #include "game/sound/MusicCue.h"
 #include "game/scenes/HudWidgets.h"
@@ -49,6 +50,7 @@ void Wordmark(GameObject& logo) {
 
 void BuildSplash(engine::Scene&) {
     CreateSoundManager();
+    CreateSceneSetting();
     // The logo's sting, ringing on into the menu theme's crossfade.
     GameObject::Create("Music")->AddComponent<MusicCue>("splash");
     // Nothing in the world to draw; the camera only clears behind the card.

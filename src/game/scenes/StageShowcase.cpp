@@ -58,7 +58,7 @@ void BuildShowcase(engine::SceneManager& scenes) {
 
     AddFighters();
 
-    StageMaterial()->SetFloat(engine::Material::kHighlightColorPower, 1.0f - prefs.GetFloat("ShowcaseDim"));
+    StageMaterial()->brightness = 1.0f - prefs.GetFloat("ShowcaseDim");
     int stage = prefs.GetInt("ShowcaseStage");
     if (stage < 1 || stage > GameManager::kStageCount) {
         if (stage != 0) engine::Log::Error("ShowcaseStage " + std::to_string(stage) + " is not a stage (1 to 5); showing stage 1");

@@ -88,8 +88,8 @@ void BuildTestMenu(Scene&) {
     drag.onBeginDrag.AddListener([](const PointerEvent&) {});
     drag.onDrag.AddListener([&rect, &store](const PointerEvent& event) {
         rect.SetScreenPosition(event.position);
-        store.SetFloat("HandleX", rect.anchoredPosition.x);
-        store.SetFloat("HandleY", rect.anchoredPosition.y);
+        store.SetFloat("HandleX", rect.anchoredPosition().x);
+        store.SetFloat("HandleY", rect.anchoredPosition().y);
     });
 
     Panel("Hidden", canvas, {1600, 200}, {100, 100}).AddComponent<Button>();

@@ -13,9 +13,9 @@
 inline engine::GameObject& Node(const std::string& name, engine::GameObject& parent, glm::vec2 position, glm::vec2 size) {
     engine::GameObject* object = engine::GameObject::Create(name, &parent.transform());
     auto& rect = object->AddComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = glm::vec2(0.0f);
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
+    rect.SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
     return *object;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include <functional>
 #include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
 
@@ -82,4 +83,39 @@ TEST(Hierarchy, EulerHelpersRoundTripInDegrees) {
     ExpectNear(node->transform().forward(), {0.0f, 0.0f, -1.0f});
     node->transform().SetLocalEulerAngles({10.0f, 20.0f, 30.0f});
     ExpectNear(node->transform().localEulerAngles(), {10.0f, 20.0f, 30.0f});
+}
+
+// World values are kept between reads; every change above a node must reach it, however
+// the change is made.
+TEST(Hierarchy, WorldValuesFollowEveryChangeAboveThem) {
+    Engine engine;
+    auto* root = GameObject::Create("Root");
+    auto* middle = GameObject::Create("Middle", &root->transform());
+    auto* leaf = GameObject::Create("Leaf", &middle->transform());
+    auto* elsewhere = GameObject::Create("Elsewhere");
+    elsewhere->transform().SetPosition({0.0f, 100.0f, 0.0f});
+    leaf->transform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+    Transform& node = leaf->transform();
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        glm::vec3 position;
+        glm::vec3 forward;
+    } steps[] = {
+        {"nothing yet", [] {}, {1, 0, 0}, {0, 0, 1}},
+        {"the root moves", [&] { root->transform().SetLocalPosition({0, 0, 5}); }, {1, 0, 5}, {0, 0, 1}},
+        {"the middle turns", [&] { middle->transform().SetLocalEulerAngles({0, 90, 0}); }, {0, 0, 4}, {1, 0, 0}},
+        {"the root scales", [&] { root->transform().SetLocalScale(glm::vec3(2.0f)); }, {0, 0, 3}, {1, 0, 0}},
+        {"the middle is moved under another, keeping its pose",
+         [&] { middle->transform().SetParent(&elsewhere->transform(), true); }, {0, 0, 3}, {1, 0, 0}},
+        {"the new parent moves", [&] { elsewhere->transform().SetPosition({0, 90, 0}); }, {0, -10, 3}, {1, 0, 0}},
+        {"the leaf leaves, keeping its pose", [&] { node.Detach(true); }, {0, -10, 3}, {1, 0, 0}},
+        {"its old parent moves", [&] { elsewhere->transform().SetPosition({0, 0, 0}); }, {0, -10, 3}, {1, 0, 0}},
+    };
+    for (const auto& step : steps) {
+        step.apply();
+        ExpectNear(node.position(), step.position);
+        ExpectNear(node.forward(), step.forward);
+        ExpectNear(glm::vec3(node.localToWorld()[3]), step.position);
+    }
 }

@@ -1,12 +1,13 @@
 #include "HookRecorder.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 #include <gtest/gtest.h>
 
 using namespace engine;
-using Log = std::vector<std::string>;
+using HookLog = std::vector<std::string>;
 
 namespace {
 constexpr double kFrame = 1.0 / 120.0;
@@ -14,7 +15,7 @@ constexpr double kFrame = 1.0 / 120.0;
 // Two scenes and a stage: "Menu" holds a manager kept across scenes, "Match" asks for
 // "Stage" beside it while it is built.
 struct SceneFixture : ::testing::Test {
-    Log log;
+    HookLog log;
     int menuBuilds = 0;
     Engine engine;
     std::shared_ptr<const SceneLoad> stageLoad;
@@ -81,4 +82,30 @@ TEST_F(SceneFixture, UnknownSceneIsRefusedWithoutUnloading) {
     engine.scenes().LoadScene("Nowhere");
     engine.RunFrame(kFrame);
     EXPECT_NE(GameObject::Find("MenuRoot"), nullptr);
+}
+
+// A replacement in the middle of a frame would leave the frame's phases walking objects
+// that are gone; the engine refuses it and says so.
+TEST_F(SceneFixture, LoadSceneNowIsRefusedInsideAFrame) {
+    engine.LoadSceneNow("Match");
+    auto& recorder = *GameObject::Find("MatchRoot")->GetComponent<HookRecorder>();
+    recorder.onFrame = [this] { engine.LoadSceneNow("Menu"); };
+#ifdef NDEBUG
+    std::vector<std::string> errors;
+    engine::Log::SetSink([&errors](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    engine.RunFrame(kFrame);
+    engine::Log::SetSink({});
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "Match");
+    EXPECT_EQ(menuBuilds, 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("LoadSceneNow(\"Menu\") was refused"), std::string::npos) << errors[0];
+#else
+    EXPECT_DEATH(engine.RunFrame(kFrame), "LoadSceneNow inside a frame");
+#endif
+    // Between frames it still works.
+    recorder.onFrame = nullptr;
+    engine.LoadSceneNow("Menu");
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "Menu");
 }

@@ -1,5 +1,6 @@
 #include "InputFixture.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace engine;
@@ -38,73 +39,93 @@ std::string Names(const std::vector<Key>& keys) {
 
 }  // namespace
 
-using Gamepad = InputFixture;
+// Each control bound to a key of its own, so a control that reaches the wrong one shows.
+class Gamepad : public InputFixture {
+protected:
+    static Key KeyOf(GamepadControl control) {
+        return static_cast<Key>(static_cast<int>(Key::A) + static_cast<int>(control));
+    }
+    Gamepad() {
+        std::vector<GamepadBinding> bindings;
+        for (int i = 0; i < kGamepadControlCount; ++i) {
+            const auto control = static_cast<GamepadControl>(i);
+            bindings.push_back({control, KeyOf(control)});
+        }
+        bindings.push_back({GamepadControl::ButtonA, Key::Enter});  // a second key on one control
+        input.SetGamepadBindings(bindings);
+    }
+};
 
-// The layout docs/controls.md promises, written out here on its own: each control's keys
-// in the menus and in a fight.
-TEST_F(Gamepad, EachControlHoldsTheKeysOfTheControlsTable) {
+// Every button and axis of SDL's layout reaches its control, and lets it go.
+TEST_F(Gamepad, EachButtonAndAxisHoldsTheKeysOfItsControl) {
+    using C = GamepadControl;
     const struct {
-        const char* control;
+        const char* name;
         SDL_Event down;
         SDL_Event up;
-        std::vector<Key> menuKeys;
-        std::vector<Key> fightKeys;
+        std::vector<Key> keys;
     } cases[] = {
         {"d-pad left", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_LEFT), {Key::LeftArrow}, {Key::A}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_LEFT), {KeyOf(C::DpadLeft)}},
         {"d-pad right", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), {Key::RightArrow}, {Key::D}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), {KeyOf(C::DpadRight)}},
         {"d-pad up", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP), {Key::UpArrow}, {}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP), {KeyOf(C::DpadUp)}},
         {"d-pad down", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_DOWN), {Key::DownArrow}, {}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_DOWN), {KeyOf(C::DpadDown)}},
         {"stick left", Axis(SDL_CONTROLLER_AXIS_LEFTX, -30000), Axis(SDL_CONTROLLER_AXIS_LEFTX, 0),
-         {Key::LeftArrow}, {Key::A}},
+         {KeyOf(C::StickLeft)}},
         {"stick right", Axis(SDL_CONTROLLER_AXIS_LEFTX, 30000), Axis(SDL_CONTROLLER_AXIS_LEFTX, 0),
-         {Key::RightArrow}, {Key::D}},
-        {"stick up", Axis(SDL_CONTROLLER_AXIS_LEFTY, -30000), Axis(SDL_CONTROLLER_AXIS_LEFTY, 0), {Key::UpArrow}, {}},
-        {"stick down", Axis(SDL_CONTROLLER_AXIS_LEFTY, 30000), Axis(SDL_CONTROLLER_AXIS_LEFTY, 0), {Key::DownArrow}, {}},
+         {KeyOf(C::StickRight)}},
+        {"stick up", Axis(SDL_CONTROLLER_AXIS_LEFTY, -30000), Axis(SDL_CONTROLLER_AXIS_LEFTY, 0), {KeyOf(C::StickUp)}},
+        {"stick down", Axis(SDL_CONTROLLER_AXIS_LEFTY, 30000), Axis(SDL_CONTROLLER_AXIS_LEFTY, 0),
+         {KeyOf(C::StickDown)}},
         {"A", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A), {Key::Enter}, {Key::Space}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A), {KeyOf(C::ButtonA), Key::Enter}},
         {"B", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B), {Key::Escape}, {Key::N}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B), {KeyOf(C::ButtonB)}},
         {"X", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_X), {}, {Key::H}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_X), {KeyOf(C::ButtonX)}},
         {"Y", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_Y),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_Y), {}, {Key::J}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_Y), {KeyOf(C::ButtonY)}},
         {"left shoulder", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_LEFTSHOULDER),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_LEFTSHOULDER), {}, {Key::F}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_LEFTSHOULDER), {KeyOf(C::LeftShoulder)}},
         {"right shoulder", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), {}, {Key::Y}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), {KeyOf(C::RightShoulder)}},
         {"left trigger", Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767), Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0),
-         {}, {Key::E}},
+         {KeyOf(C::LeftTrigger)}},
         {"right trigger", Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767), Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0),
-         {}, {Key::M}},
+         {KeyOf(C::RightTrigger)}},
         {"start", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_START), {Key::Escape}, {Key::Escape}},
-        {"back (unbound)", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_BACK),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_BACK), {}, {}},
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_START), {KeyOf(C::Start)}},
+        {"back (no control)", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_BACK),
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_BACK), {}},
+        {"right stick (no control)", Axis(SDL_CONTROLLER_AXIS_RIGHTX, 30000), Axis(SDL_CONTROLLER_AXIS_RIGHTX, 0), {}},
     };
-    for (const GamepadRole role : {GamepadRole::Menus, GamepadRole::Fight}) {
-        input.SetGamepadRole(role);
+    for (const auto& c : cases) {
+        input.Feed(c.down);
         Frame();
-        const char* roleName = role == GamepadRole::Fight ? "fight" : "menus";
-        for (const auto& c : cases) {
-            const std::vector<Key>& keys = role == GamepadRole::Fight ? c.fightKeys : c.menuKeys;
-            input.Feed(c.down);
-            Frame();
-            EXPECT_EQ(Names(HeldKeys()), Names(keys)) << c.control << " in " << roleName;
-            for (Key key : keys) EXPECT_TRUE(input.KeyPressed(key)) << c.control << " " << KeyName(key);
-            input.Feed(c.up);
-            Frame();
-            EXPECT_TRUE(HeldKeys().empty()) << c.control;
-            for (Key key : keys) EXPECT_TRUE(input.KeyReleased(key)) << c.control << " " << KeyName(key);
-        }
+        std::vector<Key> expected = c.keys;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Names(HeldKeys()), Names(expected)) << c.name;
+        for (Key key : c.keys) EXPECT_TRUE(input.KeyPressed(key)) << c.name << " " << KeyName(key);
+        input.Feed(c.up);
+        Frame();
+        EXPECT_TRUE(HeldKeys().empty()) << c.name;
+        for (Key key : c.keys) EXPECT_TRUE(input.KeyReleased(key)) << c.name << " " << KeyName(key);
     }
 }
 
+TEST(GamepadWithoutBindings, PressesNothing) {
+    Engine engine;
+    Input input;
+    engine.AddSystem(input);
+    input.Feed(Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A));
+    engine.RunFrame(1.0 / 120.0);
+    for (int index = 1; index < kKeyCount; ++index) EXPECT_FALSE(input.KeyHeld(static_cast<Key>(index)));
+}
+
 TEST_F(Gamepad, StickPressesPastHalfWayAndReleasesBelowAThird) {
-    input.SetGamepadRole(GamepadRole::Fight);
     const struct {
         Sint16 x;
         bool held;
@@ -112,13 +133,13 @@ TEST_F(Gamepad, StickPressesPastHalfWayAndReleasesBelowAThird) {
     for (const auto& step : steps) {
         input.Feed(Axis(SDL_CONTROLLER_AXIS_LEFTX, step.x));
         Frame();
-        EXPECT_EQ(input.KeyHeld(Key::A), step.held) << step.x;
+        EXPECT_EQ(input.KeyHeld(KeyOf(GamepadControl::StickLeft)), step.held) << step.x;
     }
 }
 
 TEST_F(Gamepad, AKeyHeldByTwoDevicesComesUpOnlyWhenBothLetGo) {
-    input.SetGamepadRole(GamepadRole::Fight);
-    Frame();
+    // The keyboard, the d-pad of one pad and the stick of another all hold the same key.
+    input.SetGamepadBindings({{GamepadControl::DpadRight, Key::D}, {GamepadControl::StickRight, Key::D}});
     input.SimulateKeyDown(Key::D);
     input.Feed(Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1));
     input.Feed(Axis(SDL_CONTROLLER_AXIS_LEFTX, 30000, 2));
@@ -139,28 +160,31 @@ TEST_F(Gamepad, AKeyHeldByTwoDevicesComesUpOnlyWhenBothLetGo) {
     EXPECT_TRUE(input.KeyReleased(Key::D));
 }
 
-// A control held while the pads change role lets its old key go and holds its new one
-// without pressing it: the A that confirms a panel's resume does not also jump, and the
-// stick held into a pause does not move the focus. A keyboard key is not touched.
-TEST_F(Gamepad, AChangeOfRoleHoldsTheNewKeysWithoutPressingThem) {
+// A new table holds its keys for the controls already held without pressing them, and
+// lets the old keys go: the A that confirms a panel's resume does not also jump, and the
+// stick held into a pause does not move the focus. It takes effect with the next frame,
+// and leaves the keyboard alone.
+TEST_F(Gamepad, ANewTableHoldsTheNewKeysWithoutPressingThem) {
+    const std::vector<GamepadBinding> menus{{GamepadControl::ButtonA, Key::Enter}, {GamepadControl::StickRight, Key::RightArrow}};
+    const std::vector<GamepadBinding> fight{{GamepadControl::ButtonA, Key::Space}, {GamepadControl::StickRight, Key::D}};
+    input.SetGamepadBindings(menus);
     input.SimulateKeyDown(Key::Space);
     input.Feed(Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A));
     input.Feed(Axis(SDL_CONTROLLER_AXIS_LEFTX, 30000));
     Frame();
-    ASSERT_TRUE(input.KeyPressed(Key::Enter));
-    ASSERT_TRUE(input.KeyPressed(Key::RightArrow));
+    ASSERT_EQ(Names(HeldKeys()), Names({Key::RightArrow, Key::Space, Key::Enter}));
 
-    input.SetGamepadRole(GamepadRole::Fight);
-    EXPECT_EQ(input.gamepadRole(), GamepadRole::Menus) << "until the next frame";
+    input.SetGamepadBindings(fight);
+    EXPECT_TRUE(input.KeyHeld(Key::Enter)) << "until the next frame";
     Frame();
-    EXPECT_EQ(input.gamepadRole(), GamepadRole::Fight);
     EXPECT_EQ(Names(HeldKeys()), Names({Key::D, Key::Space}));
     EXPECT_FALSE(input.KeyPressed(Key::D));
+    EXPECT_FALSE(input.KeyPressed(Key::Space));
     EXPECT_TRUE(input.KeyReleased(Key::Enter));
     EXPECT_TRUE(input.KeyReleased(Key::RightArrow));
     EXPECT_FALSE(input.KeyReleased(Key::Space)) << "the keyboard still holds it";
 
-    // Let go and pressed again, the control presses its fight key as usual.
+    // Let go and pushed again, the stick presses its new key as usual.
     input.Feed(Axis(SDL_CONTROLLER_AXIS_LEFTX, 0));
     Frame();
     EXPECT_TRUE(input.KeyReleased(Key::D));
@@ -168,7 +192,7 @@ TEST_F(Gamepad, AChangeOfRoleHoldsTheNewKeysWithoutPressingThem) {
     Frame();
     EXPECT_TRUE(input.KeyPressed(Key::D));
 
-    input.SetGamepadRole(GamepadRole::Menus);
+    input.SetGamepadBindings(menus);
     Frame();
     EXPECT_EQ(Names(HeldKeys()), Names({Key::RightArrow, Key::Space, Key::Enter}));
     EXPECT_FALSE(input.KeyPressed(Key::RightArrow));

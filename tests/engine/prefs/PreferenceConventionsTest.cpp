@@ -99,16 +99,19 @@ TEST(PreferenceStoreCurrent, IsAMemoryStoreUntilOneIsSetAndNeverDangles) {
     EXPECT_EQ(&PreferenceStore::Current(), &fallback);
 }
 
-TEST(PreferenceStoreDefaultPath, FollowsTheEnvironment) {
+TEST(PreferenceStoreDefaultPath, FollowsTheEnvironmentAndTheApplicationsName) {
     struct Case {
+        std::string application;
         std::optional<std::string> profile, dataHome, home;
         std::string expected;
     };
     const Case cases[] = {
-        {"/tmp/p.sqlite", "/data", "/home/ann", "/tmp/p.sqlite"},
-        {std::nullopt, "/data", "/home/ann", "/data/strikeline/profile.sqlite"},
-        {"", "", "/home/ann", "/home/ann/.local/share/strikeline/profile.sqlite"},
-        {std::nullopt, "relative/data", "/home/ann", "/home/ann/.local/share/strikeline/profile.sqlite"},
+        {"strikeline", "/tmp/p.sqlite", "/data", "/home/ann", "/tmp/p.sqlite"},
+        {"strikeline", std::nullopt, "/data", "/home/ann", "/data/strikeline/profile.sqlite"},
+        {"strikeline", "", "", "/home/ann", "/home/ann/.local/share/strikeline/profile.sqlite"},
+        {"strikeline", std::nullopt, "relative/data", "/home/ann", "/home/ann/.local/share/strikeline/profile.sqlite"},
+        // Another application's variable is not ours.
+        {"arena", "/tmp/p.sqlite", "/data", "/home/ann", "/data/arena/profile.sqlite"},
     };
     const char* names[] = {"STRIKELINE_PROFILE", "XDG_DATA_HOME", "HOME"};
     std::optional<std::string> saved[3];
@@ -123,7 +126,7 @@ TEST(PreferenceStoreDefaultPath, FollowsTheEnvironment) {
     for (const Case& c : cases) {
         const std::optional<std::string> values[] = {c.profile, c.dataHome, c.home};
         apply(values);
-        EXPECT_EQ(PreferenceStore::DefaultPath(), c.expected);
+        EXPECT_EQ(PreferenceStore::DefaultPath(c.application), c.expected) << c.application;
     }
     apply(saved);
 }

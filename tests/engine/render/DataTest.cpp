@@ -78,14 +78,6 @@ TEST(Image, SavingToAMissingFolderSaysWhere) {
     EXPECT_EQ(image.At(5, 0), glm::u8vec4(0)) << "outside reads as nothing";
 }
 
-TEST(Material, NamedFloatsDefaultUntilSet) {
-    Material material;
-    EXPECT_FLOAT_EQ(material.GetFloat(Material::kHighlightColorPower, 1.0f), 1.0f);
-    EXPECT_FALSE(material.HasFloat(Material::kHighlightColorPower));
-    material.SetFloat(Material::kHighlightColorPower, 0.0f);
-    EXPECT_FLOAT_EQ(material.GetFloat(Material::kHighlightColorPower, 1.0f), 0.0f);
-}
-
 // Saves and clears the variables that tell programs where the display is.
 class NoDisplay {
 public:
@@ -106,10 +98,10 @@ private:
     std::vector<std::optional<std::string>> saved_;
 };
 
-TEST(Window, WithoutADisplaySaysWhatIsMissingAndWhatToDo) {
+TEST(Window, WithoutADisplaySaysWhatIsMissing) {
     const NoDisplay noDisplay;
     std::string error;
     EXPECT_EQ(Window::Open({}, error), nullptr);
-    for (const char* word : {"DISPLAY", "WAYLAND_DISPLAY", "--headless", "xvfb-run"})
+    for (const char* word : {"DISPLAY", "WAYLAND_DISPLAY"})
         EXPECT_NE(error.find(word), std::string::npos) << word << " missing from: " << error;
 }

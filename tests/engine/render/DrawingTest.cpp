@@ -85,7 +85,7 @@ TEST_F(Drawing, SharedMaterialHighlightDimsEveryUser) {
     } cases[] = {{1.0f, 150, 255}, {0.5f, 60, 200}, {0.0f, 0, 8}};
     int previous = 256;
     for (const auto& c : cases) {
-        stage->SetFloat(Material::kHighlightColorPower, c.power);
+        stage->brightness = c.power;
         const Image image = Render();
         for (const glm::ivec2& p : {left, right}) {
             const int value = Luminance(image.At(p.x, p.y));
@@ -97,19 +97,37 @@ TEST_F(Drawing, SharedMaterialHighlightDimsEveryUser) {
     }
 }
 
-TEST_F(Drawing, ShadowsDarkenTheGroundOnlyWhenSwitchedOn) {
-    // Looking straight down; the sun leans so the shadow falls beside the caster.
+namespace {
+
+// Ground seen straight down through an orthographic camera, under a sun leaning towards +z
+// so shadows fall beside their casters.
+struct ShadowStage {
+    Camera* camera;
+    Light* sun;
+    std::shared_ptr<Material> grey;
+};
+
+ShadowStage BuildShadowStage() {
     GameObject* eye = GameObject::Create("Camera");
     eye->transform().SetLocalPosition({0.0f, 10.0f, 0.0f});
     eye->transform().LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
     auto& camera = eye->AddComponent<Camera>();
     camera.projection = Projection::Orthographic;
     camera.orthographicSize = 4.0f;
-    AddSun({0.0f, 10.0f, -5.0f}).shadowStrength = 1.0f;
-    auto ground = std::make_shared<Material>();
-    ground->baseColour = {0.8f, 0.8f, 0.8f, 1.0f};
-    AddMesh("Ground", Mesh::Plane({20.0f, 20.0f}), ground, {0.0f, 0.0f, 0.0f});
-    AddMesh("Caster", Mesh::Box({1.0f, 0.2f, 1.0f}), ground, {2.0f, 1.5f, 0.0f});
+    Light& sun = AddSun({0.0f, 10.0f, -5.0f});
+    sun.shadowStrength = 1.0f;
+    auto grey = std::make_shared<Material>();
+    grey->baseColour = {0.8f, 0.8f, 0.8f, 1.0f};
+    AddMesh("Ground", Mesh::Plane({20.0f, 20.0f}), grey, {0.0f, 0.0f, 0.0f});
+    return {&camera, &sun, grey};
+}
+
+}  // namespace
+
+TEST_F(Drawing, ShadowsDarkenTheGroundOnlyWhenSwitchedOn) {
+    const ShadowStage stage = BuildShadowStage();
+    Camera& camera = *stage.camera;
+    AddMesh("Caster", Mesh::Box({1.0f, 0.2f, 1.0f}), stage.grey, {2.0f, 1.5f, 0.0f});
     Render();
     const glm::ivec2 shadowSpot = PixelOf(camera, {2.0f, 0.0f, 1.0f});
     const glm::ivec2 litSpot = PixelOf(camera, {-2.0f, 0.0f, 1.0f});
@@ -130,6 +148,46 @@ TEST_F(Drawing, ShadowsDarkenTheGroundOnlyWhenSwitchedOn) {
         if (c.darker) EXPECT_LT(shaded, lit - 40);
         else EXPECT_NEAR(shaded, lit, 6);
     }
+}
+
+// The shadow map keeps what stands still between frames and draws what moves over it:
+// a caster that moves, stops, is hidden or comes back always throws its shadow where it is
+// now, and one that never moves keeps throwing its own.
+TEST_F(Drawing, ShadowsFollowCastersThatMoveStopAndHide) {
+    const ShadowStage stage = BuildShadowStage();
+    Camera& camera = *stage.camera;
+    Light& sun = *stage.sun;
+    AddMesh("Still", Mesh::Box({1.0f, 0.2f, 1.0f}), stage.grey, {-2.0f, 1.5f, -2.0f});
+    GameObject* mover = AddMesh("Mover", Mesh::Box({1.0f, 0.2f, 1.0f}), stage.grey, {2.0f, 1.5f, 0.0f});
+    Render();
+    // The sun leans towards +z: a caster 1.5 up throws its shadow 0.75 further along z.
+    float lean = 0.75f;
+    const auto shadowed = [&](glm::vec3 caster) {
+        const glm::ivec2 spot = PixelOf(camera, {caster.x, 0.0f, caster.z + lean});
+        const glm::ivec2 clear = PixelOf(camera, {-0.5f, 0.0f, 2.5f});
+        const Image image = Render();
+        return Luminance(image.At(spot.x, spot.y)) < Luminance(image.At(clear.x, clear.y)) - 40;
+    };
+    const glm::vec3 still{-2.0f, 1.5f, -2.0f};
+    const glm::vec3 first{2.0f, 1.5f, 0.0f};
+    const glm::vec3 second{2.0f, 1.5f, -2.5f};
+    EXPECT_TRUE(shadowed(first));
+    EXPECT_TRUE(shadowed(still));
+    mover->transform().SetLocalPosition(second);  // moving this frame
+    EXPECT_TRUE(shadowed(second));
+    EXPECT_FALSE(shadowed(first)) << "no shadow left behind";
+    EXPECT_FALSE(shadowed(first)) << "nor once it stands still there";
+    EXPECT_TRUE(shadowed(second));
+    mover->SetActive(false);
+    EXPECT_FALSE(shadowed(second)) << "a hidden caster throws nothing";
+    mover->SetActive(true);
+    EXPECT_TRUE(shadowed(second));
+    EXPECT_TRUE(shadowed(still));
+    // Turned the other way, the sun throws the still caster's shadow the other way too.
+    sun.transform().SetLocalPosition({0.0f, 10.0f, 5.0f});
+    sun.transform().LookAt({0.0f, 0.0f, 0.0f});
+    lean = -0.75f;
+    EXPECT_TRUE(shadowed(still));
 }
 
 TEST_F(Drawing, SkinnedMeshFollowsItsBones) {

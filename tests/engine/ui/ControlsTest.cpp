@@ -43,12 +43,12 @@ TEST_F(Controls, ASliderFollowsThePointerAndReportsChanges) {
     Up(1, {900.0f, 510.0f});
     Frame();
     EXPECT_EQ(reported, (std::vector<float>{0.25f, 0.75f, 1.0f}));
-    EXPECT_FLOAT_EQ(slider.fillRect->anchorMax.x, 1.0f);
-    EXPECT_FLOAT_EQ(slider.handleRect->anchorMin.x, 1.0f);
+    EXPECT_FLOAT_EQ(slider.fillRect->anchorMax().x, 1.0f);
+    EXPECT_FLOAT_EQ(slider.handleRect->anchorMin().x, 1.0f);
 
     slider.SetValueWithoutNotify(0.5f);
     EXPECT_EQ(reported.size(), 3u);
-    EXPECT_FLOAT_EQ(slider.fillRect->anchorMax.x, 0.5f);
+    EXPECT_FLOAT_EQ(slider.fillRect->anchorMax().x, 0.5f);
 
     slider.wholeNumbers = true;
     slider.maxValue = 10.0f;

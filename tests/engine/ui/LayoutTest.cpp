@@ -1,8 +1,14 @@
 #include "UIFixture.h"
 
 #include "engine/render/Overlay2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UIPainter.h"
+
+#include <cmath>
+#include <functional>
+#include <memory>
 
 using namespace engine;
 
@@ -46,7 +52,7 @@ TEST_F(Layout, CanvasScalesTheReferenceResolutionToTheScreen) {
 // at the desktop, small-window and phone sizes.
 TEST_F(Layout, AnchoredRectanglesFollowTheScreen) {
     GameObject& corner = Node("Corner", nullptr, {-40.0f, -40.0f}, {200.0f, 100.0f}, {1.0f, 1.0f});
-    corner.GetComponent<RectTransform>()->pivot = {1.0f, 1.0f};
+    corner.GetComponent<RectTransform>()->SetPivot({1.0f, 1.0f});
     GameObject& panel = Node("Panel", nullptr, {0.0f, 0.0f}, {-100.0f, -100.0f});
     panel.GetComponent<RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     panel.transform().SetLocalScale({0.5f, 0.5f, 1.0f});
@@ -83,8 +89,8 @@ TEST_F(Layout, MovingToAScreenPointGoesThroughTheAnchoredPosition) {
     EXPECT_NEAR(rect.screenPosition().x, before.x + 40.0f, 1e-3f);
     EXPECT_NEAR(rect.screenPosition().y, before.y - 20.0f, 1e-3f);
     // 40 pixels are 60 canvas units, halved again by the parent's scale.
-    EXPECT_NEAR(rect.anchoredPosition.x, 30.0f, 1e-3f);
-    EXPECT_NEAR(rect.anchoredPosition.y, -15.0f, 1e-3f);
+    EXPECT_NEAR(rect.anchoredPosition().x, 30.0f, 1e-3f);
+    EXPECT_NEAR(rect.anchoredPosition().y, -15.0f, 1e-3f);
 }
 
 // The overlay gets canvases by sort order and each tree parent first, in window pixels
@@ -131,4 +137,102 @@ TEST_F(Layout, InactiveObjectsAndObjectsWithoutRectTransformAreNotLaidOut) {
     ASSERT_EQ(layout.nodes().size(), 1u);
     EXPECT_EQ(layout.nodes()[0].object, canvasObject);
     EXPECT_EQ(layout.HitTest({100.0f, 100.0f}), nullptr);
+}
+
+namespace {
+
+// The nodes of a layout as text: object names and screen rectangles, rounded.
+std::string Describe(const UILayout& layout) {
+    std::string text;
+    for (const UINode& node : layout.nodes()) {
+        const Rect& r = node.screenRect;
+        text += node.object->name() + " " + std::to_string(static_cast<int>(std::lround(r.min.x))) + "," +
+                std::to_string(static_cast<int>(std::lround(r.min.y))) + "," +
+                std::to_string(static_cast<int>(std::lround(r.max.x))) + "," +
+                std::to_string(static_cast<int>(std::lround(r.max.y))) + (node.clip ? " clipped" : "") + "\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+// The kept layout is the one a fresh walk would make, after every kind of change it
+// depends on, and it is not made again while nothing changes.
+TEST_F(Layout, TheKeptLayoutIsMadeAgainByEveryChangeItDependsOn) {
+    GameObject& panel = Panel("Panel", nullptr, {200.0f, 200.0f}, {100.0f, 100.0f});
+    GameObject& child = Panel("Child", &panel, {10.0f, 10.0f}, {20.0f, 20.0f});
+    GameObject& other = Panel("Other", nullptr, {600.0f, 200.0f}, {50.0f, 50.0f});
+    GameObject* second = GameObject::Create("Second");
+    Canvas& secondCanvas = second->AddComponent<Canvas>();
+    Panel("OnSecond", second, {900.0f, 500.0f}, {10.0f, 10.0f});
+
+    const std::shared_ptr<const UILayout> first = UILayout::Current();
+    EXPECT_EQ(Describe(*first), Describe(UILayout::Build()));
+    EXPECT_EQ(UILayout::Current(), first) << "nothing changed, so nothing is made again";
+
+    auto* rect = panel.GetComponent<RectTransform>();
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"an anchored position", [&] { rect->SetAnchoredPosition({250.0f, 200.0f}); }},
+        {"a size", [&] { child.GetComponent<RectTransform>()->SetSizeDelta({40.0f, 20.0f}); }},
+        {"a pivot", [&] { rect->SetPivot({0.0f, 0.0f}); }},
+        {"anchors", [&] { rect->SetAnchors({0.1f, 0.1f}, {0.1f, 0.1f}); }},
+        {"a local scale", [&] { panel.transform().SetLocalScale({2.0f, 2.0f, 1.0f}); }},
+        {"an object turned off", [&] { other.SetActive(false); }},
+        {"and on again", [&] { other.SetActive(true); }},
+        {"a node moved under another", [&] { other.transform().SetParent(&panel.transform(), false); }},
+        {"a node added", [&] { Panel("Added", &child, {0.0f, 0.0f}, {5.0f, 5.0f}); }},
+        {"a clipping list", [&] { panel.AddComponent<ScrollList>(); }},
+        {"the sort order", [&] { secondCanvas.sortOrder = -1; }},
+        {"the canvas's match", [&] { canvas->matchWidthOrHeight = 0.0f; }},
+        {"the screen's size", [&] { SetScreen(1280, 720); }},
+        {"a canvas turned off", [&] { secondCanvas.SetEnabled(false); }},
+    };
+    for (const auto& c : changes) {
+        const std::shared_ptr<const UILayout> before = UILayout::Current();
+        c.apply();
+        const std::shared_ptr<const UILayout> after = UILayout::Current();
+        EXPECT_NE(after, before) << c.change;
+        EXPECT_EQ(Describe(*after), Describe(UILayout::Build())) << c.change;
+    }
+    // A layout in hand stays whole while a newer one is made.
+    EXPECT_EQ(Describe(*first), Describe(*first));
+}
+
+// A widget paints from what it painted before while nothing it is made from changes, is
+// painted again when its colour, rectangle or fill changes, and paints nothing when it is
+// wholly transparent.
+TEST_F(Layout, WidgetsArePaintedAgainOnlyWhenTheyChange) {
+    GameObject& node = Panel("Bar", nullptr, {500.0f, 500.0f}, {200.0f, 40.0f});
+    auto& image = *node.GetComponent<UIImage>();
+    image.fillMethod = FillMethod::Horizontal;
+    Overlay2D overlay;
+    const auto paint = [&overlay] {
+        overlay.Clear({1920, 1080});
+        UIPainter(overlay).PaintLayout(*UILayout::Current());
+        return overlay.vertices();
+    };
+    const auto rightmost = [](const std::vector<Vertex2D>& vertices) {
+        float right = -1e9f;
+        for (const Vertex2D& vertex : vertices) right = std::max(right, vertex.position.x);
+        return right;
+    };
+    const std::vector<Vertex2D> full = paint();
+    ASSERT_EQ(full.size(), 6u);
+    EXPECT_FLOAT_EQ(rightmost(full), 600.0f);
+    EXPECT_EQ(paint().size(), full.size()) << "painted again from what it kept";
+
+    image.SetFillAmount(0.25f);
+    EXPECT_FLOAT_EQ(rightmost(paint()), 450.0f) << "the fill changed";
+    image.color = {1.0f, 0.0f, 0.0f, 1.0f};
+    EXPECT_EQ(paint().front().colour, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f)) << "the colour changed";
+    node.GetComponent<RectTransform>()->SetSizeDelta({400.0f, 40.0f});
+    const std::vector<Vertex2D> wider = paint();
+    EXPECT_FLOAT_EQ(rightmost(wider), 400.0f) << "the rectangle changed";
+    image.color.a = 0.0f;
+    EXPECT_TRUE(paint().empty()) << "nothing to see, nothing drawn";
+    image.color.a = 1.0f;
+    EXPECT_EQ(paint().size(), wider.size());
 }

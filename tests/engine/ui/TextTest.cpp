@@ -61,14 +61,14 @@ TEST(TextLayout, CaretMovesByCharacters) {
 
 using TextPaint = UIFixture;
 
-TEST_F(TextPaint, AlignmentPlacesTheGlyphsAndOutlinesDrawUnderneath) {
+TEST_F(TextPaint, AlignmentPlacesTheGlyphsAndAnOutlineReachesPastThem) {
     ASSERT_NE(Font::Get(false), nullptr);
     GameObject& label = Node("Label", nullptr, {500.0f, 500.0f}, {400.0f, 100.0f});
     Text& text = label.AddComponent<Text>();
     text.SetText("Hi");
     text.fontSize = 40.0f;
-    auto paint = [] {
-        Overlay2D overlay;
+    Overlay2D overlay;
+    auto paint = [&overlay] {
         overlay.Clear({1920, 1080});
         UIPainter(overlay).PaintLayout(UILayout::Build());
         return overlay.vertices();
@@ -97,10 +97,26 @@ TEST_F(TextPaint, AlignmentPlacesTheGlyphsAndOutlinesDrawUnderneath) {
         EXPECT_GE(right, c.right.x) << what;
         EXPECT_LE(right, c.right.y) << what;
     }
+    const auto plain = paint();
     text.effect = TextEffect::Outline;
     text.effectColor = {0, 0, 0, 1};
+    text.effectDistance = 3.0f;
     const auto outlined = paint();
-    ASSERT_EQ(outlined.size(), 9u * 12u);  // eight offset copies, then the text
-    EXPECT_EQ(outlined.front().colour, glm::vec4(0, 0, 0, 1));
-    EXPECT_EQ(outlined.back().colour, glm::vec4(1, 1, 1, 1));
+    // The same two quads, grown for the halo the overlay draws from them, which knows
+    // the glyphs' own parts of the atlas.
+    ASSERT_EQ(outlined.size(), plain.size());
+    ASSERT_EQ(overlay.batches().size(), 1u);
+    const OverlayEffect& halo = overlay.batches()[0].effect;
+    EXPECT_EQ(halo.kind, OverlayEffect::Kind::Outline);
+    EXPECT_EQ(halo.colour, glm::vec4(0, 0, 0, 1));
+    EXPECT_FLOAT_EQ(halo.distance, 3.0f);  // the canvas is the screen's size
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        EXPECT_EQ(outlined[i].colour, glm::vec4(1, 1, 1, 1));
+        EXPECT_EQ(glm::abs(outlined[i].position - plain[i].position), glm::vec2(4.0f)) << i;  // 3 and a pixel
+        const glm::vec2 uvMin(outlined[i].uvBox.x, outlined[i].uvBox.y);
+        const glm::vec2 uvMax(outlined[i].uvBox.z, outlined[i].uvBox.w);
+        EXPECT_TRUE(plain[i].uv == uvMin || plain[i].uv == uvMax || plain[i].uv == glm::vec2(uvMin.x, uvMax.y) ||
+                    plain[i].uv == glm::vec2(uvMax.x, uvMin.y))
+            << "corner " << i << " keeps the glyph's own texture corner as its box";
+    }
 }

@@ -42,9 +42,9 @@ protected:
                              glm::vec2 anchor = {0.0f, 0.0f}) {
         engine::GameObject* object = engine::GameObject::Create(name, &(parent ? parent : canvasObject)->transform());
         auto& rect = object->AddComponent<engine::RectTransform>();
-        rect.anchorMin = rect.anchorMax = anchor;
-        rect.anchoredPosition = position;
-        rect.sizeDelta = size;
+        rect.SetAnchors(anchor, anchor);
+        rect.SetAnchoredPosition(position);
+        rect.SetSizeDelta(size);
         return *object;
     }
     // The same with an image, so pointers stop on it.

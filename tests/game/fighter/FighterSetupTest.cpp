@@ -48,8 +48,8 @@ TEST_F(FighterSetupTest, TrainingGivesBothFightersTheSameStatsWhateverTheProfile
     EXPECT_EQ(match().cpTextEnemy->text(), "275 CP");
     EXPECT_EQ(match().nameTextPlayer->text(), "CHARACTER #1");
     EXPECT_EQ(match().nameTextEnemy->text(), "CHARACTER #4");
-    EXPECT_EQ(match().hpBarPlayer->sizeDelta, glm::vec2(1215.0f, 60.0f));
-    EXPECT_EQ(match().hpBarEnemy->sizeDelta, glm::vec2(1215.0f, 60.0f));
+    EXPECT_EQ(match().hpBarPlayer->sizeDelta(), glm::vec2(1215.0f, 60.0f));
+    EXPECT_EQ(match().hpBarEnemy->sizeDelta(), glm::vec2(1215.0f, 60.0f));
     EXPECT_EQ(match().avatarPlayer->texture, static_cast<const engine::Texture*>(match().listRenderTextureAvatar[0].get()));
     EXPECT_EQ(match().avatarEnemy->texture, static_cast<const engine::Texture*>(match().listRenderTextureAvatar[3].get()));
 }

@@ -12,7 +12,7 @@ class HpBarTest : public CombatFixture {
 protected:
     static constexpr float kFull = 1215.0f;
 
-    static float Width(const engine::RectTransform* bar) { return bar->sizeDelta.x; }
+    static float Width(const engine::RectTransform* bar) { return bar->sizeDelta().x; }
     float HpBar(const Player& fighter) {
         return Width(&fighter == &person() ? match().hpBarPlayer : match().hpBarEnemy);
     }

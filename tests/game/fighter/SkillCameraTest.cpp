@@ -1,10 +1,12 @@
 #include "SpecialsFixture.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/camera/CameraFollow.h"
 #include "game/content/characters/FighterRig.h"
+#include "game/sound/MusicPlayer.h"
 
 #include <glm/geometric.hpp>
 #include <string>
@@ -25,7 +27,7 @@ protected:
         ASSERT_EQ(State(caster), "SkillMain1");
         ASSERT_TRUE(RunUntil([this] { return !camera().enabled(); }, 30)) << "the skill took no camera";
     }
-    float StageHighlight() { return match().mainMaterial->GetFloat(engine::Material::kHighlightColorPower); }
+    float StageHighlight() { return match().mainMaterial->brightness; }
     static const engine::Transform& FollowNode(const Player& fighter) {
         return *fighter.transform().Find(game::FighterNodes::kCameraSkill)->GetChild(0);
     }
@@ -68,6 +70,18 @@ TEST_F(SkillCameraTest, TheMainSkillTakesTheCameraAndStopsTime) {
     ASSERT_TRUE(RunUntil([this] { return camera().type == CameraFollow::Type::Dynamic; }, 480));
     EXPECT_NEAR(engine::Time::GameTime() - handedBackAt, 1.2, 0.05);
     EXPECT_FALSE(camera().isAnimationSkill);
+}
+
+// The music steps back for the main skill's cinematic and comes back when the match camera
+// does.
+TEST_F(SkillCameraTest, TheMusicIsDuckedForTheCinematicOnly) {
+    engine::AudioSystem audio;
+    game::MusicPlayer music(audio);
+    EXPECT_FALSE(music.ducked());
+    CastMainSkill(person());
+    EXPECT_TRUE(music.ducked());
+    ASSERT_TRUE(RunUntil([this] { return camera().enabled(); }, 480));
+    EXPECT_FALSE(music.ducked());
 }
 
 // The same moment of the skill seen from a fighter facing -1 is the mirror image across the

@@ -18,7 +18,7 @@ protected:
         Frame();
         ASSERT_EQ(State(person()), "Teleport");
     }
-    float StageHighlight() { return match().mainMaterial->GetFloat(engine::Material::kHighlightColorPower); }
+    float StageHighlight() { return match().mainMaterial->brightness; }
     static bool BodyShown(const Player& fighter) { return fighter.transform().GetChild(1)->gameObject().activeSelf(); }
 };
 

@@ -52,7 +52,7 @@ protected:
 
     std::string TextOf(const std::string& path) { return Find(kPanel + path).GetComponent<engine::Text>()->text(); }
     float WidthOf(const std::string& path) {
-        return Find(kPanel + path).GetComponent<engine::RectTransform>()->sizeDelta.x;
+        return Find(kPanel + path).GetComponent<engine::RectTransform>()->sizeDelta().x;
     }
     bool Active(const std::string& path) { return Find(kPanel + path).activeSelf(); }
     bool DoubleRewardPressable() {

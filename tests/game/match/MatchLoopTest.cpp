@@ -26,7 +26,7 @@ protected:
         PlayOpening();
     }
     static glm::vec2 BarPosition(const engine::GameObject& letterbox, int index) {
-        return letterbox.transform().GetChild(index)->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition;
+        return letterbox.transform().GetChild(index)->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition();
     }
 };
 

@@ -29,9 +29,9 @@ protected:
 
 TEST_F(MatchServicesTest, TheStageHighlightIsOnFromTheFirstFrame) {
     EXPECT_EQ(match().mainMaterial, game::StageMaterial());
-    EXPECT_FLOAT_EQ(match().mainMaterial->GetFloat(engine::Material::kHighlightColorPower), 1.0f);
+    EXPECT_FLOAT_EQ(match().mainMaterial->brightness, 1.0f);
     match().SetHighlightColorPowerForScene(0.0f);
-    EXPECT_FLOAT_EQ(game::StageMaterial()->GetFloat(engine::Material::kHighlightColorPower), 0.0f);
+    EXPECT_FLOAT_EQ(game::StageMaterial()->brightness, 0.0f);
 }
 
 // Live projectiles pause and resume together; one that is gone by then is skipped.

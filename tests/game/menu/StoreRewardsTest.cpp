@@ -78,7 +78,7 @@ protected:
         EXPECT_EQ(TextOf(Row(group, row) + "/Progress/Track/Count"), count);
     }
     float BarWidth(int group, int row) {
-        return Find(Row(group, row) + "/Progress/Track/Bar").GetComponent<engine::RectTransform>()->sizeDelta.x;
+        return Find(Row(group, row) + "/Progress/Track/Bar").GetComponent<engine::RectTransform>()->sizeDelta().x;
     }
 };
 

@@ -11,7 +11,7 @@ constexpr const char* kSummary = "Canvas/GroupInformation/";
 
 class SummaryTest : public MenuFixture {
 protected:
-    float WidthOf(const std::string& path) { return Find(kSummary + path).GetComponent<engine::RectTransform>()->sizeDelta.x; }
+    float WidthOf(const std::string& path) { return Find(kSummary + path).GetComponent<engine::RectTransform>()->sizeDelta().x; }
 };
 
 // Bars fill by the total against 700 for HP and 350 for the rest, the base bar in front by

@@ -22,7 +22,7 @@ protected:
         for (int s = 0; s < count; ++s)
             prefs().SetString("Chapter" + std::to_string(chapter) + "Stage" + std::to_string(s) + "Clear", "OK");
     }
-    float BarWidth(int k) { return Find(Chapter(k) + "/Progress/Units/Bar").GetComponent<engine::RectTransform>()->sizeDelta.x; }
+    float BarWidth(int k) { return Find(Chapter(k) + "/Progress/Units/Bar").GetComponent<engine::RectTransform>()->sizeDelta().x; }
     glm::vec4 CardColour(int k) { return Find(Chapter(k) + "/Face").GetComponent<engine::UIImage>()->color; }
 
     // The stage shown is `stage` of `chapter`, stored for the match, with the record of that

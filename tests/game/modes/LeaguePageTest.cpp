@@ -18,7 +18,7 @@ protected:
     glm::vec4 PortraitColour(int k) {
         return Find(Round(k) + "Portrait/Body/Avatar").GetComponent<engine::RawImage>()->color;
     }
-    float BarWidth() { return Find(kMain + "Progress/Units/Bar").GetComponent<engine::RectTransform>()->sizeDelta.x; }
+    float BarWidth() { return Find(kMain + "Progress/Units/Bar").GetComponent<engine::RectTransform>()->sizeDelta().x; }
 
     // Rounds before `current` won and dimmed with their names, `current` lit, the rest black
     // and unnamed; the enemy card shows the current round's record.

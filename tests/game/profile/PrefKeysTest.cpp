@@ -33,6 +33,10 @@ TEST(PrefKeys, CompositeKeysAreThePartsRunTogether) {
         {keys::ClearChapter(2), "Chapter2Clear"},
         {keys::ClearRound(3, 5), "Character3RoundOfLeague5Clear"},
         {keys::Reward(10), "Reward10"},
+        {keys::ControlPosition(keys::LayoutSlot::Current, 4, keys::Axis::X), "CurrentJumpX"},
+        {keys::ControlPosition(keys::LayoutSlot::Default, 0, keys::Axis::Y), "DefaultFireY"},
+        {keys::ControlPosition(keys::LayoutSlot::Current, 3, keys::Axis::Y), "CurrentAimY"},
+        {keys::ControlPosition(keys::LayoutSlot::Default, 9, keys::Axis::X), "DefaultMainSkillX"},
     };
     for (const auto& [built, expected] : cases) EXPECT_EQ(built, expected);
 }

@@ -59,7 +59,7 @@ std::vector<engine::MeshRenderer*> LitRenderers() {
 class StageScene : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override { game::RegisterStageScenes(engine.scenes()); }
-    void TearDown() override { game::StageMaterial()->SetFloat(Material::kHighlightColorPower, 1.0f); }
+    void TearDown() override { game::StageMaterial()->brightness = 1.0f; }
 
     void Load() { engine.LoadSceneNow(StageName(GetParam())); }
 
@@ -109,19 +109,19 @@ TEST_P(StageScene, EveryLitSurfaceDimsWithTheSharedHighlight) {
     ASSERT_NE(ground, nullptr);
     EXPECT_EQ(ground->material, game::StageMaterial());
 
-    game::StageMaterial()->SetFloat(Material::kHighlightColorPower, 0.0f);
+    game::StageMaterial()->brightness = 0.0f;
     for (const engine::MeshRenderer* renderer : lit) {
         EXPECT_EQ(renderer->material, game::StageMaterial()) << renderer->gameObject().path();
-        EXPECT_EQ(renderer->material->GetFloat(Material::kHighlightColorPower, 1.0f), 0.0f)
+        EXPECT_EQ(renderer->material->brightness, 0.0f)
             << renderer->gameObject().path() << " would stay lit during a special move";
     }
     // The sky has a material of its own and follows within the frame, there and back.
     const auto* sky = engine::GameObject::Find("Sky")->GetComponent<engine::MeshRenderer>();
     engine.RunFrame(1.0 / 60.0);
-    EXPECT_EQ(sky->material->GetFloat(Material::kHighlightColorPower, 1.0f), 0.0f);
-    game::StageMaterial()->SetFloat(Material::kHighlightColorPower, 1.0f);
+    EXPECT_EQ(sky->material->brightness, 0.0f);
+    game::StageMaterial()->brightness = 1.0f;
     engine.RunFrame(1.0 / 60.0);
-    EXPECT_EQ(sky->material->GetFloat(Material::kHighlightColorPower, 0.0f), 1.0f);
+    EXPECT_EQ(sky->material->brightness, 1.0f);
 }
 
 TEST_P(StageScene, BringsItsOwnLightAirAndLife) {

@@ -59,7 +59,7 @@ protected:
         engine_->scenes().LoadSceneAdditiveAsync("Stage" + std::to_string(GetParam()));
     }
     void TearDown() override {
-        game::StageMaterial()->SetFloat(engine::Material::kHighlightColorPower, 1.0f);
+        game::StageMaterial()->brightness = 1.0f;
         if (!engine_) return;
         engine_->Shutdown();
         engine_->RemoveSystem(*renderer());
@@ -85,13 +85,13 @@ TEST_P(StageWindow, DrawsAPictureThatDarkensForSpecialMoves) {
     EXPECT_GT(whole.spread, 10.0) << "the stage drew a flat picture";
     EXPECT_GT(whole.mean, 20.0);
 
-    game::StageMaterial()->SetFloat(engine::Material::kHighlightColorPower, 0.0f);
+    game::StageMaterial()->brightness = 0.0f;
     const engine::Image dimmed = Render(1);
     EXPECT_LT(Measure(dimmed).mean, whole.mean * 0.85);
     // The floor strip under the fighters is all stage surface: it goes nearly black.
     EXPECT_LT(Measure(dimmed, 0.86).mean, Measure(lit, 0.86).mean * 0.3);
 
-    game::StageMaterial()->SetFloat(engine::Material::kHighlightColorPower, 1.0f);
+    game::StageMaterial()->brightness = 1.0f;
     EXPECT_NEAR(Measure(Render(1)).mean, whole.mean, whole.mean * 0.1) << "the stage did not light up again";
 }
 

@@ -2,11 +2,18 @@ in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColour;
+// Two switches make the variants: LIT (light, shadows, highlights and rim; without it a
+// surface shows its colours, pattern and emission only) and MOTION (the screen motion of
+// every pixel, for motion blur).
+#ifdef MOTION
 in vec4 vClip;
 in vec4 vPreviousClip;
+#endif
 
 layout(location = 0) out vec4 oColour;
+#ifdef MOTION
 layout(location = 1) out vec2 oMotion;
+#endif
 
 uniform vec4 uBaseColour;
 uniform vec3 uEmission;
@@ -16,16 +23,15 @@ uniform float uRimPower;
 uniform float uSmoothness;
 uniform float uSpecular;
 uniform float uColourConstancy;
-uniform int uLit;
 uniform int uFog;
 uniform int uBlend;
 uniform int uPattern;
 uniform int uPatternWorld;
 uniform vec4 uPatternColour;
 uniform float uPatternScale;
-uniform float uHighlight;
 uniform int uOutline;  // drawing the surface's outline: its flat colour only
 uniform vec3 uOutlineColour;
+uniform float uBrightness;
 
 uniform vec3 uCameraPosition;
 uniform vec3 uCameraForward;
@@ -96,6 +102,7 @@ float PatternAmount(vec3 n) {
     return 0.0;
 }
 
+#ifdef LIT
 // The light as this surface takes it: towards a grey of the same brightness by its constancy.
 vec3 Taken(vec3 light) {
     return mix(light, vec3(dot(light, vec3(0.2126, 0.7152, 0.0722))), uColourConstancy);
@@ -115,6 +122,7 @@ float ShadowVisibility(vec3 n, float facing) {
             sum += texture(uShadowMap, vec3(c.xy + vec2(x, y) * texel * 1.2, c.z));
     return sum / 9.0;
 }
+#endif
 
 void main() {
     vec3 n = normalize(vNormal);
@@ -126,7 +134,8 @@ void main() {
     vec3 colour;
     if (uOutline == 1) {
         colour = uOutlineColour;
-    } else if (uLit == 1) {
+    } else {
+#ifdef LIT
         vec3 toEye = uOrthographic == 1 ? -uCameraForward : normalize(uCameraPosition - vWorldPosition);
         float facing = dot(n, uTowardsLight);
         // Wrapped diffuse: light bends a little past the terminator, as on skin and cloth.
@@ -142,21 +151,24 @@ void main() {
         colour = albedo.rgb * (light * diffuse * shadow + sky)
                + light * highlight * max(facing, 0.0) * shadow
                + uRimColour * rim;
-    } else {
+#else
         colour = albedo.rgb;
+#endif
+        colour += uEmission;
     }
-    if (uOutline == 0) colour += uEmission;
 
     if (uFog == 1) {
         float distance = dot(vWorldPosition - uCameraPosition, uCameraForward);
         float fog = clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
         colour = uBlend == 2 ? colour * (1.0 - fog) : mix(colour, uFogColour, fog);
     }
-    colour *= uHighlight;
+    colour *= uBrightness;
 
     if (uBlend == 2) oColour = vec4(colour * albedo.a, 0.0);
     else oColour = vec4(colour, uBlend == 1 ? albedo.a : 1.0);
+#ifdef MOTION
     vec2 now = vClip.xy / vClip.w;
     vec2 before = vPreviousClip.xy / vPreviousClip.w;
     oMotion = (now - before) * 0.5;
+#endif
 }

@@ -6,11 +6,14 @@ layout(location = 4) in uint aBone;
 layout(location = 5) in uint aSecondBone;
 layout(location = 6) in float aSecondWeight;
 
+// With MOTION defined, each vertex also says where it was last frame (for motion blur).
 uniform mat4 uModel;
-uniform mat4 uPreviousModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
+#ifdef MOTION
+uniform mat4 uPreviousModel;
 uniform mat4 uPreviousViewProjection;
+#endif
 uniform int uSkinned;
 uniform int uBoneCount;
 // An outline is the surface drawn again pushed out along its normals (world units).
@@ -24,13 +27,17 @@ out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColour;
+#ifdef MOTION
 out vec4 vClip;
 out vec4 vPreviousClip;
+#endif
 
 void main() {
     vec4 local = vec4(aPosition, 1.0);
     vec4 world;
+#ifdef MOTION
     vec4 previousWorld;
+#endif
     if (uSkinned == 1) {
         // Blended between two bones, so a surface bends smoothly across a joint.
         int first = min(int(aBone), uBoneCount - 1);
@@ -38,22 +45,30 @@ void main() {
         float w = clamp(aSecondWeight, 0.0, 1.0);
         mat4 skin = bones[first] * (1.0 - w) + bones[second] * w;
         world = skin * local;
+#ifdef MOTION
         previousWorld = (previousBones[first] * (1.0 - w) + previousBones[second] * w) * local;
+#endif
         vNormal = mat3(skin) * aNormal;
     } else {
         world = uModel * local;
+#ifdef MOTION
         previousWorld = uPreviousModel * local;
+#endif
         vNormal = uNormalMatrix * aNormal;
     }
     if (uOutlineWidth > 0.0) {
         vec3 push = normalize(vNormal) * uOutlineWidth;
         world.xyz += push;
+#ifdef MOTION
         previousWorld.xyz += push;
+#endif
     }
     vWorldPosition = world.xyz;
     vUv = aUv;
     vColour = aColour;
-    vClip = uViewProjection * world;
+    gl_Position = uViewProjection * world;
+#ifdef MOTION
+    vClip = gl_Position;
     vPreviousClip = uPreviousViewProjection * previousWorld;
-    gl_Position = vClip;
+#endif
 }

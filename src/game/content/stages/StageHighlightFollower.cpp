@@ -7,9 +7,9 @@
 namespace game {
 
 void StageHighlightFollower::OnLateFrame() {
-    const float power = StageMaterial()->GetFloat(engine::Material::kHighlightColorPower, 1.0f);
+    const float brightness = StageMaterial()->brightness;
     for (engine::MeshRenderer* renderer : gameObject().GetComponents<engine::MeshRenderer>())
-        if (renderer->material) renderer->material->SetFloat(engine::Material::kHighlightColorPower, power);
+        if (renderer->material) renderer->material->brightness = brightness;
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// Gives the renderers of its object the stage material's highlight every frame, so
+// Gives the renderers of its object the stage material's brightness every frame, so
 // backdrops drawn with their own unlit material (the sky) darken with the stage during a
 // special move and come back with it.
 class StageHighlightFollower : public engine::Component {

@@ -13,7 +13,6 @@ std::shared_ptr<engine::Material> StageMaterial() {
         made->patternSpace = engine::PatternSpace::World;
         made->patternColour = {0.84f, 0.84f, 0.84f, 1.0f};
         made->patternScale = 1.3f;
-        made->SetFloat(engine::Material::kHighlightColorPower, 1.0f);
         return made;
     }();
     return material;

@@ -7,8 +7,9 @@
 namespace game {
 
 // The one lit material of every stage surface. Its base is white; the meshes' vertex
-// colours give each stage its palette. Because every stage renderer shares it, setting
-// Material::kHighlightColorPower on it dims the whole stage at once (special moves).
+// colours give each stage its palette. Because every stage renderer shares it, its
+// brightness, which the match calls the "_HighlightColorPower", dims the whole stage at once
+// (special moves).
 std::shared_ptr<engine::Material> StageMaterial();
 
 // A fresh unlit material for glowing stage pieces (lanterns, signs, lava, the sun): the
