@@ -278,3 +278,42 @@ TEST_F(MatchSetupTest, EveryObjectOfAMirrorMatchHasAPathOfItsOwn) {
     EXPECT_NE(match().player->gameObject().path(), match().enemy->gameObject().path());
     ASSERT_TRUE(seen.contains("AvatarRig")) << "the portrait studio is still up";
 }
+
+class StartStatsTest : public MatchSetupTest {
+protected:
+    void CampaignRound() {
+        prefs().SetString("TypeGame", "Campaign");
+        prefs().SetInt("CurrentChapter", 0);
+        prefs().SetInt("CurrentStage", 0);
+        prefs().SetInt("CurrentCharacter", 0);
+        LoadGameplay();
+        Frame();
+    }
+};
+
+// A campaign match started straight from the command line on a profile the menu never
+// opened fights with the character's start stats (HP 500, attack 80, defense 30, skill 80
+// for the first), as the menu shows them, not with nothing; the menu opened afterwards
+// does not start the characters again.
+TEST_F(StartStatsTest, AProfileTheMenuNeverOpenedFightsWithItsStartStats) {
+    CampaignRound();
+    EXPECT_EQ(match().player->maxHp, 500);
+    EXPECT_EQ(match().cpTextPlayer->text(), "690 CP");
+    EXPECT_EQ(prefs().GetInt("TimeIDTry3"), -1) << "no trial under way";
+
+    prefs().SetInt("Character0HP", 612);  // grown in the match
+    engine.LoadSceneNow("MainMenu");
+    Frame();
+    EXPECT_EQ(prefs().GetInt("Character0HP"), 612);
+    EXPECT_EQ(prefs().GetInt("Money"), 2500) << "the menu's own first start still runs";
+}
+
+// A profile the menu started keeps what its characters have become.
+TEST_F(StartStatsTest, AProfileTheMenuStartedKeepsItsCharacters) {
+    prefs().SetString("FirstElo", "OK");
+    prefs().SetInt("Character0HP", 777);
+    prefs().SetInt("Character0Attack", 81);
+    CampaignRound();
+    EXPECT_EQ(match().player->maxHp, 777);
+    EXPECT_EQ(match().cpTextPlayer->text(), "858 CP");
+}
