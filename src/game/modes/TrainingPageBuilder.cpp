@@ -51,9 +51,9 @@ void Versus(GameObject& content, TrainingPage& page) {
     page.enemyPortrait = &PortraitFrame(column, "EnemyPortrait", {0.5f, 0.5f}, {apart, 20.0f}, kVersusPortrait,
                                         hud::kEnemyAccent);
     Caption(column, "Versus", {0.5f, 0.5f}, {0.0f, 20.0f}, {80.0f, 64.0f}, "VS", 46.0f, kGold);
-    page.playerName = &Caption(column, "PlayerName", {0.5f, 0.5f}, {-apart, -102.0f}, {220.0f, 40.0f}, "CHARACTER #1",
+    page.playerName = &Caption(column, "PlayerName", {0.5f, 0.5f}, {-apart, -102.0f}, {250.0f, 40.0f}, "CHARACTER #1",
                                26.0f, kWhite);
-    page.enemyName = &Caption(column, "EnemyName", {0.5f, 0.5f}, {apart, -102.0f}, {220.0f, 40.0f}, "CHARACTER #1", 26.0f,
+    page.enemyName = &Caption(column, "EnemyName", {0.5f, 0.5f}, {apart, -102.0f}, {250.0f, 40.0f}, "CHARACTER #1", 26.0f,
                               kWhite);
 }
 
@@ -82,7 +82,7 @@ void Difficulties(GameObject& area, TrainingPage& page) {
                                            {158.0f * (static_cast<float>(level) - 2.0f), 2.0f}, kLevelSize,
                                            level == 0 ? kDarkFace : kBlueFace, kGold);
         Caption(body.node, "Text", {0.5f, 0.5f}, {0.0f, 1.0f}, kLevelSize - glm::vec2(12.0f, 0.0f),
-                kLevelNames[level], 21.0f, kWhite);
+                kLevelNames[level], 20.0f, kWhite);
         MakeButton(body, [&page, level] { page.ButtonSelectLevelAI(level); });
         page.listButtonLevel.push_back({&body.node, &body.node.transform().GetChild(0)->gameObject()});
     }
