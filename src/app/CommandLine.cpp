@@ -113,6 +113,17 @@ const std::map<std::string, ValueOption>& ValueOptions() {
              e = "--monkey expects seconds of play above 0, got \"" + v + "\"";
              return false;
          }},
+        {"--ads", [](const std::string& v, AppOptions& o, std::string& e) {
+             if (v == "ok" || v == "fail" || v == "none") return o.adverts = v, true;
+             e = "--ads expects ok, fail or none, got \"" + v + "\"";
+             return false;
+         }},
+        {"--ads-load-seconds", [](const std::string& v, AppOptions& o, std::string& e) {
+             float seconds = 0.0f;
+             if (ParseNumber(v, seconds) && seconds >= 0.0f && seconds <= 600.0f) return o.advertLoadSeconds = seconds, true;
+             e = "--ads-load-seconds expects seconds from 0 to 600, got \"" + v + "\"";
+             return false;
+         }},
         {"--window", [](const std::string& v, AppOptions& o, std::string& e) {
              if (ParseWindowSize(v, o)) return true;
              e = "--window expects WIDTHxHEIGHT (at least 320x200), got \"" + v + "\"";
@@ -178,6 +189,9 @@ std::string UsageText() {
            "  --hash-log FILE        write a fingerprint of the simulation at every frame\n"
            "  --monkey SECONDS       random input (seeded by --seed) in every scene, checked\n"
            "                         every frame; stops at the first violation\n"
+           "  --ads ok|fail|none     adverts load, fail to load, or are absent (default: the\n"
+           "                         setting in assets/ads/adverts.json)\n"
+           "  --ads-load-seconds S   real seconds an advert takes to load\n"
            "  --window WxH           window size (default 1280x720)\n"
            "  --fullscreen           start in fullscreen (F11 toggles)\n"
            "  --version              print the version\n"

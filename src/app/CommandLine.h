@@ -25,6 +25,8 @@ struct AppOptions {
     std::optional<std::string> screenshotPath;
     std::optional<std::string> hashLogPath;  // a fingerprint of the simulation every frame
     std::optional<double> monkeySeconds;     // seeded random input for this long, checked every frame
+    std::optional<std::string> adverts;      // "ok", "fail" or "none", in place of the configuration's
+    std::optional<float> advertLoadSeconds;  // in place of the configuration's load time
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;

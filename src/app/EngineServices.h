@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ads/LocalAdvertProvider.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/automation/InputMonkey.h"
@@ -27,6 +28,7 @@ struct EngineServices {
     engine::Animation animation;
     engine::AudioSystem audio;
     engine::PreferenceStore* store = nullptr;
+    engine::LocalAdvertProvider* adverts = nullptr;   // unless adverts are absent
     game::MusicPlayer* music = nullptr;
     engine::PhysicsWorld* physics = nullptr;
     engine::StateHashLog* hashLog = nullptr;          // with --hash-log
@@ -40,6 +42,8 @@ struct EngineServices {
     // Hands the engine the systems that exist, in this order:
     // - input first: the frame's events become its keys and pointers, and F5 below reads them;
     // - the UI, whose events step gives those pointers to the controls;
+    // - the adverts, whose loads and open adverts move on in the same step, after the
+    //   pointers have reached an advert's controls;
     // - animation and audio;
     // - the store, which commits at the frame's end what the frame wrote; the script
     //   runner's own end-of-frame commands come after it and are committed a frame later;
@@ -51,7 +55,7 @@ struct EngineServices {
     // - content hot-reload, which reads F5 at the start of a frame.
     void Install(engine::Engine& engine) {
         engine.SetSystems(
-            {&input, &ui, &animation, &audio, store, music, physics, hashLog, script, monkey, renderer, contentReload});
+            {&input, &ui, adverts, &animation, &audio, store, music, physics, hashLog, script, monkey, renderer, contentReload});
     }
 };
 

@@ -14,7 +14,8 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
                                           "TypeGame=s:Training", "--pref=IDEnemyTraining=i:3", "--pref",
                                           "SoundSlider=f:0.5", "--profile", "/tmp/p.sqlite", "--seed", "9",
                                           "--fixed-dt", "0.02", "--window", "1920x1080", "--fullscreen",
-                                          "--screenshot", "shot.png", "--script", "-", "--hash-log=run.hashes"});
+                                          "--screenshot", "shot.png", "--script", "-", "--hash-log=run.hashes",
+                                          "--ads", "fail", "--ads-load-seconds=30"});
     ASSERT_EQ(result.error, "");
     const app::AppOptions& o = result.options;
     EXPECT_TRUE(o.headless);
@@ -35,6 +36,8 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.screenshotPath, "shot.png");
     EXPECT_EQ(o.scriptPath, "-");
     EXPECT_EQ(o.hashLogPath, "run.hashes");
+    EXPECT_EQ(o.adverts, "fail");
+    EXPECT_EQ(o.advertLoadSeconds, 30.0f);
 }
 
 TEST(CommandLine, StringPrefKeepsEverythingAfterTheType) {
@@ -94,6 +97,8 @@ TEST(CommandLine, NamesWhatIsWrong) {
         {{"--window", "wide"}, "--window expects WIDTHxHEIGHT"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--scene="}, "--scene expects a scene name"},
+        {{"--ads", "maybe"}, "--ads expects ok, fail or none, got \"maybe\""},
+        {{"--ads-load-seconds", "-1"}, "--ads-load-seconds expects seconds from 0 to 600"},
     };
     for (const Case& c : cases) {
         const auto result = ParseCommandLine(c.arguments);

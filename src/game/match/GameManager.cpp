@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerTrigger.h"
+#include "game/ads/AdManager.h"
 #include "game/fighter/Player.h"
 #include "game/fighter/ProjectileMover.h"
 #include "game/profile/HandleDatabase.h"
@@ -91,6 +92,12 @@ void GameManager::OnCreate() {
     for (Player* fighter : {player1, player2})
         if (fighter) fighter->isDisableAll = true;
     LoadStage(NextStageIndex());
+    // The fight has no banner; the adverts of the round's end and the result are loaded.
+    if (AdManager* ads = AdManager::Instance) {
+        ads->DestroyBanner();
+        ads->RequestInterstitialAd();
+        ads->RequestRewardAdNormal();
+    }
 }
 
 void GameManager::CreateFighters() {

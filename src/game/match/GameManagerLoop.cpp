@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/AdManager.h"
 #include "game/fighter/GamepadLayout.h"
 #include "game/fighter/Player.h"
 #include "game/profile/PrefKeys.h"
@@ -103,6 +104,7 @@ void GameManager::EndRound() {
         FillResultPanel();
         handleAnimationEndGameUI = StartTask(HandleAnimationEndGameUI(false));
     }
+    if (AdManager::Instance) AdManager::Instance->ShowInterstitialAd();
 }
 
 void GameManager::OnLateFrame() {

@@ -5,7 +5,7 @@
 #include "engine/core/LocalClock.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/menu/MenuAdverts.h"
+#include "game/ads/AdManager.h"
 #include "game/profile/HandleDatabase.h"
 #include "game/profile/PrefKeys.h"
 
@@ -85,7 +85,11 @@ void MainMenu::OnFirstFrame() {
     SettleLeague();
     HandleDatabase::Instance->SetUnlocksFromProgress();
     UpdateMainMenuUI();
-    menu_adverts::RequestAdverts();
+    if (AdManager* ads = AdManager::Instance) {
+        ads->RequestBannerAd();
+        ads->RequestInterstitialAd();
+        ads->RequestRewardAdNormal();
+    }
 }
 
 // A lost league (-1) is reported until the league page starts a new run. A won one pays
