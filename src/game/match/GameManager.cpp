@@ -207,6 +207,7 @@ engine::Task GameManager::RenderAvatars() {
 
 void GameManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    UseGamepadsFor(GamepadUse::Menus);
 }
 
 void GameManager::ShowScorePips() const {
