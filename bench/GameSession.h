@@ -2,7 +2,8 @@
 
 // The game as the app runs it, for the benchmarks: every system in the app's order, the
 // preference store on a file of its own, the game's scenes, a seeded random source and
-// frames of 1/120 s. A training round's person can be driven by a fixed pattern of keys.
+// frames of 1/120 s. A training round's person can be driven by a fixed pattern of keys; an
+// exhibition's two fighters are driven by their AIs.
 
 #include "app/EngineServices.h"
 #include "engine/core/Engine.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Screen.h"
+#include "game/exhibition/Exhibition.h"
 #include "game/match/GameManager.h"
 #include "game/scenes/GameScenes.h"
 
@@ -86,6 +88,7 @@ public:
     }
     ~GameSession() {
         engine_.Shutdown();
+        game::SetCurrentExhibition(nullptr);
         services_.physics = nullptr;
         services_.Install(engine_);
         physics_.reset();
@@ -104,8 +107,7 @@ public:
     }
 
     // A training round against character 3 on the first stage, the person driven by the
-    // pattern of keys. Once the computer opponent plays, a round of two VeryHard computer
-    // fighters with no person belongs beside this, and bench_match measures that instead.
+    // pattern of keys.
     void StartTraining() {
         store_->SetString("TypeGame", "Training");
         store_->SetInt("IDEnemyTraining", 3);
@@ -113,6 +115,15 @@ public:
         store_->Commit();
         engine_.LoadSceneNow("Gameplay");
         person_ = std::make_unique<ScriptedPerson>();
+    }
+
+    // An exhibition match of the same two characters on the same stage, both VeryHard
+    // computer fighters; the matches follow one another for as long as frames run.
+    void StartExhibition() {
+        store_->SetInt("CurrentMap", game::GameManager::kStageCount - 1);  // the rotation comes to the first
+        store_->Commit();
+        game::SetCurrentExhibition(&exhibition_);
+        engine_.LoadSceneNow("Gameplay");
     }
 
     void Frame() {
@@ -138,6 +149,7 @@ private:
     engine::Engine engine_;
     std::unique_ptr<engine::PhysicsWorld> physics_;
     std::unique_ptr<ScriptedPerson> person_;
+    game::ExhibitionSetup exhibition_{{0, game::AI::Level::VeryHard}, {3, game::AI::Level::VeryHard}};
 };
 
 }  // namespace bench

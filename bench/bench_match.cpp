@@ -5,9 +5,11 @@
 //
 // The match is a training round whose person is driven through the keyboard by a fixed
 // pattern of walks, jumps and attacks (GameSession.h), so fighters, physics, animation,
-// tasks and the HUD all have work.
+// tasks and the HUD all have work; beside it, an exhibition of two VeryHard computer
+// fighters of the same characters on the same stage, which the same bare world floors.
 #include "GameSession.h"
 
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -42,6 +44,24 @@ void BM_MatchFrame(benchmark::State& state) {
     state.counters["frames_after_ko"] = roundsOver;
 }
 BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One frame of an exhibition between two VeryHard computer fighters, mid-fight: the AIs and
+// their combo scripts, the fighters, physics, animation, tasks, the HUD and the store. Frames
+// run on through knock-outs, fades and the next rounds and matches, as an exhibition plays.
+// `game_s_per_s` counts the game's own seconds (the match's time scale and its slow motions
+// included), the exhibition's throughput.
+void BM_ExhibitionFrame(benchmark::State& state) {
+    bench::GameSession match("exhibition");
+    match.StartExhibition();
+    if (!match.ReachMidFight()) {
+        state.SkipWithError("the opening never ended");
+        return;
+    }
+    const double start = engine::Time::GameTime();
+    for (auto _ : state) match.Frame();
+    state.counters["game_s_per_s"] = benchmark::Counter(engine::Time::GameTime() - start, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ExhibitionFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The bodies of the match as Bullet sees them, in a world of our solver settings, stepped
 // with nothing of the engine around it: no syncing with objects, no reports.

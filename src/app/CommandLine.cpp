@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -52,6 +54,51 @@ bool ParseWindowSize(const std::string& text, AppOptions& options) {
     options.windowWidth = width;
     options.windowHeight = height;
     return true;
+}
+
+// A fighter of the roster as the menus number them, 1 to 6.
+bool ParseCharacter(const std::string& name, const std::string& text, std::optional<int>& out, std::string& error) {
+    int number = 0;
+    if (ParseNumber(text, number) && number >= 1 && number <= 6) return out = number - 1, true;
+    error = name + " expects a character from 1 to 6, got \"" + text + "\"";
+    return false;
+}
+
+// The AI's level by name (any case) or number: easy 1, normal 2, hard 3, veryhard 4.
+bool ParseLevel(const std::string& name, const std::string& text, std::optional<int>& out, std::string& error) {
+    static const std::map<std::string, int> names = {{"easy", 1}, {"normal", 2}, {"hard", 3}, {"veryhard", 4}};
+    std::string lower;
+    for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    int number = 0;
+    if (const auto named = names.find(lower); named != names.end()) number = named->second;
+    else if (!ParseNumber(text, number)) number = 0;
+    if (number >= 1 && number <= 4) return out = number, true;
+    error = name + " expects a level: easy, normal, hard, veryhard or 1 to 4, got \"" + text + "\"";
+    return false;
+}
+
+// Options that make sense only with others, and pairs that cannot go together.
+std::string CheckCombinations(const AppOptions& o, const std::vector<std::string>& given) {
+    auto was = [&given](std::string_view name) { return std::find(given.begin(), given.end(), name) != given.end(); };
+    if (o.monkeySeconds && o.scriptPath) return "--monkey and --script both drive the game; use one";
+    for (const char* name : {"--p1", "--p2", "--level", "--p1-level", "--p2-level", "--matches", "--report", "--soak"})
+        if (was(name) && !o.exhibition) return std::string(name) + " belongs to an exhibition; add --exhibition";
+    if (!o.exhibition) return {};
+    for (const char* name : {"--scene", "--monkey"})
+        if (was(name)) return std::string("--exhibition plays its own match; it takes no ") + name;
+    if (!o.headless) {
+        for (const char* name : {"--matches", "--report", "--soak"})
+            if (was(name)) return std::string(name) + " needs --headless: on screen the exhibition plays until a key is pressed";
+        return {};
+    }
+    for (const char* name : {"--frames", "--fixed-dt", "--pref", "--profile", "--script", "--screenshot", "--hash-log"})
+        if (was(name))
+            return std::string("a headless exhibition plays whole matches on its own store; it takes no ") + name;
+    if (o.report && o.soak) return "--report and --soak are two different runs; use one";
+    if (o.report)
+        for (const char* name : {"--p1", "--p2", "--level", "--p1-level", "--p2-level"})
+            if (was(name)) return std::string("--report plays every pairing of characters and levels; it takes no ") + name;
+    return {};
 }
 
 using ValueOption = std::function<bool(const std::string& value, AppOptions&, std::string& error)>;
@@ -113,6 +160,32 @@ const std::map<std::string, ValueOption>& ValueOptions() {
              e = "--monkey expects seconds of play above 0, got \"" + v + "\"";
              return false;
          }},
+        {"--p1", [](const std::string& v, AppOptions& o, std::string& e) { return ParseCharacter("--p1", v, o.character1, e); }},
+        {"--p2", [](const std::string& v, AppOptions& o, std::string& e) { return ParseCharacter("--p2", v, o.character2, e); }},
+        {"--p1-level", [](const std::string& v, AppOptions& o, std::string& e) { return ParseLevel("--p1-level", v, o.level1, e); }},
+        {"--p2-level", [](const std::string& v, AppOptions& o, std::string& e) { return ParseLevel("--p2-level", v, o.level2, e); }},
+        {"--level", [](const std::string& v, AppOptions& o, std::string& e) {
+             if (!ParseLevel("--level", v, o.level1, e)) return false;
+             o.level2 = o.level1;
+             return true;
+         }},
+        {"--matches", [](const std::string& v, AppOptions& o, std::string& e) {
+             int matches = 0;
+             if (ParseNumber(v, matches) && matches > 0) return o.matches = matches, true;
+             e = "--matches expects a positive whole number, got \"" + v + "\"";
+             return false;
+         }},
+        {"--ads", [](const std::string& v, AppOptions& o, std::string& e) {
+             if (v == "ok" || v == "fail" || v == "none") return o.adverts = v, true;
+             e = "--ads expects ok, fail or none, got \"" + v + "\"";
+             return false;
+         }},
+        {"--ads-load-seconds", [](const std::string& v, AppOptions& o, std::string& e) {
+             float seconds = 0.0f;
+             if (ParseNumber(v, seconds) && seconds >= 0.0f && seconds <= 600.0f) return o.advertLoadSeconds = seconds, true;
+             e = "--ads-load-seconds expects seconds from 0 to 600, got \"" + v + "\"";
+             return false;
+         }},
         {"--window", [](const std::string& v, AppOptions& o, std::string& e) {
              if (ParseWindowSize(v, o)) return true;
              e = "--window expects WIDTHxHEIGHT (at least 320x200), got \"" + v + "\"";
@@ -127,6 +200,7 @@ const std::map<std::string, ValueOption>& ValueOptions() {
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     ParseResult result;
     AppOptions& options = result.options;
+    std::vector<std::string> given;  // option names in the order given
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];
         std::optional<std::string> inlineValue;
@@ -134,7 +208,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             inlineValue = name.substr(equals + 1);
             name = name.substr(0, equals);
         }
-        if (name == "--headless" || name == "--fullscreen" || name == "--help" || name == "-h" || name == "--version") {
+        given.push_back(name);
+        if (name == "--headless" || name == "--fullscreen" || name == "--help" || name == "-h" || name == "--version" ||
+            name == "--exhibition" || name == "--report" || name == "--soak") {
             if (inlineValue) {
                 result.error = name + " takes no value";
                 return result;
@@ -142,6 +218,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (name == "--headless") options.headless = true;
             else if (name == "--fullscreen") options.fullscreen = true;
             else if (name == "--version") options.showVersion = true;
+            else if (name == "--exhibition") options.exhibition = true;
+            else if (name == "--report") options.report = true;
+            else if (name == "--soak") options.soak = true;
             else options.showHelp = true;
             continue;
         }
@@ -159,7 +238,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         }
         if (!option->second(*inlineValue, options, result.error)) return result;
     }
-    if (options.monkeySeconds && options.scriptPath) result.error = "--monkey and --script both drive the game; use one";
+    result.error = CheckCombinations(options, given);
+    if (options.exhibition) options.scene = "Gameplay";
     return result;
 }
 
@@ -178,6 +258,20 @@ std::string UsageText() {
            "  --hash-log FILE        write a fingerprint of the simulation at every frame\n"
            "  --monkey SECONDS       random input (seeded by --seed) in every scene, checked\n"
            "                         every frame; stops at the first violation\n"
+           "  --exhibition           the game plays itself: on screen until a key or click\n"
+           "                         returns to the menu; headless, whole matches round by round\n"
+           "  --p1 N, --p2 N         exhibition: the characters (1 to 6; drawn when not given)\n"
+           "  --level L              exhibition: both sides' level: easy, normal, hard, veryhard\n"
+           "  --p1-level L, --p2-level L\n"
+           "                         exhibition: one side's level (default veryhard)\n"
+           "  --matches N            headless exhibition: play N matches (default 1)\n"
+           "  --report               headless exhibition: the balance report over every pairing\n"
+           "                         of characters and levels (N matches, default one each)\n"
+           "  --soak                 headless exhibition: N matches (default 1000) in one process;\n"
+           "                         prints resident memory after the first ten and at the end\n"
+           "  --ads ok|fail|none     adverts load, fail to load, or are absent (default: the\n"
+           "                         setting in assets/ads/adverts.json)\n"
+           "  --ads-load-seconds S   real seconds an advert takes to load\n"
            "  --window WxH           window size (default 1280x720)\n"
            "  --fullscreen           start in fullscreen (F11 toggles)\n"
            "  --version              print the version\n"

@@ -17,6 +17,10 @@ struct EngineServices;
 int RunHeadless(engine::Engine& engine, const AppOptions& options, EngineServices& services);
 int RunWindowed(engine::Engine& engine, const AppOptions& options, EngineServices& services);
 
+// The game playing itself without a window: whole matches printed round by round, or the
+// balance report. It opens no profile.
+int RunHeadlessExhibition(const AppOptions& options);
+
 // The exit code of a finished run: a script that failed, or did not get to its end
 // before --frames ran out, fails the run.
 int ScriptExitCode(const engine::ScriptRunner* script, int runExitCode);

@@ -1,8 +1,10 @@
 #include "app/ApplicationName.h"
+#include "app/AttractMode.h"
 #include "app/CommandLine.h"
 #include "app/EngineServices.h"
 #include "app/Runs.h"
 
+#include "engine/ads/LocalAdvertProvider.h"
 #include "engine/automation/InputMonkey.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/StateHashLog.h"
@@ -11,6 +13,8 @@
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/ads/AdvertConfig.h"
+#include "game/ads/HouseAdverts.h"
 #include "game/content/ContentLibrary.h"
 #include "game/match/MatchInvariants.h"
 #include "game/match/MatchStateHash.h"
@@ -31,6 +35,20 @@ void ApplyPrefWrites(const std::vector<app::PrefWrite>& writes, engine::Preferen
         if (const std::string* text = std::get_if<std::string>(&write.value)) store.SetString(write.key, *text);
     }
     store.Commit();
+}
+
+// The local advert provider as the configuration and the command line have it, or none
+// when adverts are absent.
+void MakeAdverts(const app::AppOptions& options, std::optional<engine::LocalAdvertProvider>& adverts) {
+    const game::AdvertConfig& config = game::GetAdvertConfig();
+    const game::AdvertAnswer answer = options.adverts ? *game::AdvertAnswerNamed(*options.adverts) : config.answer;
+    if (answer == game::AdvertAnswer::None) return;
+    engine::LocalAdvertSettings settings = config.local;
+    settings.loadsFail = answer == game::AdvertAnswer::Fail;
+    if (options.advertLoadSeconds) settings.loadSeconds = *options.advertLoadSeconds;
+    adverts.emplace(settings);
+    adverts->houseAdverts = game::HouseAdverts;
+    engine::AdvertProvider::SetCurrent(&*adverts);
 }
 
 std::string SceneList(const engine::SceneManager& scenes) {
@@ -64,6 +82,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (options.exhibition && options.headless) {
+        engine::Log::SetQuiet(true);
+        return app::RunHeadlessExhibition(options);
+    }
+
     std::optional<engine::ScriptRunner> script;
     if (options.scriptPath) {
         engine::Script loaded;
@@ -79,9 +102,13 @@ int main(int argc, char** argv) {
     // opened only once every argument is checked: a refused run writes nothing and moves
     // nothing aside.
     std::unique_ptr<engine::PreferenceStore> store;
+    std::optional<app::AttractMode> attract;  // plays on a copy of the store; outlives the engine too
     app::EngineServices services;
     // Outlives the engine, so scenes that unload still find it; it plays only where there is sound.
     game::MusicPlayer music(services.audio);
+    // Outlives the engine too: the advert manager's adverts go with the last scene.
+    std::optional<engine::LocalAdvertProvider> adverts;
+    MakeAdverts(options, adverts);
     engine::Engine engine;
     game::RegisterScenes(engine.scenes());
     if (!engine.scenes().IsRegistered(options.scene)) {
@@ -116,12 +143,14 @@ int main(int argc, char** argv) {
     services.store = store.get();
     services.music = &music;
     services.physics = &physics;
+    if (adverts) services.adverts = &*adverts;
     if (hashLog) services.hashLog = &*hashLog;
     if (script) services.script = &*script;
 
     const auto seed = options.seed.value_or(
         static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Random::Shared().Seed(seed);
+    if (options.exhibition) services.attract = &attract.emplace(*store, options, seed);
     std::optional<engine::InputMonkey> monkey;
     game::MatchInvariants matchInvariants;
     if (options.monkeySeconds) {

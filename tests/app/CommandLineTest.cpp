@@ -14,7 +14,8 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
                                           "TypeGame=s:Training", "--pref=IDEnemyTraining=i:3", "--pref",
                                           "SoundSlider=f:0.5", "--profile", "/tmp/p.sqlite", "--seed", "9",
                                           "--fixed-dt", "0.02", "--window", "1920x1080", "--fullscreen",
-                                          "--screenshot", "shot.png", "--script", "-", "--hash-log=run.hashes"});
+                                          "--screenshot", "shot.png", "--script", "-", "--hash-log=run.hashes",
+                                          "--ads", "fail", "--ads-load-seconds=30"});
     ASSERT_EQ(result.error, "");
     const app::AppOptions& o = result.options;
     EXPECT_TRUE(o.headless);
@@ -35,6 +36,8 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.screenshotPath, "shot.png");
     EXPECT_EQ(o.scriptPath, "-");
     EXPECT_EQ(o.hashLogPath, "run.hashes");
+    EXPECT_EQ(o.adverts, "fail");
+    EXPECT_EQ(o.advertLoadSeconds, 30.0f);
 }
 
 TEST(CommandLine, StringPrefKeepsEverythingAfterTheType) {
@@ -94,10 +97,69 @@ TEST(CommandLine, NamesWhatIsWrong) {
         {{"--window", "wide"}, "--window expects WIDTHxHEIGHT"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--scene="}, "--scene expects a scene name"},
+        {{"--ads", "maybe"}, "--ads expects ok, fail or none, got \"maybe\""},
+        {{"--ads-load-seconds", "-1"}, "--ads-load-seconds expects seconds from 0 to 600"},
     };
     for (const Case& c : cases) {
         const auto result = ParseCommandLine(c.arguments);
         EXPECT_NE(result.error.find(c.message), std::string::npos)
             << "arguments: " << c.arguments[0] << "\nerror: " << result.error;
+    }
+}
+
+TEST(CommandLine, ReadsTheExhibitionsSidesAndLevels) {
+    const auto result = ParseCommandLine({"--exhibition", "--p1", "2", "--p2=6", "--p1-level", "Easy", "--p2-level", "3"});
+    ASSERT_EQ(result.error, "");
+    const app::AppOptions& o = result.options;
+    EXPECT_TRUE(o.exhibition);
+    EXPECT_EQ(o.scene, "Gameplay");
+    EXPECT_EQ(o.character1, 1);  // the menus' numbers, 1 to 6, are characters 0 to 5
+    EXPECT_EQ(o.character2, 5);
+    EXPECT_EQ(o.level1, 1);
+    EXPECT_EQ(o.level2, 3);
+
+    const auto both = ParseCommandLine({"--headless", "--exhibition", "--level", "veryhard", "--matches", "4"});
+    ASSERT_EQ(both.error, "");
+    EXPECT_EQ(both.options.level1, 4);
+    EXPECT_EQ(both.options.level2, 4);
+    EXPECT_EQ(both.options.matches, 4);
+    EXPECT_FALSE(both.options.character1.has_value());  // drawn for each match
+
+    const auto report = ParseCommandLine({"--headless", "--exhibition", "--report", "--matches", "1152", "--seed", "5"});
+    ASSERT_EQ(report.error, "");
+    EXPECT_TRUE(report.options.report);
+}
+
+TEST(CommandLine, RefusesExhibitionArgumentsThatCannotBePlayed) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--exhibition", "--p1", "0"}, "--p1 expects a character from 1 to 6, got \"0\""},
+        {{"--exhibition", "--p2", "7"}, "--p2 expects a character from 1 to 6, got \"7\""},
+        {{"--exhibition", "--p1", "two"}, "--p1 expects a character from 1 to 6"},
+        {{"--exhibition", "--level", "disable"}, "--level expects a level: easy, normal, hard, veryhard or 1 to 4"},
+        {{"--exhibition", "--p2-level", "0"}, "--p2-level expects a level"},
+        {{"--exhibition", "--p1-level", "5"}, "--p1-level expects a level"},
+        {{"--headless", "--exhibition", "--matches", "0"}, "--matches expects a positive whole number, got \"0\""},
+        {{"--exhibition=yes"}, "--exhibition takes no value"},
+        {{"--p1", "3"}, "--p1 belongs to an exhibition; add --exhibition"},
+        {{"--headless", "--report"}, "--report belongs to an exhibition"},
+        {{"--exhibition", "--matches", "3"}, "--matches needs --headless"},
+        {{"--exhibition", "--report"}, "--report needs --headless"},
+        {{"--exhibition", "--soak"}, "--soak needs --headless"},
+        {{"--headless", "--exhibition", "--soak", "--report"}, "--report and --soak are two different runs; use one"},
+        {{"--exhibition", "--scene", "MainMenu"}, "--exhibition plays its own match; it takes no --scene"},
+        {{"--exhibition", "--monkey", "5"}, "it takes no --monkey"},
+        {{"--headless", "--exhibition", "--pref", "Money=i:5"}, "a headless exhibition plays whole matches on its own store; it takes no --pref"},
+        {{"--headless", "--exhibition", "--profile", "p.sqlite"}, "it takes no --profile"},
+        {{"--headless", "--exhibition", "--frames", "10"}, "it takes no --frames"},
+        {{"--headless", "--exhibition", "--report", "--level", "easy"}, "--report plays every pairing of characters and levels; it takes no --level"},
+    };
+    for (const Case& c : cases) {
+        const auto result = ParseCommandLine(c.arguments);
+        EXPECT_NE(result.error.find(c.message), std::string::npos)
+            << "arguments: " << ::testing::PrintToString(c.arguments) << "\nerror: " << result.error;
     }
 }

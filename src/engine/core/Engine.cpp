@@ -120,7 +120,8 @@ void Engine::RunFrame(double realDelta) {
 
     timeState_.unscaledDelta = static_cast<float>(realDelta);
     timeState_.realTime += realDelta;
-    const double gameDelta = std::min(realDelta, static_cast<double>(timeState_.maxDelta)) * timeState_.timeScale;
+    const double gameDelta =
+        timeState_.held ? 0.0 : std::min(realDelta, static_cast<double>(timeState_.maxDelta)) * timeState_.timeScale;
     timeState_.delta = static_cast<float>(gameDelta);
     timeState_.gameTime += gameDelta;
 

@@ -81,6 +81,7 @@ public:
         double gameTime = 0.0;
         double realTime = 0.0;
         float timeScale = 1.0f;
+        bool held = false;  // game time stands still
         float maxDelta = 1.0f / 3.0f;
         int targetFrameRate = 120;
         std::uint64_t frameCount = 0;

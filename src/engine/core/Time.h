@@ -8,7 +8,9 @@ namespace engine {
 inline constexpr double kTimeTolerance = 1e-9;
 
 // Frame time as the game sees it. Game time is real time clamped to the maximum delta and
-// multiplied by the shared time scale; fixed steps follow game time.
+// multiplied by the shared time scale; fixed steps follow game time. While game time is
+// held (something covers the whole game, as a full-screen advert does) it stands still
+// whatever the time scale, which keeps its value for when the hold ends.
 class Time {
 public:
     static constexpr float kFixedStep = 0.02f;
@@ -22,6 +24,8 @@ public:
 
     static float TimeScale();
     static void SetTimeScale(float scale);  // 0 stops game time and fixed steps
+    static bool IsHeld();
+    static void SetHeld(bool held);
     static float MaxDelta();
     static void SetMaxDelta(float seconds);
     static int TargetFrameRate();

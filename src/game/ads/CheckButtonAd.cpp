@@ -6,39 +6,58 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/ads/AdManager.h"
 #include "game/menu/MainMenu.h"
-#include "game/menu/MenuAdverts.h"
 #include "game/menu/Roster.h"
 #include "game/profile/PrefKeys.h"
 #include "game/sound/SoundManager.h"
 
 #include <cstdlib>
-#include <string>
 
 namespace game {
 namespace {
 
 constexpr float kRefreshSeconds = 0.2f;
+constexpr int kDefaultTrialSeconds = 120;
+constexpr glm::vec4 kUnavailable{0.45f, 0.45f, 0.5f, 1.0f};
 
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 bool AdvertLoaded() { return Store().GetString(keys::RequestRewardAds) == values::OK; }
 
-std::string Countdown(int seconds) {
-    const int rest = seconds % 60;
-    return std::to_string(seconds / 60) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
+template <class T>
+T* ChildComponent(engine::Transform& node, int index) {
+    engine::Transform* child = node.GetChild(index);
+    return child ? child->gameObject().GetComponent<T>() : nullptr;
 }
 
 }  // namespace
 
+std::string TrialCountdown(int seconds) {
+    const int rest = seconds % 60;
+    return std::to_string(seconds / 60) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
+}
+
 void CheckButtonAd::OnFirstFrame() {
-    if (type != Type::Character) return;
+    if (!button) button = gameObject().GetComponent<engine::Button>();
+    if (type == Type::Normal) {
+        Refresh();
+        return;
+    }
+    if (!statusRewardAd) statusRewardAd = ChildComponent<engine::UIImage>(transform(), 0);
+    if (!statusRewardText)
+        if (engine::Transform* face = transform().GetChild(0)) statusRewardText = ChildComponent<engine::Text>(*face, 0);
     if (ShowTryState() && button) button->onClick.AddListener([this] { ButtonTry(id); });
 }
 
+// Five times a second, whatever the frame rate.
 void CheckButtonAd::OnFrame() {
     time += engine::Time::Delta();
     if (time <= kRefreshSeconds) return;
     time = 0.0f;
+    Refresh();
+}
+
+void CheckButtonAd::Refresh() {
     if (type == Type::Character) {
         ShowTryState();
         return;
@@ -47,30 +66,31 @@ void CheckButtonAd::OnFrame() {
     if (statusRewardAd) statusRewardAd->color = AdvertLoaded() ? greenColor : redColor;
 }
 
+void CheckButtonAd::Say(const std::string& text) {
+    if (statusRewardText) statusRewardText->SetText(text);
+}
+
 void CheckButtonAd::ShowUnavailable() {
     if (button) button->SetInteractable(false);
-    if (statusRewardAd && MainMenu::Instance) statusRewardAd->color = MainMenu::Instance->unavailableColor;
+    if (statusRewardAd) statusRewardAd->color = MainMenu::Instance ? MainMenu::Instance->unavailableColor : kUnavailable;
 }
 
 bool CheckButtonAd::ShowTryState() {
-    const auto say = [this](std::string text) {
-        if (statusRewardText) statusRewardText->SetText(std::move(text));
-    };
-    if (statusRewardAd) statusRewardAd->gameObject().SetActive(true);
     if (!roster::IsCharacter(id)) {
         ShowUnavailable();
-        say("TRY");
+        Say("TRY");
         return false;
     }
     if (roster::IsOwned(id)) {
         if (button) button->SetInteractable(false);
         if (statusRewardAd) statusRewardAd->gameObject().SetActive(false);
-        say("OWNED");
+        Say("OWNED");
         return false;
     }
+    if (statusRewardAd) statusRewardAd->gameObject().SetActive(true);
     if (roster::IsGemsOnly(id)) {
         ShowUnavailable();
-        say("TRY");
+        Say("TRY");
         return false;
     }
     const int start = Store().GetInt(keys::TimeIDTry(id));
@@ -81,18 +101,20 @@ bool CheckButtonAd::ShowTryState() {
         } else {
             ShowUnavailable();
         }
-        say("TRY");
+        Say("TRY");
         return true;
     }
-    const int trialSeconds = MainMenu::Instance ? MainMenu::Instance->maxTimeTry : 120;
+    // A trial runs: its time left, or, once it is over, the button is free again (the next
+    // refresh settles whether an advert can start another).
+    const int trialSeconds = MainMenu::Instance ? MainMenu::Instance->maxTimeTry : kDefaultTrialSeconds;
     const int now = NowSecondsOfDay();
     if (std::abs(now - start) < trialSeconds) {
         ShowUnavailable();
-        say(Countdown(start + trialSeconds - now));
+        Say(TrialCountdown(start + trialSeconds - now));
     } else {
-        // Over: the next refresh settles whether an advert can start another.
         Store().SetInt(keys::TimeIDTry(id), roster::kNoTrial);
-        say("TRY");
+        if (!AdvertLoaded()) ShowUnavailable();
+        Say("TRY");
     }
     return true;
 }
@@ -100,7 +122,7 @@ bool CheckButtonAd::ShowTryState() {
 void CheckButtonAd::ButtonTry(int idCharacter) {
     Store().SetInt(keys::IDCharacterTry, idCharacter);
     Store().SetInt(keys::VideoAdRewarded, 2);
-    menu_adverts::ShowRewardAd();
+    if (AdManager::Instance) AdManager::Instance->ShowRewardAdNormal();
     if (SoundManager::Instance) SoundManager::Instance->PlayClickRight();
 }
 

@@ -1,7 +1,8 @@
 #include "game/content/ParticlePreset.h"
 
 #include <algorithm>
-#include <glm/common.hpp>
+#include <cassert>
+#include <string>
 
 namespace game {
 namespace {
@@ -19,24 +20,52 @@ engine::FloatRange Range(const DataNode& node, float lowest, float highest) {
     return range;
 }
 
-PresetColour Colour(const DataNode& node, bool accentAllowed) {
-    if (node.IsObject()) {
-        if (!accentAllowed) node.Fail("has no accent colour to mix towards here; give a colour");
-        node.AllowOnly({"accent", "alpha"});
-        return {glm::vec4(1.0f, 1.0f, 1.0f, node.Find("alpha") ? node["alpha"].FloatIn(0.0f, 1.0f) : 1.0f),
-                node["accent"].FloatIn(0.0f, 1.0f)};
+// "a", "b" or "c", for a message.
+std::string Listed(std::span<const std::string_view> names) {
+    std::string listed;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) listed += i + 1 == names.size() ? " or " : ", ";
+        listed += "\"" + std::string(names[i]) + "\"";
     }
-    return {node.Colour(), -1.0f};
+    return listed;
 }
 
 }  // namespace
 
-glm::vec4 PresetColour::Resolve(const glm::vec3& accentColour) const {
-    if (accent < 0.0f) return colour;
-    return glm::vec4(glm::mix(glm::vec3(1.0f), accentColour, accent), colour.a);
+PresetColour ReadPresetColour(const DataNode& node, std::span<const std::string_view> roles) {
+    if (!node.IsObject()) return {node.Colour()};
+    if (roles.empty()) node.Fail("has no colours to mix here; give a colour");
+    assert(roles.size() <= PresetColour::kMaxRoles);
+    PresetColour mixed;
+    mixed.mixed = true;
+    float total = 0.0f;
+    for (const auto& [field, value] : node.Members()) {
+        if (field == "alpha") {
+            mixed.colour.a = value.FloatIn(0.0f, 1.0f);
+            continue;
+        }
+        const auto role = std::find(roles.begin(), roles.end(), field);
+        if (role == roles.end()) value.Fail("is no colour to mix here; mix " + Listed(roles));
+        const float share = value.FloatIn(0.0f, 1.0f);
+        mixed.shares[static_cast<std::size_t>(role - roles.begin())] = share;
+        total += share;
+    }
+    if (total > 1.0f + 1e-5f) node.Fail("mixes more than the whole colour: its shares add up to more than 1");
+    return mixed;
 }
 
-ParticlePreset ReadParticlePreset(const DataNode& node, ParticlePreset base, bool accentAllowed,
+glm::vec4 PresetColour::Resolve(std::span<const glm::vec3> roles) const {
+    if (!mixed) return colour;
+    float white = 1.0f;
+    glm::vec3 tint(0.0f);
+    for (std::size_t i = 0; i < roles.size() && i < kMaxRoles; ++i) {
+        white -= shares[i];
+        tint += roles[i] * shares[i];
+    }
+    return glm::vec4(glm::vec3(white) + tint, colour.a);
+}
+
+ParticlePreset ReadParticlePreset(const DataNode& node, ParticlePreset base, std::span<const std::string_view> roles,
                                   std::initializer_list<std::string_view> otherFields) {
     ParticlePreset preset = std::move(base);
     for (const auto& [field, value] : node.Members()) {
@@ -51,10 +80,10 @@ ParticlePreset ReadParticlePreset(const DataNode& node, ParticlePreset base, boo
         else if (field == "angularVelocity") preset.angularVelocity = Range(value, -3600.0f, 3600.0f);
         else if (field == "startColour") {
             if (value.IsList() && value.size() == 2 && !value[0].IsNumber()) {
-                preset.startColourA = Colour(value[0], accentAllowed);
-                preset.startColourB = Colour(value[1], accentAllowed);
+                preset.startColourA = ReadPresetColour(value[0], roles);
+                preset.startColourB = ReadPresetColour(value[1], roles);
             } else {
-                preset.startColourA = preset.startColourB = Colour(value, accentAllowed);
+                preset.startColourA = preset.startColourB = ReadPresetColour(value, roles);
             }
         } else if (field == "gravity") preset.gravity = value.FloatIn(-20.0f, 20.0f);
         else if (field == "drag") preset.drag = value.FloatIn(0.0f, 100.0f);
@@ -103,7 +132,7 @@ ParticlePreset ReadParticlePreset(const DataNode& node, ParticlePreset base, boo
     return preset;
 }
 
-void ParticlePreset::ApplyTo(engine::ParticleSystem& system, const glm::vec3& accent) const {
+void ParticlePreset::ApplyTo(engine::ParticleSystem& system, std::span<const glm::vec3> roles) const {
     system.duration = duration;
     system.looping = looping;
     system.startDelay = startDelay;
@@ -112,7 +141,7 @@ void ParticlePreset::ApplyTo(engine::ParticleSystem& system, const glm::vec3& ac
     system.startSize = startSize;
     system.startRotation = startRotation;
     system.angularVelocity = angularVelocity;
-    system.startColour = {startColourA.Resolve(accent), startColourB.Resolve(accent)};
+    system.startColour = {startColourA.Resolve(roles), startColourB.Resolve(roles)};
     system.gravity = gravity;
     system.drag = drag;
     system.space = space;

@@ -3,19 +3,26 @@
 #include "engine/data/DataNode.h"
 #include "engine/render/ParticleSystem.h"
 
+#include <array>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 namespace game {
 
-// A colour of a particle preset: fixed, or a share of the way from white to an accent
-// colour that the user of the preset supplies (a fighter's glow).
+// A colour of a particle preset: fixed, or mixed from colours its user supplies by role (a
+// fighter's "accent"; a skill's "core", "colour" and "accent"), each by a share, with white
+// making up the rest.
 struct PresetColour {
-    glm::vec4 colour{1.0f};
-    float accent = -1.0f;  // below 0: fixed
+    static constexpr std::size_t kMaxRoles = 3;
 
-    glm::vec4 Resolve(const glm::vec3& accentColour) const;
+    glm::vec4 colour{1.0f};                 // when mixed, only its alpha counts
+    std::array<float, kMaxRoles> shares{};  // by role, in the order the reader was given them
+    bool mixed = false;
+
+    glm::vec4 Resolve(std::span<const glm::vec3> roles) const;
 };
 
 // The tuning of one particle system, read from data: its fields are the system's own, by
@@ -48,14 +55,19 @@ struct ParticlePreset {
     float lengthScale = 0.08f;
     float brightness = 1.0f;
 
-    // Gives `system` this tuning; accent colours mix towards `accent`.
-    void ApplyTo(engine::ParticleSystem& system, const glm::vec3& accent = glm::vec3(1.0f)) const;
+    // Gives `system` this tuning; mixed colours take `roles`, in the order they were read with.
+    void ApplyTo(engine::ParticleSystem& system, std::span<const glm::vec3> roles = {}) const;
 };
 
 // Reads a preset onto `base`; unknown fields and bad values are refused naming the file
-// and the entry. `accentAllowed` lets colours name the user's accent; `otherFields` are the
+// and the entry. A colour may mix the colours named in `roles` (at most
+// PresetColour::kMaxRoles), which the preset's user supplies; `otherFields` are the
 // entry's own fields that the caller reads.
-ParticlePreset ReadParticlePreset(const engine::DataNode& node, ParticlePreset base = {}, bool accentAllowed = false,
+ParticlePreset ReadParticlePreset(const engine::DataNode& node, ParticlePreset base = {},
+                                  std::span<const std::string_view> roles = {},
                                   std::initializer_list<std::string_view> otherFields = {});
+
+// Reads one colour as a preset reads its start colours.
+PresetColour ReadPresetColour(const engine::DataNode& node, std::span<const std::string_view> roles);
 
 }  // namespace game

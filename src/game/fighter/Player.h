@@ -233,6 +233,7 @@ public:
     bool isTeleport = false;         // the body has vanished: the teleport itself starts
     bool isPlayingTeleport = false;  // from the vanish until the opponent is released
     bool isTimeStop = false;         // the teleport holds the opponent still
+    engine::WeakRef<engine::GameObject> lastMainSkillShot;  // the main skill's shot fired last
     bool onceTimeSubSkillAir = false;
     bool onceTimeMainSkillAir = false;
     bool isStopFollowCamera = false;
@@ -340,6 +341,8 @@ public:
     void StartTimeStop();
     void EndTimeStop();
     void EndTimeStopForMainSkillAir();
+    // Left hanging by a time stop from the air, this fighter falls again once `shot` is gone.
+    engine::Task HangUntilShotIsGone(engine::WeakRef<engine::GameObject> shot);
     void CameraAnimationSkillStart();
     void CameraAnimationSkillEnd();
 

@@ -53,8 +53,18 @@ void Player::StartTimeStop() {
 void Player::EndTimeStop() { ReleaseTimeStop(true); }
 
 // From the air the opponent hangs on a moment longer: its gravity stays off until its own
-// reaction turns it on.
-void Player::EndTimeStopForMainSkillAir() { ReleaseTimeStop(false); }
+// reaction to the shot turns it on, or, should the shot miss, until the shot is gone.
+void Player::EndTimeStopForMainSkillAir() {
+    ReleaseTimeStop(false);
+    enemyScript->StartTask(enemyScript->HangUntilShotIsGone(lastMainSkillShot));
+}
+
+// A shot that hits has turned gravity on already; one that misses would leave this fighter
+// floating off for ever. A fighter held again meanwhile is let go by whatever holds it.
+engine::Task Player::HangUntilShotIsGone(engine::WeakRef<engine::GameObject> shot) {
+    while (shot) co_await engine::NextFrame{};
+    if (!isDisableAll && !rig->useGravity()) EnableGravity();
+}
 
 void Player::ReleaseTimeStop(bool turnGravityOn) {
     isDisableAll = false;

@@ -164,6 +164,7 @@ void Player::CreateMainSkill() {
     ChangeMainDirection();
     engine::GameObject* object = CreateSkillShot(*shot, *start, false, damageSkill * kMainSkillDamage);
     object->transform().SetLocalScale(glm::vec3(kMainSkillScale));
+    lastMainSkillShot = object;
     if (soundPlayer) soundPlayer->PlayMagicWhooshSound();
 }
 

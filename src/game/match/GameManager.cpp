@@ -9,7 +9,9 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerTrigger.h"
+#include "game/ads/AdManager.h"
 #include "game/fighter/Player.h"
+#include "game/exhibition/Exhibition.h"
 #include "game/fighter/ProjectileMover.h"
 #include "game/profile/HandleDatabase.h"
 #include "game/profile/PrefKeys.h"
@@ -91,6 +93,12 @@ void GameManager::OnCreate() {
     for (Player* fighter : {player1, player2})
         if (fighter) fighter->isDisableAll = true;
     LoadStage(NextStageIndex());
+    // The fight has no banner; the adverts of the round's end and the result are loaded.
+    if (AdManager* ads = AdManager::Instance) {
+        ads->DestroyBanner();
+        ads->RequestInterstitialAd();
+        ads->RequestRewardAdNormal();
+    }
 }
 
 void GameManager::CreateFighters() {
@@ -108,10 +116,14 @@ void GameManager::CreateFighters() {
     const glm::vec3 spawn = positionPlayer->position();
     const glm::vec3 facing = positionPlayer->eulerAngles();
 
-    const int own = CharacterIndex(store.GetInt(keys::CurrentCharacter), "CurrentCharacter", listCharaterGO.size());
+    // An exhibition names both fighters itself; a match takes them from the mode keys.
+    const ExhibitionSetup* exhibition = CurrentExhibition();
+    const int own = exhibition ? CharacterIndex(exhibition->person.character, "the exhibition", listCharaterGO.size())
+                               : CharacterIndex(store.GetInt(keys::CurrentCharacter), "CurrentCharacter",
+                                                listCharaterGO.size());
     player1 = create(listCharaterGO[own], spawn, positionPlayer->rotation());
 
-    const std::optional<int> opponent = OpponentCharacter();
+    const std::optional<int> opponent = exhibition ? std::optional<int>(exhibition->opponent.character) : OpponentCharacter();
     if (opponent) {
         // The opponent is the person's fighter mirrored across the stage's centre plane.
         const int index = CharacterIndex(*opponent, "the opponent's record", listCharaterGO.size());
@@ -134,6 +146,7 @@ void GameManager::CreateFighters() {
         player = player1;
         enemy = player2;
     }
+    if (exhibition && player && enemy) HandOverToExhibition(*player, *enemy, *exhibition);
 }
 
 void GameManager::WireButtons() {
@@ -194,6 +207,7 @@ engine::Task GameManager::RenderAvatars() {
 
 void GameManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    UseGamepadsFor(GamepadUse::Menus);
 }
 
 void GameManager::ShowScorePips() const {

@@ -6,6 +6,9 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/AdManager.h"
+#include "game/exhibition/Exhibition.h"
+#include "game/fighter/GamepadLayout.h"
 #include "game/fighter/Player.h"
 #include "game/profile/PrefKeys.h"
 #include "game/profile/StoredNumbers.h"
@@ -32,7 +35,7 @@ void PlaceBar(engine::Transform& letterbox, int index, glm::vec2 position) {
 
 void GameManager::OnFrame() {
     if (CanPause() && !wasPausedAtFrameEnd && engine::Input::Exists() &&
-        engine::Input::Current().KeyPressedOnKeyboard(engine::Key::Escape))
+        engine::Input::Current().KeyPressed(engine::Key::Escape))
         PanelSetting();
 
     if (isOpening && statusOpening && statusOpening->normalisedTime() > 0.99f) EndOpening();
@@ -96,22 +99,37 @@ void GameManager::EndRound() {
     if (player) player->score = score1;
     if (enemy) enemy->score = score2;
     ShowScorePips();
-    if (score1 < kRoundsToWin && score2 < kRoundsToWin)
+    // An exhibition shows no result: the next match follows (the scene starts it at 0-0).
+    if ((score1 < kRoundsToWin && score2 < kRoundsToWin) || CurrentExhibition())
         StartTask(TranstationEndScene(2.0f, "Gameplay"));
     else {
         FillResultPanel();
         handleAnimationEndGameUI = StartTask(HandleAnimationEndGameUI(false));
     }
+    // The game playing itself offers no advert: it would hold the show and take the press
+    // that means to leave it.
+    if (AdManager::Instance && !CurrentExhibition()) AdManager::Instance->ShowInterstitialAd();
 }
 
-void GameManager::OnLateFrame() { wasPausedAtFrameEnd = popupPauseGame && popupPauseGame->activeSelf(); }
+void GameManager::OnLateFrame() {
+    wasPausedAtFrameEnd = popupPauseGame && popupPauseGame->activeSelf();
+    // The pads fight while the round is played and work the panels over it.
+    UseGamepadsFor(wasPausedAtFrameEnd || isResultShown ? GamepadUse::Menus : GamepadUse::Fight);
+}
+
+void GameManager::UseGamepadsFor(GamepadUse use) {
+    if (use == gamepadUse || !engine::Input::Exists()) return;
+    gamepadUse = use;
+    engine::Input::Current().SetGamepadBindings(GamepadLayout(use));
+}
 
 void GameManager::OnApplicationPause(bool paused) {
     if (paused && CanPause() && !(popupPauseGame && popupPauseGame->activeSelf())) PanelSetting();
 }
 
-// A round can be paused until its knock-out, and not once the person chose to leave it.
-bool GameManager::CanPause() const { return !isEndGame && !isLeaving; }
+// A round can be paused until its knock-out, and not once the person chose to leave it; an
+// exhibition is left, not paused.
+bool GameManager::CanPause() const { return !isEndGame && !isLeaving && !CurrentExhibition(); }
 
 void GameManager::RestartMatch() {
     engine::PreferenceStore& store = engine::PreferenceStore::Current();

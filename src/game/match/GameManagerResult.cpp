@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdManager.h"
+#include "game/exhibition/Exhibition.h"
 #include "game/fighter/Player.h"
 #include "game/match/ResultPanel.h"
 #include "game/profile/HandleDatabase.h"
@@ -26,14 +28,6 @@ constexpr float kPayoutDelay = 0.5f;     // game seconds from the panel to the p
 constexpr float kReturnHomeFade = 2.0f;  // game seconds of the fade back to the menu
 
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
-
-// What the match asks of the advert manager. This build has none: no rewarded advert is ever
-// loaded ("RequestRewardAds" stays empty), so the double reward stays out of reach, and no
-// interstitial is shown.
-void ShowRewardAdNormal() {
-    engine::Log::Warning("no advert manager in this build: the rewarded advert cannot be shown");
-}
-void ShowInterstitialAd() {}
 
 // What the match decided, said on the panel under its banner. Read before the progress is
 // written, which moves the league on.
@@ -66,6 +60,7 @@ void GameManager::SettleMatch() {
     const int score2 = store.GetInt(keys::Score2);
     if (isSettled || (score1 < kRoundsToWin && score2 < kRoundsToWin)) return;
     isSettled = true;
+    if (CurrentExhibition()) return;  // the game playing itself earns nobody anything
     // A tie, both sides reaching two rounds in one exchange, is a loss.
     isWin = score2 < score1;
     if (!HandleDatabase::Instance) {
@@ -140,7 +135,7 @@ void GameManager::RefreshDoubleReward() {
 void GameManager::ButtonWathAdsToClaimX2() {
     if (!isResultShown || isBonusPaid) return;
     Store().SetInt(keys::VideoAdRewarded, 1);
-    ShowRewardAdNormal();
+    if (AdManager::Instance) AdManager::Instance->ShowRewardAdNormal();
     if (SoundManager::Instance) SoundManager::Instance->PlayClickRight();
 }
 
@@ -172,7 +167,7 @@ void GameManager::ButtonReturnHome() {
             if (button) button->SetInteractable(false);
     }
     StartTask(TranstationEndScene(kReturnHomeFade, "MainMenu"));
-    ShowInterstitialAd();
+    if (AdManager::Instance) AdManager::Instance->ShowInterstitialAd();
     if (SoundManager::Instance) SoundManager::Instance->PlayClickRight();
 }
 

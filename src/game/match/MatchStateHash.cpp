@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/StateHash.h"
 #include "engine/core/Transform.h"
+#include "game/ai/AI.h"
 #include "game/fighter/Player.h"
 #include "game/match/GameManager.h"
 
@@ -50,6 +51,13 @@ void AddFighter(engine::StateHash& hash, const std::string& side, const Player& 
     if (const engine::Animator* animator = fighter.animator) {
         add("animator.state", std::string_view(animator->currentStateName()));
         add("animator.time", animator->normalisedTime());
+    }
+    if (const AI* ai = fighter.FindAI(); ai && ai->enabled()) {
+        add("ai.status", static_cast<int>(ai->status));
+        add("ai.attackStatus", static_cast<int>(ai->attackStatus));
+        add("ai.time", ai->time);
+        add("ai.countFromFar", ai->countFromFar);
+        add("ai.randomTypeAttack", ai->randomTypeAttack);
     }
 }
 

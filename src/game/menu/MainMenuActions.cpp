@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/menu/MenuAdverts.h"
+#include "game/ads/AdManager.h"
 #include "game/menu/MenuLinks.h"
 #include "game/menu/SceneFade.h"
 #include "game/profile/PrefKeys.h"
@@ -23,7 +23,7 @@ void PlayClick() {
 // ---- Playing ----
 
 void MainMenu::OnClickPlay() {
-    menu_adverts::ShowInterstitialAd();
+    if (AdManager::Instance) AdManager::Instance->ShowInterstitialAd();
     PlayClick();
     StartTask(TranstationEndScene(1.0f, "Gameplay"));
 }
@@ -51,7 +51,7 @@ void MainMenu::PanelRewardsLeague() { ShowPanel(rewardsLeaguePanel); }
 // 800 gold once the advert has been watched; the advert manager pays by this key.
 void MainMenu::OnClickWatchAdToReciveMoney() {
     Store().SetInt(keys::VideoAdRewarded, 0);
-    menu_adverts::ShowRewardAd();
+    if (AdManager::Instance) AdManager::Instance->ShowRewardAdNormal();
     PlayClick();
 }
 
@@ -78,9 +78,7 @@ void MainMenu::RateGame() {
 // ---- Links and the rest ----
 
 void MainMenu::LinkToGooglePlay(int idGame) {
-    const std::vector<MoreGame>& games = GetMenuLinks().moreGames;
-    if (idGame >= 0 && idGame < static_cast<int>(games.size()))
-        engine::Application::OpenURL(games[static_cast<std::size_t>(idGame)].link);
+    OpenMoreGame(idGame);
     PlayClick();
 }
 

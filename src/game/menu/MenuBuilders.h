@@ -21,6 +21,8 @@ void BuildTabBar(engine::GameObject& canvas, MainMenu& menu);
 void BuildCharacterSummary(engine::GameObject& canvas, MainMenu& menu);
 // The mode choice beside the character.
 void BuildHomePage(engine::GameObject& canvas, MainMenu& menu);
+// The home page's promotion of another game, beside the summary.
+void BuildPromotionPopup(engine::GameObject& canvas, MainMenu& menu);
 void BuildRewardPage(engine::GameObject& canvas, MainMenu& menu);
 void BuildCharacterPage(engine::GameObject& canvas, MainMenu& menu);
 void BuildStorePage(engine::GameObject& canvas, MainMenu& menu);

@@ -3,6 +3,8 @@
 #include "engine/core/Application.h"
 #include "game/content/ContentLibrary.h"
 
+#include <cctype>
+
 namespace game {
 namespace {
 
@@ -54,5 +56,22 @@ MenuLinks ReadMenuLinks(const engine::DataNode& file) {
 }
 
 const MenuLinks& GetMenuLinks() { return Content().Get(); }
+
+std::string GameInitials(const std::string& name) {
+    std::string initials;
+    bool wordStart = true;
+    for (const char c : name) {
+        if (wordStart && c != ' ' && initials.size() < 2)
+            initials += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        wordStart = c == ' ';
+    }
+    return initials;
+}
+
+void OpenMoreGame(int idGame) {
+    const std::vector<MoreGame>& games = GetMenuLinks().moreGames;
+    if (idGame >= 0 && idGame < static_cast<int>(games.size()))
+        engine::Application::OpenURL(games[static_cast<std::size_t>(idGame)].link);
+}
 
 }  // namespace game

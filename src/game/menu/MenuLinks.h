@@ -27,5 +27,9 @@ struct MenuLinks {
 MenuLinks ReadMenuLinks(const engine::DataNode& file);
 // The links of assets/menu/links.json, read on first use and again on F5.
 const MenuLinks& GetMenuLinks();
+// The first letters of a game's first two words, for its cover.
+std::string GameInitials(const std::string& name);
+// Opens the page of game `idGame` of the more-games list; an index not on it opens nothing.
+void OpenMoreGame(int idGame);
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "game/menu/MenuLinks.h"
 #include "game/menu/MenuStyle.h"
 
-#include <cctype>
 #include <string>
 
 namespace game::menu_pages {
@@ -19,30 +18,18 @@ using namespace menu_ui;
 constexpr int kColumns = 2;
 constexpr float kRowHeight = 168.0f;
 
-// The first letters of a game's first two words, for its cover.
-std::string Initials(const std::string& name) {
-    std::string initials;
-    bool wordStart = true;
-    for (const char c : name) {
-        if (wordStart && c != ' ' && initials.size() < 2)
-            initials += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        wordStart = c == ' ';
-    }
-    return initials;
-}
-
 void Card(GameObject& row, MainMenu& menu, const MoreGame& game, int index, int column) {
     const float x = (static_cast<float>(column) + 0.5f) / kColumns;
     const ButtonNode body =
         ButtonBody(row, "Game" + std::to_string(index), {x, 0.5f}, {0.0f, 0.0f}, {620.0f, 148.0f}, kDarkFace);
     GameObject& cover = hud::Node(body.node, "Cover", {0.0f, 0.5f}, {74.0f, 0.0f}, {120.0f, 120.0f});
     hud::Paint(cover, game.colour, game.colour * glm::vec4(0.45f, 0.45f, 0.45f, 1.0f), 20.0f).raycastTarget = false;
-    Caption(cover, "Initials", {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 80.0f}, Initials(game.name), 52.0f, kWhite);
+    Caption(cover, "Initials", {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 80.0f}, GameInitials(game.name), 52.0f, kWhite);
     auto pinLeft = [](engine::Text& text) -> engine::Text& {
         text.gameObject().GetComponent<engine::RectTransform>()->SetPivot({0.0f, 0.5f});
         return text;
     };
-    pinLeft(Caption(body.node, "Name", {0.0f, 0.5f}, {150.0f, 24.0f}, {440.0f, 46.0f}, game.name, 34.0f, kWhite,
+    pinLeft(Caption(body.node, "Name", {0.0f, 0.5f}, {150.0f, 24.0f}, {440.0f, 46.0f}, game.name, 30.0f, kWhite,
                     engine::HorizontalAlign::Left));
     pinLeft(Caption(body.node, "Tagline", {0.0f, 0.5f}, {150.0f, -24.0f}, {440.0f, 34.0f}, game.tagline, 24.0f, kMuted,
                     engine::HorizontalAlign::Left))

@@ -6,15 +6,16 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/ui/Canvas.h"
+#include "game/ads/AdManager.h"
 #include "game/camera/MatchCameraRig.h"
 #include "game/content/characters/FighterLook.h"
 #include "game/content/characters/FighterTemplates.h"
 #include "game/content/skills/SkillEffects.h"
 #include "game/content/skills/SkillShots.h"
 #include "game/content/sounds/SoundPlayerObjects.h"
-#include "game/menu/Setting.h"
 #include "game/content/stages/StageMaterial.h"
 #include "game/match/GameManager.h"
+#include "game/menu/Setting.h"
 #include "game/profile/HandleDatabase.h"
 #include "game/profile/PrefKeys.h"
 #include "game/scenes/GameplayHud.h"
@@ -89,6 +90,7 @@ void BuildGameplay(engine::Scene&) {
     GameManager::StartScoresAfterAFinishedMatch();
     GameObject::Create("HandleDatabase")->AddComponent<HandleDatabase>();
     CreateSoundManager();
+    CreateAdManager();
     CreateSoundGameplayManager();
     CreateSceneSetting();
 

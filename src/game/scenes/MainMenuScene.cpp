@@ -6,13 +6,14 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIImage.h"
+#include "game/ads/AdManager.h"
 #include "game/camera/MatchCameraRig.h"
 #include "game/content/characters/FighterLook.h"
 #include "game/content/sounds/SoundPlayerObjects.h"
-#include "game/menu/Setting.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/MenuBuilders.h"
 #include "game/menu/MenuStyle.h"
+#include "game/menu/Setting.h"
 #include "game/menu/ShopArt.h"
 #include "game/profile/HandleDatabase.h"
 #include "game/scenes/PortraitStudio.h"
@@ -81,6 +82,7 @@ void BuildCanvas(MainMenu& menu) {
     menu_pages::BuildLeaguePage(canvas, menu);
     menu_pages::BuildTrainingPage(canvas, menu);
     menu_pages::BuildCharacterSummary(canvas, menu);
+    menu_pages::BuildPromotionPopup(canvas, menu);
     menu_pages::BuildTopBar(canvas, menu);
     menu_pages::BuildTabBar(canvas, menu);
     menu_pages::BuildControlLayoutEditor(canvas, menu);
@@ -95,6 +97,7 @@ void BuildCanvas(MainMenu& menu) {
 void BuildMainMenu(engine::Scene&) {
     GameObject::Create("HandleDatabase")->AddComponent<HandleDatabase>();
     CreateSoundManager();
+    CreateAdManager();
     CreateSceneSetting();
     GameObject::Create("Music")->AddComponent<MusicCue>(std::string(MusicPlayer::kHubTrack));
 

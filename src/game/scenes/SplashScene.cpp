@@ -5,11 +5,12 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIImage.h"
+#include "game/ads/AdManager.h"
 #include "game/content/sounds/SoundPlayerObjects.h"
-#include "game/menu/Setting.h"
 #include "game/menu/BackgroundLogo.h"
-#include "game/sound/MusicCue.h"
+#include "game/menu/Setting.h"
 #include "game/scenes/HudWidgets.h"
+#include "game/sound/MusicCue.h"
 
 namespace game {
 namespace {
@@ -50,6 +51,7 @@ void Wordmark(GameObject& logo) {
 
 void BuildSplash(engine::Scene&) {
     CreateSoundManager();
+    CreateAdManager();
     CreateSceneSetting();
     // The logo's sting, ringing on into the menu theme's crossfade.
     GameObject::Create("Music")->AddComponent<MusicCue>("splash");

@@ -53,3 +53,21 @@ TEST(Time, GameDeltaIsClampedRealDeltaTimesScale) {
     EXPECT_EQ(Time::Delta(), 0.0f);
     EXPECT_EQ(Time::FrameCount(), 3u);
 }
+
+// A hold stops game time and fixed steps without touching the shared scale, so whatever
+// set the scale meanwhile (a new scene's own pace) is in force once the hold ends.
+TEST(Time, AHeldGameStandsStillAndKeepsItsScale) {
+    Engine engine;
+    auto& counter = GameObject::Create("Counter")->AddComponent<StepCounter>();
+    Time::SetTimeScale(1.25f);
+    Time::SetHeld(true);
+    for (int frame = 0; frame < 60; ++frame) engine.RunFrame(1.0 / 120.0);
+    EXPECT_EQ(Time::Delta(), 0.0f);
+    EXPECT_EQ(Time::GameTime(), 0.0);
+    EXPECT_EQ(counter.steps, 0);
+    EXPECT_NEAR(Time::RealTimeSinceStart(), 0.5, 1e-9);
+    Time::SetTimeScale(0.5f);
+    Time::SetHeld(false);
+    engine.RunFrame(0.01);
+    EXPECT_FLOAT_EQ(Time::Delta(), 0.005f);
+}

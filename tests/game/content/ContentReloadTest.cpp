@@ -6,6 +6,8 @@
 #include "engine/render/Environment.h"
 #include "game/content/ContentHotReload.h"
 #include "game/content/ContentLibrary.h"
+#include "game/content/skills/SkillLook.h"
+#include "game/content/skills/SkillPresets.h"
 #include "game/scenes/StageScenes.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,10 +24,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A designer's copy of the game's data files, given to the game through STRIKELINE_ASSETS.
+// A designer's copy of the game's data files, given to the game through STRIKELINE_ASSETS;
+// one folder for each test, as the tests may run at the same time.
 class DesignerCopy {
 public:
-    DesignerCopy() : folder_(fs::path(::testing::TempDir()) / "strikeline-designer-copy") {
+    DesignerCopy()
+        : folder_(fs::path(::testing::TempDir()) /
+                  ("strikeline-designer-copy-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
         fs::remove_all(folder_);
         fs::copy(game::AssetPath(), folder_, fs::copy_options::recursive);
         setenv("STRIKELINE_ASSETS", folder_.c_str(), 1);
@@ -95,4 +101,18 @@ TEST(ContentReload, F5RebuildsTheOpenSceneFromTheEditedFiles) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("stages.json: stages[3] fog colour: must be a colour"), std::string::npos) << errors[0];
     engine.Shutdown();
+}
+
+// The skills' looks and effects are read again with the rest: what the skill code asks for
+// after a reload is the edited content.
+TEST(ContentReload, TheSkillFilesAreReadAgain) {
+    DesignerCopy copy;
+    game::LoadAllContent();
+    copy.Edit("effects/skill_looks.json", R"("subSkillSpeed": 17)", R"("subSkillSpeed": 21)");
+    copy.Edit("effects/skill_effects.json", R"("brightness": 0.9)", R"("brightness": 1.9)");
+    EXPECT_FLOAT_EQ(game::SkillLookOf(0).subSkillSpeed, 17.0f) << "nothing is read again until asked";
+    ASSERT_EQ(game::ReloadAllContent(), std::nullopt);
+    EXPECT_FLOAT_EQ(game::SkillLookOf(0).subSkillSpeed, 21.0f);
+    ASSERT_TRUE(game::SkillPresetContent().Get().mainSkill.halo);
+    EXPECT_FLOAT_EQ(game::SkillPresetContent().Get().mainSkill.halo->brightness, 1.9f);
 }

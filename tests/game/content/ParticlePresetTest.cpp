@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace {
 
-game::ParticlePreset Read(const std::string& text, game::ParticlePreset base = {}, bool accent = false) {
-    return game::ReadParticlePreset(engine::DataNode::Parse(text, "effects.json"), std::move(base), accent);
+// The colours a preset's user gives, by role, as a skill effect names them.
+constexpr std::array<std::string_view, 3> kRoles{"core", "colour", "accent"};
+
+game::ParticlePreset Read(const std::string& text, game::ParticlePreset base = {}, bool mixes = false) {
+    return game::ReadParticlePreset(engine::DataNode::Parse(text, "effects.json"), std::move(base),
+                                    mixes ? std::span<const std::string_view>(kRoles) : std::span<const std::string_view>());
 }
 
 }  // namespace
@@ -39,17 +45,26 @@ TEST(ParticlePreset, ChangesOnlyWhatItSays) {
     EXPECT_FLOAT_EQ(system.sizeOverLife.Evaluate(1.0f, 0.0f), 2.2f);
 }
 
-// An accent colour is a share of the way from white to the user's colour.
-TEST(ParticlePreset, AccentColoursMixTowardsTheUsersColour) {
-    const game::ParticlePreset preset = Read(R"({"startColour": [{"accent": 0.25, "alpha": 0.5}, "#ff000080"]})", {}, true);
-    engine::ParticleSystem system;
-    preset.ApplyTo(system, {0.0f, 0.0f, 1.0f});
-    EXPECT_NEAR(system.startColour.a.r, 0.75f, 1e-5f);
-    EXPECT_NEAR(system.startColour.a.b, 1.0f, 1e-5f);
-    EXPECT_NEAR(system.startColour.a.a, 0.5f, 1e-5f);
-    EXPECT_NEAR(system.startColour.b.r, 1.0f, 1e-5f);
-    EXPECT_NEAR(system.startColour.b.g, 0.0f, 1e-5f);
-    EXPECT_NEAR(system.startColour.b.a, 128.0f / 255.0f, 1e-5f);
+// A mixed colour takes each named colour of the user by its share, white making up the
+// rest; a fixed colour stays as it is.
+TEST(ParticlePreset, MixedColoursTakeTheUsersColoursByRole) {
+    struct Case {
+        const char* colour;
+        glm::vec4 expected;
+    };
+    // Each role a different primary, so a role read as another shows.
+    const std::array<glm::vec3, 3> roles{glm::vec3(1.0f, 0.0f, 0.0f), glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(0.0f, 0.0f, 1.0f)};
+    for (const Case& c : {Case{R"({"accent": 0.25, "alpha": 0.5})", {0.75f, 0.75f, 1.0f, 0.5f}},
+                          Case{R"({"colour": 1})", {0.0f, 1.0f, 0.0f, 1.0f}},
+                          Case{R"({"core": 0.4, "colour": 0.6})", {0.4f, 0.6f, 0.0f, 1.0f}},
+                          Case{R"({"core": 0.2, "accent": 0.5, "alpha": 0.3})", {0.5f, 0.3f, 0.8f, 0.3f}},
+                          Case{R"("#ff000080")", {1.0f, 0.0f, 0.0f, 128.0f / 255.0f}}}) {
+        SCOPED_TRACE(c.colour);
+        const game::ParticlePreset preset = Read(std::string(R"({"startColour": [)") + c.colour + R"(, "#ffffff"]})", {}, true);
+        engine::ParticleSystem system;
+        preset.ApplyTo(system, roles);
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(system.startColour.a[i], c.expected[i], 1e-5f) << "part " << i;
+    }
 }
 
 TEST(ParticlePreset, RefusesWhatItCannotUse) {
@@ -62,7 +77,11 @@ TEST(ParticlePreset, RefusesWhatItCannotUse) {
              Case{R"({"snowiness": 3})", false, "effects.json: snowiness: is no setting of a particle system"},
              Case{R"({"startSpeed": [3, 1]})", false, "effects.json: startSpeed: must give its smaller end first"},
              Case{R"({"startColour": {"accent": 1}})", false,
-                  "effects.json: startColour: has no accent colour to mix towards here; give a colour"},
+                  "effects.json: startColour: has no colours to mix here; give a colour"},
+             Case{R"({"startColour": [{"glow": 1}, "#ffffff"]})", true,
+                  "effects.json: startColour[0] glow: is no colour to mix here; mix \"core\", \"colour\" or \"accent\""},
+             Case{R"({"startColour": {"core": 0.7, "accent": 0.5}})", true,
+                  "effects.json: startColour: mixes more than the whole colour: its shares add up to more than 1"},
              Case{R"({"blend": "glow"})", false, "effects.json: blend: must be one of \"additive\", \"alpha\""},
              Case{R"({"bursts": [[0]]})", true, "effects.json: bursts[0]: must be [time, count]"},
          }) {

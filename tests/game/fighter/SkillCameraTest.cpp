@@ -161,3 +161,18 @@ TEST_F(SkillCameraTest, EffectsAreMadeOnceAndMirroredForFacingMinusOne) {
         Frame();
     }
 }
+
+// The main skill from the air leaves the opponent hanging for its shot. A shot that misses
+// must not leave it floating off for ever: it falls once the shot is gone.
+TEST_F(SkillCameraTest, AnOpponentLeftHangingFallsOnceAMissedShotIsGone) {
+    person().StartTimeStop();
+    Place(opponent(), 2.0f, 12.0f);  // far above the shot's line
+    person().CreateMainSkill();
+    ASSERT_FALSE(Shots().empty());
+    person().EndTimeStopForMainSkillAir();
+    Frame(3);
+    EXPECT_FALSE(opponent().rig->useGravity()) << "it hangs while the shot flies";
+    engine::Destroy(&Shots().back()->gameObject());
+    Frame(2);
+    EXPECT_TRUE(opponent().rig->useGravity());
+}

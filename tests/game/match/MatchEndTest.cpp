@@ -166,7 +166,7 @@ TEST_F(MatchEndTest, TheDoubleRewardPaysTheSameAgainAndThePanelShowsItTwice) {
     Tap(std::string(kPanel) + "DoubleRewardButton");
     EXPECT_EQ(prefs().GetInt("VideoAdRewarded"), 1);
     EXPECT_EQ(prefs().GetInt("Money"), 1540) << "asking for the advert pays nothing";
-    ASSERT_FALSE(warnings.empty()) << "the missing advert manager is named";
+    EXPECT_EQ(prefs().GetString("RequestRewardAds"), "") << "the ready advert is taken";
 
     match().HandleWathAdsToClaimX2();  // as the advert manager does once the advert is watched
     EXPECT_EQ(prefs().GetInt("Money"), 2080);

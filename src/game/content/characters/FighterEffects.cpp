@@ -8,9 +8,11 @@
 #include "game/content/ContentLibrary.h"
 #include "game/content/ParticlePreset.h"
 
+#include <array>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -18,6 +20,9 @@ namespace {
 
 using engine::GameObject;
 using engine::ParticleSystem;
+
+// A fighter's effects mix their colours towards its glow, by the name "accent".
+constexpr std::array<std::string_view, 1> kFighterColourRoles{"accent"};
 
 // The tuning of every effect a fighter carries, from assets/effects/fighter_effects.json.
 struct EffectPresets {
@@ -31,7 +36,7 @@ EffectPresets ReadEffectPresets() {
     file.AllowOnly({"hitFlash", "hitSparks", "hitShards", "wallDust", "wallGrit", "smokeTrail", "landingSmoke",
                     "teleportFlash", "teleportStreaks", "runeCircle"});
     EffectPresets presets;
-    const auto read = [&](const char* name) { return ReadParticlePreset(file[name], {}, true); };
+    const auto read = [&](const char* name) { return ReadParticlePreset(file[name], {}, kFighterColourRoles); };
     presets.hitFlash = read("hitFlash");
     presets.hitSparks = read("hitSparks");
     presets.hitShards = read("hitShards");
@@ -53,7 +58,7 @@ ContentKind<EffectPresets> gEffects("fighter effects", &ReadEffectPresets);
 ParticleSystem& Effect(GameObject& object, const ParticlePreset& preset, const glm::vec3& accent = glm::vec3(1.0f)) {
     auto& system = object.AddComponent<ParticleSystem>();
     system.playOnEnable = false;
-    preset.ApplyTo(system, accent);
+    preset.ApplyTo(system, {&accent, 1});
     return system;
 }
 

@@ -2,32 +2,54 @@
 
 #include "game/content/characters/FighterLook.h"
 
-#include <array>
 #include <stdexcept>
 #include <string>
 
 namespace game {
 namespace {
 
-// Each character's skills carry its glow colour, with a second colour of its own: fire for
-// the striker, thunder for the brawler, arcane teal and violet for the caster, spirit blue
-// and magenta for the mystic, crackling lime for the acrobat, falling ice for the knight.
-// The quick builds fire the quickest shots.
-constexpr std::array<SkillLook, kFighterCount> kSkillLooks = {{
-    {{1.0f, 0.92f, 0.7f}, {1.0f, 0.45f, 0.08f}, {1.0f, 0.8f, 0.2f}, -0.35f, false, 17.0f, 11.0f},
-    {{1.0f, 0.97f, 0.75f}, {1.0f, 0.72f, 0.1f}, {1.0f, 1.0f, 0.6f}, 0.6f, true, 15.0f, 10.0f},
-    {{0.85f, 1.0f, 0.97f}, {0.15f, 0.95f, 0.8f}, {0.65f, 0.35f, 1.0f}, -0.1f, false, 16.0f, 11.0f},
-    {{0.9f, 0.97f, 1.0f}, {0.35f, 0.7f, 1.0f}, {1.0f, 0.4f, 0.85f}, -0.25f, false, 15.0f, 10.5f},
-    {{0.95f, 1.0f, 0.8f}, {0.55f, 1.0f, 0.15f}, {1.0f, 0.45f, 0.85f}, 0.0f, true, 19.0f, 12.0f},
-    {{0.92f, 0.97f, 1.0f}, {0.5f, 0.78f, 1.0f}, {0.85f, 0.95f, 1.0f}, 0.9f, true, 15.0f, 10.0f},
-}};
+glm::vec3 Rgb(const engine::DataNode& node) {
+    const glm::vec4 colour = node.Colour();
+    if (colour.a != 1.0f) node.Fail("must be an opaque colour");
+    return glm::vec3(colour);
+}
+
+SkillLook ReadLook(const engine::DataNode& node) {
+    node.AllowOnly({"core", "colour", "accent", "trailGravity", "sparkGravity", "stretchedSparks", "subSkillSpeed",
+                    "mainSkillSpeed"});
+    return {Rgb(node["core"]),
+            Rgb(node["colour"]),
+            Rgb(node["accent"]),
+            node["trailGravity"].FloatIn(-5.0f, 5.0f),
+            node["sparkGravity"].FloatIn(-5.0f, 5.0f),
+            node["stretchedSparks"].Bool(),
+            node["subSkillSpeed"].FloatIn(1.0f, 60.0f),
+            node["mainSkillSpeed"].FloatIn(1.0f, 60.0f)};
+}
+
+SkillLooks ReadSkillLookFile() { return ReadSkillLooks(engine::DataNode::ReadFile(AssetPath("effects/skill_looks.json"))); }
+
+ContentKind<SkillLooks> gSkillLooks("skill looks", &ReadSkillLookFile);
 
 }  // namespace
 
+SkillLooks ReadSkillLooks(const engine::DataNode& file) {
+    file.AllowOnly({"characters"});
+    const engine::DataNode list = file["characters"];
+    if (list.size() != static_cast<std::size_t>(kFighterCount))
+        list.Fail("must hold " + std::to_string(kFighterCount) + " characters, found " + std::to_string(list.size()));
+    SkillLooks looks;
+    for (const engine::DataNode& node : list.Items()) looks.characters.push_back(ReadLook(node));
+    return looks;
+}
+
+ContentKind<SkillLooks>& SkillLookContent() { return gSkillLooks; }
+
 const SkillLook& SkillLookOf(int character) {
-    if (character < 0 || character >= kFighterCount)
+    const std::vector<SkillLook>& looks = gSkillLooks.Get().characters;
+    if (character < 0 || character >= static_cast<int>(looks.size()))
         throw std::out_of_range("there is no character " + std::to_string(character) + " to give skills to");
-    return kSkillLooks[static_cast<std::size_t>(character)];
+    return looks[static_cast<std::size_t>(character)];
 }
 
 }  // namespace game

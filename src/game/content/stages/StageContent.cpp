@@ -71,7 +71,7 @@ AirborneParticles ReadAirborne(const DataNode& node) {
     if (airborne.size.x <= 0.0f || airborne.size.y <= 0.0f || airborne.size.z <= 0.0f)
         node["size"].Fail("must be three sizes above 0");
     // The rest of the entry tunes the emitter.
-    airborne.preset = ReadParticlePreset(node, AirborneBase(airborne.size), false, {"name", "centre", "size"});
+    airborne.preset = ReadParticlePreset(node, AirborneBase(airborne.size), {}, {"name", "centre", "size"});
     return airborne;
 }
 
