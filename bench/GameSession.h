@@ -17,6 +17,8 @@
 #include "game/match/GameManager.h"
 #include "game/scenes/GameScenes.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -59,8 +61,11 @@ private:
     int left_ = 0;
 };
 
+// A folder of this process's own, so two benchmark programs running at once never remove
+// each other's profile.
 inline std::string TemporaryProfile(const std::string& name) {
-    const auto folder = std::filesystem::temp_directory_path() / ("strikeline-bench-" + name);
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("strikeline-bench-" + name + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return (folder / "profile.sqlite").string();

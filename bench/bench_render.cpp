@@ -1,6 +1,8 @@
-// Frame time at 1280x720 of the gameplay scene mid-fight and of the render showcase,
-// beside a frame that only clears the window and swaps, in one run. The CPU column is the
-// main thread's time. Needs a display (run under xvfb-run); skips without one.
+// Frame time at 1280x720 of the gameplay scene mid-fight at each picture-quality level the
+// settings page offers, and of the render showcase, beside a frame that only clears the
+// window and swaps, in one run. The CPU column is the main thread's time. Needs a display
+// (run under xvfb-run); skips without one.
+#include "BenchDisplay.h"
 #include "GameSession.h"
 
 #include "engine/core/Engine.h"
@@ -8,46 +10,19 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
+#include "game/content/QualityLevels.h"
+#include "game/profile/PrefKeys.h"
 #include "game/scenes/RenderShowcase.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <memory>
-#include <string>
+#include <cstddef>
 
 namespace {
 
-struct Display {
-    std::unique_ptr<engine::Window> window;
-    std::string error;
-};
-
-Display& SharedDisplay() {
-    static Display display = [] {
-        Display opened;
-        engine::WindowSettings settings;
-        settings.size = {1280, 720};
-        settings.vsync = false;  // measure the work, not the display's refresh
-        opened.window = engine::Window::Open(settings, opened.error);
-        return opened;
-    }();
-    return display;
-}
-
-// The shared window, or null after marking the benchmark skipped (no display).
-engine::Window* WindowOrSkip(benchmark::State& state) {
-    Display& display = SharedDisplay();
-    if (!display.window) state.SkipWithError(display.error.c_str());
-    return display.window.get();
-}
-
-// Waits for the GPU, so each iteration pays for the frame it asked for.
-void FinishFrame(engine::Window& window) {
-    window.SwapBuffers();
-    glFinish();
-}
+using bench::FinishFrame;
+using bench::WindowOrSkip;
 
 void BM_ClearAndSwap(benchmark::State& state) {
     engine::Window* window = WindowOrSkip(state);
@@ -63,27 +38,26 @@ void BM_ClearAndSwap(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// A quality level as QualitySettings offers it: anti-aliasing samples and shadows.
-void ApplyQuality(const benchmark::State& state) {
-    engine::QualitySettings::SetAntiAliasing(static_cast<int>(state.range(0)));
-    engine::QualitySettings::SetShadows(state.range(1) != 0 ? engine::ShadowQuality::HardOnly
-                                                            : engine::ShadowQuality::Disable);
-}
-
+// Back to the renderer's defaults, so the benchmarks after a level start from the same state.
 void ResetQuality() {
     engine::QualitySettings::SetAntiAliasing(0);
     engine::QualitySettings::SetShadows(engine::ShadowQuality::HardOnly);
 }
 
-// A training round past its opening, the person walking, jumping and attacking: the
-// whole frame, simulation, HUD and drawing.
+// A training round past its opening at the picture-quality level the settings page stored
+// (the argument, 0 the lowest), which the scene applies before its first frame, as it does
+// for a player; the person walking, jumping and attacking: the whole frame, simulation, HUD
+// and drawing.
 void BM_GameplayFrame(benchmark::State& state) {
     engine::Window* window = WindowOrSkip(state);
     if (!window) return;
-    ApplyQuality(state);
+    const auto level = static_cast<std::size_t>(state.range(0));
+    state.SetLabel(game::QualityLevelsContent().Get().levels.at(level).name);
     engine::Renderer renderer(*window);
     {
         bench::GameSession session("render", {1280, 720});
+        session.store().SetInt(game::keys::Quality, static_cast<int>(level));
+        session.store().SetString(game::keys::FirstQuality, game::values::OK);
         session.StartTraining();
         // Simulated without drawing up to the fight, which looks the same and is quicker.
         if (!session.ReachMidFight()) {
@@ -101,20 +75,16 @@ void BM_GameplayFrame(benchmark::State& state) {
     ResetQuality();
 }
 BENCHMARK(BM_GameplayFrame)
-    ->ArgNames({"samples", "shadows"})
-    ->Args({0, 0})
-    ->Args({0, 1})
-    ->Args({4, 1})
+    ->ArgName("quality")
+    ->DenseRange(0, game::QualityLevels::kCount - 1)
     ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The same frame with the CPU time of every thread of the process (the software
 // rasteriser's included): the work a frame costs, whatever else the machine is doing.
 void BM_GameplayFrameAllThreads(benchmark::State& state) { BM_GameplayFrame(state); }
 BENCHMARK(BM_GameplayFrameAllThreads)
-    ->ArgNames({"samples", "shadows"})
-    ->Args({0, 0})
-    ->Args({0, 1})
-    ->Args({4, 1})
+    ->ArgName("quality")
+    ->DenseRange(0, game::QualityLevels::kCount - 1)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -138,7 +108,7 @@ void BM_ShowcaseFrame(benchmark::State& state) {
     }
     engine.Shutdown();
     engine.RemoveSystem(renderer);
-    engine::QualitySettings::SetAntiAliasing(0);
+    ResetQuality();
 }
 BENCHMARK(BM_ShowcaseFrame)
     ->ArgNames({"samples", "post"})

@@ -38,7 +38,7 @@ struct EngineServices {
     engine::Renderer* renderer = nullptr;             // windowed runs
     game::ContentHotReload* contentReload = nullptr;  // windowed runs
 
-    EngineServices() { input.SetGamepadBindings(game::GamepadLayout()); }
+    EngineServices() { input.SetGamepadBindings(game::GamepadLayout(game::GamepadUse::Menus)); }
 
     // Hands the engine the systems that exist, in this order:
     // - input first: the frame's events become its keys and pointers, and F5 below reads them;

@@ -35,7 +35,7 @@ protected:
         engine::PreferenceStore::SetCurrent(store.get());
         engine::Screen::SetSize({1920, 1080});
         input.SetWindowSize(1920, 1080);
-        input.SetGamepadBindings(game::GamepadLayout());
+        input.SetGamepadBindings(game::GamepadLayout(game::GamepadUse::Menus));
         engine.AddSystem(input);
         engine.AddSystem(ui);
         engine.AddSystem(animation);

@@ -12,13 +12,15 @@ enum class GamepadControl {
     StickLeft, StickRight, StickUp, StickDown,
     ButtonA, ButtonB, ButtonX, ButtonY,
     LeftShoulder, RightShoulder, LeftTrigger, RightTrigger,
+    Start,
     Count
 };
 
 inline constexpr int kGamepadControlCount = static_cast<int>(GamepadControl::Count);
 
 // While the control is held, so is the key. A control may have several bindings; the
-// game gives Input its table (Input::SetGamepadBindings).
+// game gives Input its table (Input::SetGamepadBindings), and may give it another for
+// another use of the pads.
 struct GamepadBinding {
     GamepadControl control;
     Key key;

@@ -64,6 +64,7 @@ GamepadControl ControlFromButton(Uint8 button) {
         case SDL_CONTROLLER_BUTTON_Y: return GamepadControl::ButtonY;
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return GamepadControl::LeftShoulder;
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return GamepadControl::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_START: return GamepadControl::Start;
         default: return GamepadControl::Count;
     }
 }
@@ -183,7 +184,6 @@ void Input::Feed(const SDL_Event& event) {
 
 void Input::OnFrameBegin() {
     pressed_.reset();
-    keyboardPressed_.reset();
     released_.reset();
     typed_.reset();
     textTyped_.clear();
@@ -202,7 +202,6 @@ void Input::OnFrameBegin() {
 void Input::Apply(const Event& event) {
     switch (event.kind) {
         case EventKind::KeyDown:
-            if (!keyboardHeld_.test(static_cast<int>(event.key))) keyboardPressed_.set(static_cast<int>(event.key));
             keyboardHeld_.set(static_cast<int>(event.key));
             RefreshKeys();
             return;
@@ -264,6 +263,10 @@ void Input::Apply(const Event& event) {
             ApplyGamepadAxis(gamepads_[event.id], event.axis, event.value);
             RefreshKeys();
             return;
+        case EventKind::GamepadBindingsChange:
+            gamepadBindings_ = event.bindings;
+            RefreshKeys(false);
+            return;
     }
 }
 
@@ -290,16 +293,18 @@ void Input::ApplyGamepadAxis(Gamepad& pad, int axis, float value) {
     }
 }
 
-void Input::RefreshKeys() {
+void Input::RefreshKeys(bool countPresses) {
     KeySet now = keyboardHeld_;
     for (const auto& [id, pad] : gamepads_)
         for (const GamepadBinding& binding : gamepadBindings_)
             if (pad.held.test(static_cast<int>(binding.control))) now.set(static_cast<int>(binding.key));
     now.reset(static_cast<int>(Key::None));
     const KeySet changed = now ^ held_;
-    pressed_ |= changed & now;
+    if (countPresses) {
+        pressed_ |= changed & now;
+        typed_ |= changed & now;
+    }
     released_ |= changed & held_;
-    typed_ |= changed & now;
     held_ = now;
 }
 
@@ -333,7 +338,6 @@ const Pointer* Input::FindPointer(int id) const {
 
 bool Input::KeyHeld(Key key) const { return held_.test(static_cast<int>(key)); }
 bool Input::KeyPressed(Key key) const { return pressed_.test(static_cast<int>(key)); }
-bool Input::KeyPressedOnKeyboard(Key key) const { return keyboardPressed_.test(static_cast<int>(key)); }
 bool Input::KeyReleased(Key key) const { return released_.test(static_cast<int>(key)); }
 bool Input::KeyTyped(Key key) const { return typed_.test(static_cast<int>(key)); }
 
@@ -350,7 +354,7 @@ void Input::StopTextInput() {
 void Input::SetWindowSize(int width, int height) { windowSize_ = {std::max(width, 1), std::max(height, 1)}; }
 
 void Input::SetGamepadBindings(std::vector<GamepadBinding> bindings) {
-    gamepadBindings_ = std::move(bindings);
+    Queue({.kind = EventKind::GamepadBindingsChange, .bindings = std::move(bindings)});
 }
 
 bool Input::OpenGamepads() {

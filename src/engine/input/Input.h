@@ -41,9 +41,6 @@ public:
     bool KeyHeld(Key key) const;
     bool KeyPressed(Key key) const;   // went down this frame
     bool KeyReleased(Key key) const;  // came up this frame
-    // Went down on the keyboard itself this frame, not through a pad's binding: for keys a
-    // pad also presses for another purpose (its back button presses Escape and a fight key).
-    bool KeyPressedOnKeyboard(Key key) const;
     // Pressed or auto-repeated by a held keyboard key this frame: for editing keys
     // such as Backspace and the arrows in text fields.
     bool KeyTyped(Key key) const;
@@ -69,8 +66,11 @@ public:
     // later arrive as device events through Feed. False (and a log line) if SDL refuses.
     bool OpenGamepads();
     int gamepadCount() const { return static_cast<int>(gamepads_.size()); }
-    // Which keys each gamepad control holds, set once before play; without a table pads
-    // press nothing.
+    // Which keys each gamepad control holds; without a table pads press nothing. A new
+    // table takes effect with the next frame's events, and a control held across the change
+    // holds its new keys without pressing them: a fight gives the pads its own keys and
+    // hands the menus' back for its panels, and the press that closes a panel does not
+    // also strike.
     void SetGamepadBindings(std::vector<GamepadBinding> bindings);
 
     // Injected input for tests and the automation driver, queued like platform events.
@@ -86,7 +86,7 @@ private:
     enum class EventKind {
         KeyDown, KeyUp, KeyRepeat, KeyboardLost, Text,
         PointerDown, PointerMove, PointerUp, MouseLeft, Scroll,
-        GamepadAdded, GamepadRemoved, GamepadControlDown, GamepadControlUp, GamepadAxis
+        GamepadAdded, GamepadRemoved, GamepadControlDown, GamepadControlUp, GamepadAxis, GamepadBindingsChange
     };
     struct Event {
         EventKind kind;
@@ -97,6 +97,7 @@ private:
         GamepadControl control = GamepadControl::Count;
         int axis = 0;
         float value = 0.0f;
+        std::vector<GamepadBinding> bindings{};
     };
     struct Gamepad {
         SDL_GameController* controller = nullptr;  // null for pads known only from events
@@ -107,12 +108,13 @@ private:
     void Apply(const Event& event);
     void ApplyPointer(const Event& event);
     void ApplyGamepadAxis(Gamepad& pad, int axis, float value);
-    void RefreshKeys();  // recomputes held keys from every device and marks the changes
+    // Recomputes held keys from every device and marks the changes; keys that only a new
+    // bindings table holds are held without being marked pressed.
+    void RefreshKeys(bool countPresses = true);
     void Queue(Event event) { queue_.push_back(std::move(event)); }
 
     std::vector<Event> queue_;
     KeySet keyboardHeld_;
-    KeySet keyboardPressed_;
     KeySet held_;
     KeySet pressed_;
     KeySet released_;

@@ -127,10 +127,19 @@ struct NearestSolid : btCollisionWorld::ClosestRayResultCallback {
         return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
     }
 };
+// Bullet's pools are sized for thousands of touching pairs by default (4 MB); a fight has
+// a few dozen. Beyond the pools Bullet allocates each one on its own, so none is ever lost.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = 256;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return sizes;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -30,10 +30,13 @@ std::string Variant(bool lit, bool motion) {
     return std::string(lit ? "#define LIT\n" : "") + (motion ? "#define MOTION\n" : "");
 }
 
-Shader SurfaceVariant(bool lit, bool motion) {
+void BindSkin(Shader& shader) { shader.BindBlock("Skin", kSkinBinding); }
+
+// The motion variants are built only once motion blur is on.
+ShaderOnFirstUse SurfaceVariant(bool lit, bool motion) {
     const std::string defines = Variant(lit, motion);
-    return Shader(std::string(lit ? "lit" : "unlit") + (motion ? " surface with motion" : " surface"),
-                  defines + kVertex, defines + kSurfaceFragment);
+    return ShaderOnFirstUse(std::string(lit ? "lit" : "unlit") + (motion ? " surface with motion" : " surface"),
+                            defines + kVertex, defines + kSurfaceFragment, BindSkin);
 }
 
 // A mirrored object (a negative scale, as the opponent stands) turns its triangles' winding
@@ -62,14 +65,11 @@ float NearestDepth(const SurfaceDraw& surface, const CameraView& camera) {
 MeshPass::MeshPass()
     : surface_{{SurfaceVariant(false, false), SurfaceVariant(false, true)},
                {SurfaceVariant(true, false), SurfaceVariant(true, true)}},
-      depth_("shadow depth", kVertex, kDepthFragment) {
+      depth_("shadow depth", kVertex, kDepthFragment, BindSkin) {
     glGenBuffers(1, &skinBuffer_);
     glBindBuffer(GL_UNIFORM_BUFFER, skinBuffer_);
     glBufferData(GL_UNIFORM_BUFFER, 2 * SkinnedMeshRenderer::kMaxBones * sizeof(glm::mat4), nullptr, GL_DYNAMIC_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, kSkinBinding, skinBuffer_);
-    for (auto& byMotion : surface_)
-        for (Shader& shader : byMotion) shader.BindBlock("Skin", kSkinBinding);
-    depth_.BindBlock("Skin", kSkinBinding);
 }
 
 MeshPass::~MeshPass() {
@@ -101,7 +101,7 @@ void MeshPass::SetTransform(Shader& shader, const SurfaceDraw& surface, const gl
 }
 
 void MeshPass::DrawShadowCasters(const std::vector<const SurfaceDraw*>& casters, const glm::mat4& lightViewProjection) {
-    depth_.Use();
+    depth_->Use();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -110,7 +110,7 @@ void MeshPass::DrawShadowCasters(const std::vector<const SurfaceDraw*>& casters,
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     for (const SurfaceDraw* surface : casters) {
-        SetTransform(depth_, *surface, lightViewProjection, nullptr);
+        SetTransform(*depth_, *surface, lightViewProjection, nullptr);
         meshes_.Get(surface->mesh).Draw();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);

@@ -27,7 +27,7 @@ public:
     GpuMeshCache& meshes() { return meshes_; }
 
 private:
-    Shader& SurfaceShader(bool lit, bool motion) { return surface_[lit ? 1 : 0][motion ? 1 : 0]; }
+    Shader& SurfaceShader(bool lit, bool motion) { return *surface_[lit ? 1 : 0][motion ? 1 : 0]; }
     void SetView(Shader& shader, const CameraView& camera, const SceneLighting& lighting);
     void SetTransform(Shader& shader, const SurfaceDraw& surface, const glm::mat4& viewProjection,
                       const glm::mat4* previousViewProjection);
@@ -36,8 +36,8 @@ private:
     void DrawOutline(Shader& shader, const SurfaceDraw& surface);
 
     // By lit, then by motion.
-    Shader surface_[2][2];
-    Shader depth_;
+    ShaderOnFirstUse surface_[2][2];
+    ShaderOnFirstUse depth_;  // with the shadows
     unsigned skinBuffer_ = 0;
     GpuMeshCache meshes_;
 };

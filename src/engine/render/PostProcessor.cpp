@@ -79,17 +79,17 @@ unsigned PostProcessor::AmbientOcclusion(const PostInputs& input,
     FrameTarget& occluded = Ready(targets_.occlusion, Half(input.size), GL_R8);
     FrameTarget& blurred = Ready(targets_.occlusionBlurred, Half(input.size), GL_R8);
     occluded.Bind();
-    occlusion_.Use();
-    occlusion_.SetTexture("uDepth", 0, input.depth);
-    occlusion_.Set("uInverseProjection", glm::inverse(input.projection));
-    occlusion_.Set("uProjection", input.projection);
-    occlusion_.Set("uTexel", 1.0f / glm::vec2(input.size));
-    occlusion_.Set("uRadius", std::max(settings.radius, 0.01f));
+    occlusion_->Use();
+    occlusion_->SetTexture("uDepth", 0, input.depth);
+    occlusion_->Set("uInverseProjection", glm::inverse(input.projection));
+    occlusion_->Set("uProjection", input.projection);
+    occlusion_->Set("uTexel", 1.0f / glm::vec2(input.size));
+    occlusion_->Set("uRadius", std::max(settings.radius, 0.01f));
     DrawFullScreen();
     blurred.Bind();
-    blur_.Use();
-    blur_.SetTexture("uSource", 0, occluded.colour());
-    blur_.Set("uTexel", 1.0f / glm::vec2(occluded.size()));
+    blur_->Use();
+    blur_->SetTexture("uSource", 0, occluded.colour());
+    blur_->Set("uTexel", 1.0f / glm::vec2(occluded.size()));
     DrawFullScreen();
     return blurred.colour();
 }
@@ -110,17 +110,17 @@ unsigned PostProcessor::DepthOfField(const PostInputs& input, unsigned colour,
     FrameTarget& blurred = Ready(targets_.focusBlur, Half(input.size), GL_RGBA16F);
     FrameTarget& focused = Ready(targets_.focused, input.size, GL_RGBA16F);
     blurred.Bind();
-    focusBlur_.Use();
-    focusBlur_.SetTexture("uColour", 0, colour);
-    setLens(focusBlur_);
-    focusBlur_.Set("uAspect", static_cast<float>(input.size.x) / static_cast<float>(input.size.y));
+    focusBlur_->Use();
+    focusBlur_->SetTexture("uColour", 0, colour);
+    setLens(*focusBlur_);
+    focusBlur_->Set("uAspect", static_cast<float>(input.size.x) / static_cast<float>(input.size.y));
     DrawFullScreen();
     focused.Bind();
-    focusCombine_.Use();
-    focusCombine_.SetTexture("uColour", 0, colour);
-    setLens(focusCombine_);
-    focusCombine_.SetTexture("uBlurred", 2, blurred.colour());
-    focusCombine_.Set("uPixel", 1.0f / static_cast<float>(input.size.y));
+    focusCombine_->Use();
+    focusCombine_->SetTexture("uColour", 0, colour);
+    setLens(*focusCombine_);
+    focusCombine_->SetTexture("uBlurred", 2, blurred.colour());
+    focusCombine_->Set("uPixel", 1.0f / static_cast<float>(input.size.y));
     DrawFullScreen();
     return focused.colour();
 }
@@ -129,11 +129,11 @@ unsigned PostProcessor::MotionBlur(const PostInputs& input, unsigned colour,
                                    const PostProcessVolume::MotionBlur& settings) {
     FrameTarget& blurred = Ready(targets_.motionBlurred, input.size, GL_RGBA16F);
     blurred.Bind();
-    motionBlur_.Use();
-    motionBlur_.SetTexture("uColour", 0, colour);
-    motionBlur_.SetTexture("uMotion", 1, input.motion);
-    motionBlur_.Set("uIntensity", std::clamp(settings.intensity, 0.0f, 1.0f));
-    motionBlur_.Set("uTexel", 1.0f / glm::vec2(input.size));
+    motionBlur_->Use();
+    motionBlur_->SetTexture("uColour", 0, colour);
+    motionBlur_->SetTexture("uMotion", 1, input.motion);
+    motionBlur_->Set("uIntensity", std::clamp(settings.intensity, 0.0f, 1.0f));
+    motionBlur_->Set("uTexel", 1.0f / glm::vec2(input.size));
     DrawFullScreen();
     return blurred.colour();
 }
@@ -150,28 +150,28 @@ unsigned PostProcessor::Bloom(const PostInputs& input, unsigned colour, const Po
         if (levels.empty()) return whiteTexture_->glHandle();  // too small a picture to glow
     }
     levels[0]->Bind();
-    bloomPrefilter_.Use();
-    bloomPrefilter_.SetTexture("uSource", 0, colour);
-    bloomPrefilter_.Set("uTexel", 0.5f / glm::vec2(input.size));
-    bloomPrefilter_.Set("uThreshold", std::max(settings.threshold, 0.0f));
-    bloomPrefilter_.Set("uKnee", std::clamp(settings.softKnee, 0.0f, 1.0f));
+    bloomPrefilter_->Use();
+    bloomPrefilter_->SetTexture("uSource", 0, colour);
+    bloomPrefilter_->Set("uTexel", 0.5f / glm::vec2(input.size));
+    bloomPrefilter_->Set("uThreshold", std::max(settings.threshold, 0.0f));
+    bloomPrefilter_->Set("uKnee", std::clamp(settings.softKnee, 0.0f, 1.0f));
     DrawFullScreen();
-    downsample_.Use();
+    downsample_->Use();
     for (std::size_t i = 1; i < levels.size(); ++i) {
         levels[i]->Bind();
-        downsample_.SetTexture("uSource", 0, levels[i - 1]->colour());
-        downsample_.Set("uTexel", 1.0f / glm::vec2(levels[i - 1]->size()));
+        downsample_->SetTexture("uSource", 0, levels[i - 1]->colour());
+        downsample_->Set("uTexel", 1.0f / glm::vec2(levels[i - 1]->size()));
         DrawFullScreen();
     }
     // Each smaller level is spread back over the next larger one, widening the glow.
-    upsample_.Use();
-    upsample_.Set("uScatter", 0.8f);
+    upsample_->Use();
+    upsample_->Set("uScatter", 0.8f);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
     for (std::size_t i = levels.size() - 1; i > 0; --i) {
         levels[i - 1]->Bind();
-        upsample_.SetTexture("uSource", 0, levels[i]->colour());
-        upsample_.Set("uTexel", 1.0f / glm::vec2(levels[i]->size()));
+        upsample_->SetTexture("uSource", 0, levels[i]->colour());
+        upsample_->Set("uTexel", 1.0f / glm::vec2(levels[i]->size()));
         DrawFullScreen();
     }
     glDisable(GL_BLEND);

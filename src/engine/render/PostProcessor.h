@@ -60,15 +60,15 @@ private:
     unsigned MotionBlur(const PostInputs& input, unsigned colour, const PostProcessVolume::MotionBlur& settings);
     unsigned Bloom(const PostInputs& input, unsigned colour, const PostProcessVolume::Bloom& settings);
 
-    Shader occlusion_;
-    Shader blur_;
-    Shader focusBlur_;
-    Shader focusCombine_;
-    Shader motionBlur_;
-    Shader bloomPrefilter_;
-    Shader downsample_;
-    Shader upsample_;
-    Shader composite_;
+    ShaderOnFirstUse occlusion_;
+    ShaderOnFirstUse blur_;
+    ShaderOnFirstUse focusBlur_;
+    ShaderOnFirstUse focusCombine_;
+    ShaderOnFirstUse motionBlur_;
+    ShaderOnFirstUse bloomPrefilter_;
+    ShaderOnFirstUse downsample_;
+    ShaderOnFirstUse upsample_;
+    Shader composite_;  // every picture goes through it
     unsigned emptyVertexArray_ = 0;
     std::unique_ptr<Texture> whiteTexture_ = Texture::White();
     Targets targets_;

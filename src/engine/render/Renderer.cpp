@@ -111,7 +111,7 @@ struct Renderer::Resources {
     ParticlePass particles;
     PostProcessor post;
     OverlayPass overlayPass;
-    ShadowMap shadowMap{kShadowResolution};
+    std::unique_ptr<ShadowMap> shadowMap;  // made when shadows are first drawn, dropped when they are turned off
     std::unique_ptr<FrameTarget> frame;  // the finished picture, window sized
     std::map<std::tuple<int, int, int, bool>, SceneTarget> sceneTargets;  // by size, samples and motion
     StillShadows stillShadows;  // what the still layer of the shadow map holds
@@ -224,8 +224,12 @@ struct Renderer::Resources {
     // Casters that stand still are drawn into the still layer only when they, or the
     // light's view, change; those that move are drawn each frame over a copy of it.
     void DrawShadows(const Light& light, const Camera& camera, const Surfaces& surfaces, SceneLighting& lighting) {
-        shadowMap.Fit(light.transform().forward(), ViewCorners(camera, light.shadowDistance), surfaces.casters);
-        StillShadows still{shadowMap.lightViewProjection(), {}};
+        if (!shadowMap) {
+            shadowMap = std::make_unique<ShadowMap>(kShadowResolution);
+            stillShadows = {};
+        }
+        shadowMap->Fit(light.transform().forward(), ViewCorners(camera, light.shadowDistance), surfaces.casters);
+        StillShadows still{shadowMap->lightViewProjection(), {}};
         std::vector<const SurfaceDraw*> stillCasters;
         std::vector<const SurfaceDraw*> moving;
         for (std::size_t i = 0; i < surfaces.draws.size(); ++i) {
@@ -240,20 +244,20 @@ struct Renderer::Resources {
                 {WeakRef<Object>(surfaces.owners[i]), surface.mesh, surface.mesh->revision(), surface.model, surface.skin});
         }
         if (still != stillShadows) {
-            shadowMap.BeginStill();
-            meshes.DrawShadowCasters(stillCasters, shadowMap.lightViewProjection());
+            shadowMap->BeginStill();
+            meshes.DrawShadowCasters(stillCasters, shadowMap->lightViewProjection());
             stillShadows = std::move(still);
         }
         if (!moving.empty()) {
-            shadowMap.BeginMoving();
-            meshes.DrawShadowCasters(moving, shadowMap.lightViewProjection());
+            shadowMap->BeginMoving();
+            meshes.DrawShadowCasters(moving, shadowMap->lightViewProjection());
         }
         lighting.shadows = true;
-        lighting.lightViewProjection = shadowMap.lightViewProjection();
-        lighting.shadowTexture = moving.empty() ? shadowMap.stillTexture() : shadowMap.movingTexture();
+        lighting.lightViewProjection = shadowMap->lightViewProjection();
+        lighting.shadowTexture = moving.empty() ? shadowMap->stillTexture() : shadowMap->movingTexture();
         lighting.shadowStrength = std::clamp(light.shadowStrength, 0.0f, 1.0f);
-        lighting.shadowTexelWorld = shadowMap.texelWorld();
-        lighting.shadowDepthBias = shadowMap.texelWorld() * 0.5f / shadowMap.depthRange();
+        lighting.shadowTexelWorld = shadowMap->texelWorld();
+        lighting.shadowDepthBias = shadowMap->texelWorld() * 0.5f / shadowMap->depthRange();
     }
 
     // Draws what the camera sees into its scene target, then through the screen effects
@@ -353,8 +357,9 @@ void Renderer::OnRender() {
 
     // The shadow map covers what the first camera on screen sees.
     const auto onScreen = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->target; });
-    if (light && light->shadows == LightShadows::Hard && QualitySettings::Shadows() == ShadowQuality::HardOnly &&
-        surfaces.anyCaster && onScreen != cameras.end())
+    const bool shadowsOn = QualitySettings::Shadows() == ShadowQuality::HardOnly;
+    if (!shadowsOn) gpu.shadowMap.reset();
+    if (light && light->shadows == LightShadows::Hard && shadowsOn && surfaces.anyCaster && onScreen != cameras.end())
         gpu.DrawShadows(*light, **onScreen, surfaces, lighting);
 
     gpu.frame->Bind();

@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -70,6 +71,22 @@ Shader::Shader(std::string name, const std::string& vertexBody, const std::strin
 
 Shader::~Shader() {
     if (program_ && GpuContext::Current()) glDeleteProgram(program_);
+}
+
+ShaderOnFirstUse::ShaderOnFirstUse(std::string name, std::string vertexBody, std::string fragmentBody,
+                                   std::function<void(Shader&)> prepare)
+    : name_(std::move(name)),
+      vertexBody_(std::move(vertexBody)),
+      fragmentBody_(std::move(fragmentBody)),
+      prepare_(std::move(prepare)) {}
+
+Shader& ShaderOnFirstUse::get() {
+    if (!shader_) {
+        auto built = std::make_unique<Shader>(name_, vertexBody_, fragmentBody_);
+        if (prepare_) prepare_(*built);
+        shader_ = std::move(built);
+    }
+    return *shader_;
 }
 
 void Shader::Use() const { glUseProgram(program_); }

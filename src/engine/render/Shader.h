@@ -6,6 +6,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -52,6 +54,27 @@ private:
     std::string name_;
     unsigned program_ = 0;
     std::unordered_map<const char*, int> locations_;  // by the name's address
+};
+
+// A shader built the first time a draw asks for it, so the variants and screen effects a run
+// never draws with cost neither start-up time nor the driver's memory for their code. A
+// source that does not build throws then, as Shader does. `prepare` runs once on the built
+// shader (to bind its uniform blocks).
+class ShaderOnFirstUse {
+public:
+    ShaderOnFirstUse(std::string name, std::string vertexBody, std::string fragmentBody,
+                     std::function<void(Shader&)> prepare = {});
+
+    Shader& get();
+    Shader& operator*() { return get(); }
+    Shader* operator->() { return &get(); }
+
+private:
+    std::string name_;
+    std::string vertexBody_;
+    std::string fragmentBody_;
+    std::function<void(Shader&)> prepare_;
+    std::unique_ptr<Shader> shader_;
 };
 
 }  // namespace engine

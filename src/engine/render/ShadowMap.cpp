@@ -28,8 +28,10 @@ ShadowMap::ShadowMap(int resolution) : resolution_(resolution) {
     for (Layer& layer : layers_) {
         glGenTextures(1, &layer.texture);
         glBindTexture(GL_TEXTURE_2D, layer.texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0, GL_DEPTH_COMPONENT,
-                     GL_UNSIGNED_INT, nullptr);
+        // 16 bits resolve the light's depth range far finer than the half-texel bias the
+        // lit shader allows, at half the memory of 24 (which is stored in 32).
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, resolution, resolution, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_SHORT, nullptr);
         // Hardware comparison with linear filtering gives each tap a smooth edge.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

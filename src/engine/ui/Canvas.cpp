@@ -23,7 +23,7 @@ glm::vec2 Canvas::size() const { return ScreenSize() / scaleFactor(); }
 
 UIFrame Canvas::frame() const {
     const float scale = scaleFactor();
-    return {{{0.0f, 0.0f}, ScreenSize() / scale}, {0.0f, 0.0f}, {scale, scale}};
+    return {{{0.0f, 0.0f}, ScreenSize() / scale}, {0.0f, 0.0f}, {scale, scale}, scale};
 }
 
 bool Canvas::isRoot() const {

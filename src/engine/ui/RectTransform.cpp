@@ -41,6 +41,7 @@ UIFrame RectTransform::FrameIn(const UIFrame& parentFrame) const {
     // Scaling about the pivot, then the parent's mapping to the screen.
     frame.offset = parentFrame.offset + parentFrame.scale * pivotPoint * (glm::vec2(1.0f) - localScale);
     frame.scale = parentFrame.scale * localScale;
+    frame.canvasScale = parentFrame.canvasScale;
     return frame;
 }
 

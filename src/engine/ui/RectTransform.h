@@ -16,6 +16,7 @@ struct UIFrame {
     Rect rect;  // the node's rectangle in its own units
     glm::vec2 offset{0.0f};
     glm::vec2 scale{1.0f};
+    float canvasScale = 1.0f;  // the canvas's own screen pixels per unit, without the nodes' scales
 
     glm::vec2 ToScreen(glm::vec2 point) const { return offset + scale * point; }
     glm::vec2 FromScreen(glm::vec2 point) const { return (point - offset) / scale; }

@@ -9,6 +9,24 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+// Sizes up to this are drawn into the atlas as they are; they are few.
+constexpr int kExactSizesUpTo = 16;
+// The ladder of sizes a scaled text's glyphs are drawn at, steps an eighth apart.
+constexpr float kLadderStep = 1.125f;
+
+// The size a text's glyphs are drawn into the atlas at: its own size at rest on its canvas,
+// exactly; scaled by an animation (a count that pops, a banner that grows), the nearest
+// step of the ladder, drawn scaled, so a text that changes its scale every frame reuses a
+// few sizes rather than filling the atlas with one per frame.
+int RasterSize(int pixelSize, int restSize) {
+    if (pixelSize == restSize || pixelSize <= kExactSizesUpTo) return pixelSize;
+    const float steps = std::round(std::log(static_cast<float>(pixelSize) / kExactSizesUpTo) / std::log(kLadderStep));
+    return static_cast<int>(std::lround(kExactSizesUpTo * std::pow(kLadderStep, steps)));
+}
+
+}  // namespace
 
 glm::vec2 Text::LineOrigin(const Rect& rect, float lineWidth, float blockHeight, float lineHeight,
                            std::size_t line) const {
@@ -38,6 +56,8 @@ void Text::Paint(UIPainter& painter, const UINode& node) const {
     if (!painted_.Holds(inputs, painter)) {
         const Rect& rect = node.screenRect;
         const TextLayout layout(*font, text_, pixelSize, wrap ? rect.size().x : 0.0f, lineSpacing);
+        const int rasterSize = RasterSize(pixelSize, static_cast<int>(std::lround(fontSize * node.frame.canvasScale)));
+        const float glyphScale = static_cast<float>(pixelSize) / static_cast<float>(rasterSize);
         UIMesh glyphs;
         for (std::size_t lineIndex = 0; lineIndex < layout.lines().size(); ++lineIndex) {
             const TextLayout::Line& line = layout.lines()[lineIndex];
@@ -45,10 +65,10 @@ void Text::Paint(UIPainter& painter, const UINode& node) const {
             const float baseline = origin.y - std::round(layout.ascent());
             for (std::size_t i = line.firstGlyph; i < line.firstGlyph + line.glyphCount; ++i) {
                 const TextLayout::Glyph& placed = layout.glyphs()[i];
-                const Font::Glyph& glyph = font->GetGlyph(placed.codePoint, pixelSize);
+                const Font::Glyph& glyph = font->GetGlyph(placed.codePoint, rasterSize);
                 if (glyph.box.size().x <= 0.0f) continue;
                 const glm::vec2 pen(origin.x + std::round(placed.x), baseline);
-                const Rect box{pen + glyph.box.min, pen + glyph.box.max};
+                const Rect box{pen + glyph.box.min * glyphScale, pen + glyph.box.max * glyphScale};
                 // With an effect each glyph reaches out far enough for its halo.
                 if (effect == TextEffect::None) glyphs.AddQuad(box, colour, glyph.uvMin, glyph.uvMax);
                 else glyphs.AddReachingQuad(box, colour, glyph.uvMin, glyph.uvMax, std::ceil(effectPixels) + 1.0f);

@@ -9,8 +9,9 @@ using engine::GamepadControl;
 using engine::Key;
 
 // Fight keys follow the keyboard table of the fights (PlayerKeyboard.cpp). Up is not a jump
-// so that a stick pushed a little high while walking does not leave the ground. A fight reads
-// no Escape, so B is both the sub skill and the menus' back.
+// so that a stick pushed a little high while walking does not leave the ground. B is the sub
+// skill in a fight and the menus' back; Start is Escape in both, pausing a fight and
+// resuming it from the pause panel.
 constexpr std::array kLayout = {
     GamepadControlKeys{GamepadControl::DpadLeft, Key::A, Key::LeftArrow},
     GamepadControlKeys{GamepadControl::DpadRight, Key::D, Key::RightArrow},
@@ -28,17 +29,18 @@ constexpr std::array kLayout = {
     GamepadControlKeys{GamepadControl::RightShoulder, Key::Y, Key::None},
     GamepadControlKeys{GamepadControl::LeftTrigger, Key::E, Key::None},
     GamepadControlKeys{GamepadControl::RightTrigger, Key::M, Key::None},
+    GamepadControlKeys{GamepadControl::Start, Key::Escape, Key::Escape},
 };
 
 }  // namespace
 
 std::span<const GamepadControlKeys> GamepadTable() { return kLayout; }
 
-std::vector<engine::GamepadBinding> GamepadLayout() {
+std::vector<engine::GamepadBinding> GamepadLayout(GamepadUse use) {
     std::vector<engine::GamepadBinding> bindings;
     for (const GamepadControlKeys& row : kLayout)
-        for (Key key : {row.fightKey, row.menuKey})
-            if (key != Key::None) bindings.push_back({row.control, key});
+        if (const Key key = use == GamepadUse::Fight ? row.fightKey : row.menuKey; key != Key::None)
+            bindings.push_back({row.control, key});
     return bindings;
 }
 

@@ -17,7 +17,13 @@ struct GamepadControlKeys {
 };
 std::span<const GamepadControlKeys> GamepadTable();
 
-// The table as the bindings the app hands to engine::Input.
-std::vector<engine::GamepadBinding> GamepadLayout();
+// What the pads are for: a round being fought takes the fight keys alone, so the stick and
+// A never move or confirm the focus of the controls on its screen; the menus and the panels
+// over a fight (pause, result) take the menu keys alone.
+enum class GamepadUse { Menus, Fight };
+
+// The table's keys for one use, as the bindings handed to engine::Input: the app starts
+// with the menus', the match switches while it is fought.
+std::vector<engine::GamepadBinding> GamepadLayout(GamepadUse use);
 
 }  // namespace game

@@ -89,6 +89,7 @@ void GameManager::OnCreate() {
 
     CreateFighters();
     if (player) WireButtons();
+    if (CurrentExhibition()) HideControls();
     StartTask(TranstationStartScene(2.0f));
     for (Player* fighter : {player1, player2})
         if (fighter) fighter->isDisableAll = true;
@@ -149,6 +150,14 @@ void GameManager::CreateFighters() {
     if (exhibition && player && enemy) HandOverToExhibition(*player, *enemy, *exhibition);
 }
 
+// The game playing itself is watched, not played: its on-screen controls and pause button
+// would promise presses that only end the show.
+void GameManager::HideControls() {
+    for (engine::GameObject* control : {moveBackButton, attack1Button})
+        if (control && control->transform().parent()) control->transform().parent()->gameObject().SetActive(false);
+    if (engine::GameObject* pause = engine::GameObject::Find("Canvas/HUD/PauseButton")) pause->SetActive(false);
+}
+
 void GameManager::WireButtons() {
     OnTap(teleportButton, player, &Player::ButtonTeleport);
     OnTap(flyFastButton, player, &Player::ButtonFlyFast);
@@ -207,6 +216,7 @@ engine::Task GameManager::RenderAvatars() {
 
 void GameManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    UseGamepadsFor(GamepadUse::Menus);
 }
 
 void GameManager::ShowScorePips() const {

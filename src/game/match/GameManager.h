@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Task.h"
+#include "game/fighter/GamepadLayout.h"
 #include "game/match/MatchResult.h"
 
 #include <memory>
@@ -193,6 +194,7 @@ public:
 
 private:
     void CreateFighters();
+    void HideControls();
     void WireButtons();
     engine::Task RenderAvatars();
     void EndOpening();
@@ -204,8 +206,10 @@ private:
     // the progress and the payout, so the profile keeps all of the result or none of it.
     void SettleMatch();
     void RefreshDoubleReward();
+    void UseGamepadsFor(GamepadUse use);  // hands Input that use's table when it changes
 
     bool wasPausedAtFrameEnd = false;  // an open panel answers Escape itself (its resume button)
+    GamepadUse gamepadUse = GamepadUse::Menus;  // as the app and the menus leave the pads
     bool isLeaving = false;            // restart or quit chosen: the fade is running
 
     // The settled result, as the panel shows it.

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdManager.h"
 #include "game/exhibition/Exhibition.h"
+#include "game/fighter/GamepadLayout.h"
 #include "game/fighter/Player.h"
 #include "game/profile/PrefKeys.h"
 #include "game/profile/StoredNumbers.h"
@@ -34,7 +35,7 @@ void PlaceBar(engine::Transform& letterbox, int index, glm::vec2 position) {
 
 void GameManager::OnFrame() {
     if (CanPause() && !wasPausedAtFrameEnd && engine::Input::Exists() &&
-        engine::Input::Current().KeyPressedOnKeyboard(engine::Key::Escape))
+        engine::Input::Current().KeyPressed(engine::Key::Escape))
         PanelSetting();
 
     if (isOpening && statusOpening && statusOpening->normalisedTime() > 0.99f) EndOpening();
@@ -110,7 +111,17 @@ void GameManager::EndRound() {
     if (AdManager::Instance && !CurrentExhibition()) AdManager::Instance->ShowInterstitialAd();
 }
 
-void GameManager::OnLateFrame() { wasPausedAtFrameEnd = popupPauseGame && popupPauseGame->activeSelf(); }
+void GameManager::OnLateFrame() {
+    wasPausedAtFrameEnd = popupPauseGame && popupPauseGame->activeSelf();
+    // The pads fight while the round is played and work the panels over it.
+    UseGamepadsFor(wasPausedAtFrameEnd || isResultShown ? GamepadUse::Menus : GamepadUse::Fight);
+}
+
+void GameManager::UseGamepadsFor(GamepadUse use) {
+    if (use == gamepadUse || !engine::Input::Exists()) return;
+    gamepadUse = use;
+    engine::Input::Current().SetGamepadBindings(GamepadLayout(use));
+}
 
 void GameManager::OnApplicationPause(bool paused) {
     if (paused && CanPause() && !(popupPauseGame && popupPauseGame->activeSelf())) PanelSetting();

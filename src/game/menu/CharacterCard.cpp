@@ -109,7 +109,8 @@ CharacterCardView& BuildCharacterCard(GameObject& parent, const std::string& nam
     view.portrait = &picture.AddComponent<engine::RawImage>();
     view.portrait->raycastTarget = false;
 
-    view.nameText = &Caption(card, "Name", {0.0f, 1.0f}, {160.0f, -40.0f}, {200.0f, 40.0f}, "CHARACTER #1", 26.0f, kWhite,
+    // Sized so "CHARACTER #n" stays inside the card.
+    view.nameText = &Caption(card, "Name", {0.0f, 1.0f}, {160.0f, -40.0f}, {200.0f, 40.0f}, "CHARACTER #1", 23.0f, kWhite,
                              engine::HorizontalAlign::Left);
     LeftPivot(*view.nameText);
     GameObject& level = hud::Panel(card, "Level", {0.0f, 1.0f}, {210.0f, -86.0f}, {100.0f, 40.0f}, accent, 20.0f, 3.0f);

@@ -14,7 +14,6 @@
 namespace game {
 namespace {
 
-constexpr int kCharacterCount = 6;
 constexpr int kStageCount = 5;  // "Stage1" to "Stage5"
 constexpr int kLeagueRounds = 6;
 constexpr int kLeaguePrizeGems = 50;
@@ -45,7 +44,6 @@ void MainMenu::OnCreate() {
         Store().SetString(keys::TypeGame, values::BattleRoyale);
         Store().SetInt(keys::Elo, 1000);
         Store().SetInt(keys::IDTypeGame, 2);
-        SetDatabaseCharacter();
         Store().SetString(keys::FirstElo, values::OK);
     }
     if (IsEmpty(keys::FirstMoney)) {
@@ -58,16 +56,6 @@ void MainMenu::OnCreate() {
     }
     Store().SetString(keys::CharacterIsOwned(0), values::OK);
     ShowStageBackdrop();
-}
-
-void MainMenu::SetDatabaseCharacter() {
-    HandleDatabase& database = *HandleDatabase::Instance;
-    for (int character = 0; character < kCharacterCount; ++character) {
-        database.SetStartProfile(character);
-        // A trial key never written reads 0, which would be a trial started at midnight:
-        // every character would be free to play for the first minutes of a new day.
-        Store().SetInt(keys::TimeIDTry(character), -1);
-    }
 }
 
 // The stage of "CurrentMap" stands behind the menu; a stored value outside the five

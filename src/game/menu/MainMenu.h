@@ -189,7 +189,6 @@ public:
 
     // ---- The summary, labels and mode highlight ----
     void UpdateMainMenuUI();
-    void SetDatabaseCharacter();
     engine::Task HandleAvatar();
 
     // ---- Navigation ----

@@ -29,7 +29,7 @@ void Card(GameObject& row, MainMenu& menu, const MoreGame& game, int index, int 
         text.gameObject().GetComponent<engine::RectTransform>()->SetPivot({0.0f, 0.5f});
         return text;
     };
-    pinLeft(Caption(body.node, "Name", {0.0f, 0.5f}, {150.0f, 24.0f}, {440.0f, 46.0f}, game.name, 34.0f, kWhite,
+    pinLeft(Caption(body.node, "Name", {0.0f, 0.5f}, {150.0f, 24.0f}, {440.0f, 46.0f}, game.name, 30.0f, kWhite,
                     engine::HorizontalAlign::Left));
     pinLeft(Caption(body.node, "Tagline", {0.0f, 0.5f}, {150.0f, -24.0f}, {440.0f, 34.0f}, game.tagline, 24.0f, kMuted,
                     engine::HorizontalAlign::Left))

@@ -119,7 +119,7 @@ RewardGroupView Group(GameObject& area, MainMenu& menu, int i) {
     PinnedLeft(Caption(group, "Heading", {0.0f, 1.0f}, {12.0f, -40.0f}, {900.0f, 60.0f},
                        "CHARACTER #" + number + "  \u00B7  CHAPTER #" + number, 40.0f, kWhite,
                        engine::HorizontalAlign::Left));
-    PinnedLeft(Caption(group, "Hint", {0.0f, 1.0f}, {12.0f, -84.0f}, {900.0f, 30.0f},
+    PinnedLeft(Caption(group, "Hint", {0.0f, 1.0f}, {12.0f, -84.0f}, {1100.0f, 30.0f},
                        "Stages of the chapter count whoever clears them; league rounds count with this fighter.", 22.0f, kMuted,
                        engine::HorizontalAlign::Left))
         .bold = false;
@@ -135,8 +135,9 @@ void Chip(GameObject& column, MainMenu& menu, RewardPage& page, RewardGroupView&
                                        kDarkFace, kGold);
     view.chipHighlight = &body.node.transform().GetChild(0)->gameObject();
     Avatar(body.node, menu, i, {0.0f, 0.5f}, {46.0f, 0.0f}, 64.0f);
+    // Sized so "CHARACTER #n" stays inside the chip.
     PinnedLeft(Caption(body.node, "Text", {0.0f, 0.5f}, {90.0f, 0.0f}, {170.0f, 40.0f}, "CHARACTER #" + std::to_string(i + 1),
-                       22.0f, kWhite, engine::HorizontalAlign::Left));
+                       19.0f, kWhite, engine::HorizontalAlign::Left));
     GameObject& badge = hud::Node(body.node, "Badge", {1.0f, 1.0f}, {-10.0f, -10.0f}, {36.0f, 36.0f});
     hud::PaintCircle(badge, {1.0f, 0.35f, 0.3f, 1.0f}, {0.7f, 0.08f, 0.08f, 1.0f}).raycastTarget = false;
     view.chipBadgeText = &Caption(badge, "Count", {0.5f, 0.5f}, {0.0f, 1.0f}, {36.0f, 36.0f}, "0", 22.0f, kWhite);

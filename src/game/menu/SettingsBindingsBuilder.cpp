@@ -42,6 +42,7 @@ std::string PadName(GamepadControl control) {
         case GamepadControl::RightShoulder: return "RB";
         case GamepadControl::LeftTrigger: return "LT";
         case GamepadControl::RightTrigger: return "RT";
+        case GamepadControl::Start: return "Start";
         case GamepadControl::Count: break;
     }
     return {};
@@ -127,7 +128,7 @@ void BuildBindingsTable(GameObject& column) {
     for (const FightKey& fight : kFightKeys)
         rows.Row(std::string(fight.name), KeyNames({fight.key, fight.alternative}),
                  PadControlsFor({fight.key, fight.alternative}, false));
-    rows.Row("Pause", "Escape", "\u2014");
+    rows.Row("Pause", "Escape", PadControlsFor({Key::Escape}, false));
     rows.Section("IN MENUS");
     rows.Row("Move the focus", "Arrows, Tab",
              PadControlsFor({Key::LeftArrow, Key::RightArrow, Key::UpArrow, Key::DownArrow}, true));

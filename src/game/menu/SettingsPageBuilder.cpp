@@ -100,7 +100,7 @@ VolumeControl VolumeRow(GameObject& column, const std::string& name, float y, co
     auto& focus = track.AddComponent<FocusRing>();
     focus.button = &slider;
     focus.ring = &ring;
-    engine::Text& text = Caption(row, "Text", {1.0f, 0.5f}, {-45.0f, 0.0f}, {90.0f, 44.0f}, "100%", 30.0f, kWhite,
+    engine::Text& text = Caption(row, "Text", {1.0f, 0.5f}, {-45.0f, 0.0f}, {90.0f, 44.0f}, "100%", 28.0f, kWhite,
                                  engine::HorizontalAlign::Right);
     return {&slider, &text};
 }

@@ -59,9 +59,10 @@ void BuyPopup(GameObject& canvas, MainMenu& menu) {
     BuyPopupView& view = menu.buyPopupView;
     ItemInfo(panel, view.info, -10.0f);
     view.baseRangeText = &Figure(panel, "BaseRange", "A NEW ONE IS WORTH", 110.0f, 52.0f, kGold);
-    LeftCaption(panel, "Hint", {kColumnX, -100.0f}, {370.0f, 60.0f}, "Upgrade it with gold, evolve it to rank up.",
-                22.0f, kLocked)
-        .bold = false;
+    engine::Text& hint = LeftCaption(panel, "Hint", {kColumnX, -100.0f}, {370.0f, 60.0f},
+                                     "Upgrade it with gold, evolve it to rank up.", 22.0f, kLocked);
+    hint.bold = false;
+    hint.wrap = true;  // two lines inside the panel
     view.goldButton = BuildPriceButton(panel, "BuyGoldButton", {0.5f, 0.0f}, {-160.0f, 92.0f}, {280.0f, 108.0f},
                                        Currency::Gold, "BUY", [&menu] { menu.ButtonBuyItem(0); });
     view.gemButton = BuildPriceButton(panel, "BuyGemButton", {0.5f, 0.0f}, {160.0f, 92.0f}, {280.0f, 108.0f},
@@ -82,6 +83,7 @@ void UpgradePopup(GameObject& canvas, MainMenu& menu) {
     view.extraText->text = &extra;
     view.extraText->prefix.assign(1, '+');
     view.limitText = &LeftCaption(panel, "Limit", {kColumnX, -122.0f}, {370.0f, 60.0f}, "", 22.0f, kLocked);
+    view.limitText->wrap = true;
     view.upgradeButton = BuildPriceButton(panel, "UpgradeButton", {0.5f, 0.0f}, {-160.0f, 92.0f}, {280.0f, 108.0f},
                                           Currency::Gold, "UPGRADE", [&menu] { menu.ButtonUpgrade(); });
     view.evolveButton = BuildPriceButton(panel, "EvolveButton", {0.5f, 0.0f}, {160.0f, 92.0f}, {280.0f, 108.0f},

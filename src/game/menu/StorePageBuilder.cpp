@@ -25,7 +25,7 @@ constexpr glm::vec2 kCardSize{240.0f, 440.0f};
 GameObject& Card(GameObject& parent, const std::string& name, const std::string& amount, const std::string& unit,
                  const engine::Sprite& picture, glm::vec4 accent) {
     GameObject& card = hud::Panel(parent, name, {0.5f, 0.5f}, {0.0f, 0.0f}, kCardSize, accent, 26.0f, 3.0f);
-    Caption(card, "Amount", {0.5f, 1.0f}, {0.0f, -52.0f}, {kCardSize.x - 16.0f, 60.0f}, amount, 50.0f, kGold);
+    Caption(card, "Amount", {0.5f, 1.0f}, {0.0f, -52.0f}, {kCardSize.x - 16.0f, 60.0f}, amount, 46.0f, kGold);
     Caption(card, "Unit", {0.5f, 1.0f}, {0.0f, -98.0f}, {kCardSize.x - 16.0f, 30.0f}, unit, 24.0f, kMuted);
     GameObject& art = hud::Node(card, "Picture", {0.5f, 0.5f}, {0.0f, 10.0f}, {190.0f, 190.0f});
     auto& image = art.AddComponent<engine::UIImage>();

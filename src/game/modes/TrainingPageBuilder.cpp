@@ -31,6 +31,8 @@ constexpr float kPictureInset = 8.0f;
 constexpr const char* kLevelNames[] = {"IDLE", "EASY", "NORMAL", "HARD", "VERY HARD"};
 static_assert(std::size(kLevelNames) == static_cast<std::size_t>(AI::Level::VeryHard) + 1);
 
+// Rows stand apart by their titles: each title clears the gold ring of the chosen entry in
+// the row above it and in its own row.
 void RowTitle(GameObject& area, const std::string& name, float y, const std::string& text) {
     Caption(area, name, {0.5f, 0.5f}, {-400.0f, y}, {400.0f, 34.0f}, text, 24.0f, kMuted, engine::HorizontalAlign::Left)
         .gameObject()
@@ -49,9 +51,9 @@ void Versus(GameObject& content, TrainingPage& page) {
     page.enemyPortrait = &PortraitFrame(column, "EnemyPortrait", {0.5f, 0.5f}, {apart, 20.0f}, kVersusPortrait,
                                         hud::kEnemyAccent);
     Caption(column, "Versus", {0.5f, 0.5f}, {0.0f, 20.0f}, {80.0f, 64.0f}, "VS", 46.0f, kGold);
-    page.playerName = &Caption(column, "PlayerName", {0.5f, 0.5f}, {-apart, -102.0f}, {220.0f, 40.0f}, "CHARACTER #1",
+    page.playerName = &Caption(column, "PlayerName", {0.5f, 0.5f}, {-apart, -102.0f}, {250.0f, 40.0f}, "CHARACTER #1",
                                26.0f, kWhite);
-    page.enemyName = &Caption(column, "EnemyName", {0.5f, 0.5f}, {apart, -102.0f}, {220.0f, 40.0f}, "CHARACTER #1", 26.0f,
+    page.enemyName = &Caption(column, "EnemyName", {0.5f, 0.5f}, {apart, -102.0f}, {250.0f, 40.0f}, "CHARACTER #1", 26.0f,
                               kWhite);
 }
 
@@ -59,7 +61,7 @@ void Opponents(GameObject& area, TrainingPage& page, const MainMenu& menu) {
     RowTitle(area, "OpponentTitle", 230.0f, "OPPONENT");
     for (int character = 0; character < kCharacters; ++character) {
         const ButtonNode body = ButtonBody(area, "Opponent" + std::to_string(character + 1), {0.5f, 0.5f},
-                                           {130.0f * (static_cast<float>(character) - 2.5f), 152.0f},
+                                           {130.0f * (static_cast<float>(character) - 2.5f), 148.0f},
                                            {kOpponentSize, kOpponentSize}, kDarkFace, kGold);
         GameObject& picture = hud::Fill(body.node, "Avatar", 9.0f);
         auto& portrait = picture.AddComponent<engine::RawImage>();
@@ -74,13 +76,13 @@ void Opponents(GameObject& area, TrainingPage& page, const MainMenu& menu) {
 }
 
 void Difficulties(GameObject& area, TrainingPage& page) {
-    RowTitle(area, "DifficultyTitle", 72.0f, "DIFFICULTY");
+    RowTitle(area, "DifficultyTitle", 62.0f, "DIFFICULTY");
     for (int level = 0; level < static_cast<int>(std::size(kLevelNames)); ++level) {
         const ButtonNode body = ButtonBody(area, std::string("Level") + std::to_string(level), {0.5f, 0.5f},
-                                           {158.0f * (static_cast<float>(level) - 2.0f), 22.0f}, kLevelSize,
+                                           {158.0f * (static_cast<float>(level) - 2.0f), 2.0f}, kLevelSize,
                                            level == 0 ? kDarkFace : kBlueFace, kGold);
         Caption(body.node, "Text", {0.5f, 0.5f}, {0.0f, 1.0f}, kLevelSize - glm::vec2(12.0f, 0.0f),
-                kLevelNames[level], 21.0f, kWhite);
+                kLevelNames[level], 20.0f, kWhite);
         MakeButton(body, [&page, level] { page.ButtonSelectLevelAI(level); });
         page.listButtonLevel.push_back({&body.node, &body.node.transform().GetChild(0)->gameObject()});
     }
@@ -119,8 +121,8 @@ GameObject& StagePicture(GameObject& frame, int stage, const StagePreview& previ
 }
 
 void StageChoice(GameObject& area, TrainingPage& page) {
-    RowTitle(area, "StageTitle", -44.0f, "STAGE");
-    const ButtonNode body = ButtonBody(area, "StageButton", {0.5f, 0.5f}, {-235.0f, -148.0f}, kStageButtonSize, kDarkFace);
+    RowTitle(area, "StageTitle", -58.0f, "STAGE");
+    const ButtonNode body = ButtonBody(area, "StageButton", {0.5f, 0.5f}, {-235.0f, -160.0f}, kStageButtonSize, kDarkFace);
     const glm::vec2 pictureSize = kStageButtonSize - glm::vec2(2.0f * (4.0f + kPictureInset));
     GameObject& frame = hud::Fill(body.node, "Pictures", 4.0f);
     const std::vector<StagePreview>& stages = ModePagesContentKind().Get().stages;
@@ -132,10 +134,10 @@ void StageChoice(GameObject& area, TrainingPage& page) {
     Caption(next, "Icon", {0.5f, 0.5f}, {3.0f, 1.0f}, {48.0f, 48.0f}, "\u25B6", 26.0f, kWhite);
     MakeButton(body, [&page] { page.ButtonSelectStage(); });
 
-    page.stageText = &Caption(area, "StageText", {0.5f, 0.5f}, {-40.0f, -124.0f}, {400.0f, 56.0f}, "STAGE #1", 44.0f,
+    page.stageText = &Caption(area, "StageText", {0.5f, 0.5f}, {-40.0f, -136.0f}, {400.0f, 56.0f}, "STAGE #1", 44.0f,
                               kWhite, engine::HorizontalAlign::Left);
     page.stageText->gameObject().GetComponent<engine::RectTransform>()->SetPivot({0.0f, 0.5f});
-    page.stageName = &Caption(area, "StageName", {0.5f, 0.5f}, {-40.0f, -172.0f}, {400.0f, 36.0f}, "", 26.0f, kMuted,
+    page.stageName = &Caption(area, "StageName", {0.5f, 0.5f}, {-40.0f, -184.0f}, {400.0f, 36.0f}, "", 26.0f, kMuted,
                               engine::HorizontalAlign::Left);
     page.stageName->gameObject().GetComponent<engine::RectTransform>()->SetPivot({0.0f, 0.5f});
 }

@@ -5,6 +5,9 @@
 #include "game/profile/PrefKeys.h"
 
 namespace game {
+namespace {
+constexpr int kCharacterCount = 6;
+}
 
 HandleDatabase::~HandleDatabase() {
     // The menu's and the match's objects overlap across a scene change; only the one that
@@ -14,7 +17,19 @@ HandleDatabase::~HandleDatabase() {
 
 void HandleDatabase::OnCreate() {
     Instance = this;
+    GiveCharactersTheirStart();
     CreateRosters();
+}
+
+void HandleDatabase::GiveCharactersTheirStart() {
+    if (!Store().GetString(keys::FirstCharacters).empty() || !Store().GetString(keys::FirstElo).empty()) return;
+    for (int character = 0; character < kCharacterCount; ++character) {
+        SetStartProfile(character);
+        // A trial key never written reads 0, which would be a trial started at midnight:
+        // every character would be free to play for the first minutes of a new day.
+        Store().SetInt(keys::TimeIDTry(character), -1);
+    }
+    Store().SetString(keys::FirstCharacters, values::OK);
 }
 
 void HandleDatabase::CreateRosters() {

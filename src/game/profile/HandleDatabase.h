@@ -65,11 +65,16 @@ public:
     StatTables statTables = GameStatTables();
 
     ~HandleDatabase() override;
-    // Becomes the instance and generates the rosters, so a match created after it in the
-    // same scene already finds its opponent's record.
+    // Becomes the instance, gives a new profile's characters their start and generates the
+    // rosters, so a match created after it in the same scene already finds its fighters'
+    // stats and its opponent's record, whether the menu ever ran or not.
     void OnCreate() override;
     // Generates the opponents once: the campaign for good, the league until a run ends.
     void CreateRosters();
+    // Once per profile, before anything reads them: every character's start stats and open
+    // slots, and no trial under way. A profile the menu started before this key existed
+    // (its "FirstElo" written) has them already.
+    void GiveCharactersTheirStart();
 
     // ---- Character profile ----
     int ReturnLevel(int idCharacter) const;

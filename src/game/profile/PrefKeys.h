@@ -59,6 +59,7 @@ std::string ControlPosition(LayoutSlot slot, int control, Axis axis);
 
 // One-time guards: the guarded work runs while the key reads empty.
 inline constexpr std::string_view FirstElo = "FirstElo";
+inline constexpr std::string_view FirstCharacters = "FirstCharacters";
 inline constexpr std::string_view FirstMoney = "FirstMoney";
 inline constexpr std::string_view FirstGem = "FirstGem";
 inline constexpr std::string_view FirstPlayername = "FirstPlayername";

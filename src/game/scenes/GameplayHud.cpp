@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace game::gameplay_hud {
 namespace {
@@ -117,7 +118,7 @@ void NameAndPips(GameObject& top, const Mirror& m, glm::vec4 accent, Side& side)
 }
 
 void HitCounter(GameObject& hud, const Mirror& m, glm::vec4 accent, Side& side) {
-    GameObject& counter = hud::Node(hud, "Combo", m.layout.hitCounter);
+    GameObject& counter = hud::Node(hud, m.dir > 0.0f ? "PlayerCombo" : "EnemyCombo", m.layout.hitCounter);
     hud::Label(counter, "Hits", {m.anchorX, 0.5f}, m.At(250.0f, -18.0f), {160.0f, 50.0f}, "HITS",
                {.size = 40.0f, .colour = accent, .effectDistance = 3.0f});
     hud::Label(counter, "Count", {m.anchorX, 0.5f}, m.At(90.0f, 0.0f), {180.0f, 130.0f}, "0",
@@ -142,8 +143,8 @@ void PauseControl(GameObject& hud, GameManager& match, const std::string& roundT
     hud::PaintCircle(pause, {0.85f, 0.88f, 0.95f, 1.0f}, {0.45f, 0.5f, 0.62f, 1.0f});
     GameObject& face = hud::Fill(pause, "Face", 5.0f);
     hud::PaintCircle(face, hud::kPanelTop, hud::kPanelBottom).raycastTarget = false;
-    for (float x : {-12.0f, 12.0f}) {
-        GameObject& bar = hud::Node(face, "Bar", {0.5f, 0.5f}, {x, 0.0f}, {14.0f, 40.0f});
+    for (const auto& [barName, x] : {std::pair{"LeftBar", -12.0f}, std::pair{"RightBar", 12.0f}}) {
+        GameObject& bar = hud::Node(face, barName, {0.5f, 0.5f}, {x, 0.0f}, {14.0f, 40.0f});
         hud::Paint(bar, hud::kWhite, {0.8f, 0.85f, 0.95f, 1.0f}, 4.0f).raycastTarget = false;
     }
     pause.AddComponent<engine::Button>().onClick.AddListener([&match] { match.PanelSetting(); });

@@ -29,14 +29,14 @@ constexpr glm::vec3 kStudioPosition{0.0f, 100.0f, 300.0f};
 // The key light comes from above the cameras' left shoulder, down onto the faces.
 constexpr glm::vec3 kKeyLightTravel{0.35f, -0.55f, -0.75f};
 
-void PortraitBackdrop(engine::Transform& parent, glm::vec3 position, glm::vec3 accent) {
+void PortraitBackdrop(engine::Transform& parent, const std::string& name, glm::vec3 position, glm::vec3 accent) {
     auto material = std::make_shared<engine::Material>();
     material->lit = false;
     material->fog = false;
     material->baseColour = glm::vec4(accent * 0.55f, 1.0f);
     material->pattern = engine::TexturePattern::Gradient;
     material->patternColour = {0.03f, 0.03f, 0.07f, 1.0f};
-    GameObject& backdrop = *GameObject::Create("Backdrop", &parent);
+    GameObject& backdrop = *GameObject::Create(name, &parent);
     backdrop.transform().SetLocalPosition(position);
     backdrop.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     auto& renderer = backdrop.AddComponent<engine::MeshRenderer>(
@@ -63,16 +63,18 @@ GameObject& StudioLight(engine::Transform& studio) {
     return lighting;
 }
 
-// One character at `slot` before its backdrop, with the camera that draws it.
+// One character at `slot` before its backdrop, with the camera that draws it; the slot's
+// number tells the cameras and backdrops apart.
 std::shared_ptr<engine::RenderTexture> Portrait(engine::Transform& studio, const GameObject& lighting, int slot,
                                                 int character, LookVariant variant) {
     const glm::vec3 spot{6.0f * static_cast<float>(slot), 0.0f, 0.0f};
     const FighterLook& look = FighterLookOf(character, variant);
     StillFighterModel(studio, character, spot, -28.0f, variant);
-    PortraitBackdrop(studio, spot + glm::vec3(0.0f, look.build.height * 0.8f, -1.2f), look.Colour("glow"));
+    const std::string number = std::to_string(slot + 1);
+    PortraitBackdrop(studio, "Backdrop" + number, spot + glm::vec3(0.0f, look.build.height * 0.8f, -1.2f), look.Colour("glow"));
 
     auto texture = std::make_shared<engine::RenderTexture>(kPortraitSize, kPortraitSize);
-    GameObject& cameraObject = *GameObject::Create("PortraitCamera", &studio);
+    GameObject& cameraObject = *GameObject::Create("PortraitCamera" + number, &studio);
     cameraObject.transform().SetLocalPosition(spot + glm::vec3(0.0f, look.build.height * 0.84f, 2.1f));
     cameraObject.transform().SetLocalEulerAngles({4.0f, 180.0f, 0.0f});
     auto& camera = cameraObject.AddComponent<engine::Camera>();
@@ -89,7 +91,7 @@ std::shared_ptr<engine::RenderTexture> Portrait(engine::Transform& studio, const
 
 GameObject& StillFighterModel(engine::Transform& parent, int character, glm::vec3 position, float yawDegrees,
                               LookVariant variant) {
-    GameObject& model = *GameObject::Create("Character" + std::to_string(character + 1), &parent);
+    GameObject& model = *GameObject::Create(FighterName(character, variant), &parent);
     model.transform().SetLocalPosition(position);
     model.transform().SetLocalEulerAngles({0.0f, yawDegrees, 0.0f});
     BuildFighterRig(model, character, variant);

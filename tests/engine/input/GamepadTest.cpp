@@ -96,8 +96,10 @@ TEST_F(Gamepad, EachButtonAndAxisHoldsTheKeysOfItsControl) {
          {KeyOf(C::LeftTrigger)}},
         {"right trigger", Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767), Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0),
          {KeyOf(C::RightTrigger)}},
-        {"start (no control)", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START),
-         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_START), {}},
+        {"start", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START),
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_START), {KeyOf(C::Start)}},
+        {"back (no control)", Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_BACK),
+         Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_BACK), {}},
         {"right stick (no control)", Axis(SDL_CONTROLLER_AXIS_RIGHTX, 30000), Axis(SDL_CONTROLLER_AXIS_RIGHTX, 0), {}},
     };
     for (const auto& c : cases) {
@@ -158,19 +160,42 @@ TEST_F(Gamepad, AKeyHeldByTwoDevicesComesUpOnlyWhenBothLetGo) {
     EXPECT_TRUE(input.KeyReleased(Key::D));
 }
 
-// The pad's back button presses Escape for the menus, but a fight pauses only on the
-// keyboard's own Escape: the same button is the sub skill there.
-TEST_F(Gamepad, ItsPressesAreNoKeyboardPresses) {
-    const Key back = KeyOf(GamepadControl::ButtonB);
-    input.Feed(Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B));
+// A new table holds its keys for the controls already held without pressing them, and
+// lets the old keys go: the A that confirms a panel's resume does not also jump, and the
+// stick held into a pause does not move the focus. It takes effect with the next frame,
+// and leaves the keyboard alone.
+TEST_F(Gamepad, ANewTableHoldsTheNewKeysWithoutPressingThem) {
+    const std::vector<GamepadBinding> menus{{GamepadControl::ButtonA, Key::Enter}, {GamepadControl::StickRight, Key::RightArrow}};
+    const std::vector<GamepadBinding> fight{{GamepadControl::ButtonA, Key::Space}, {GamepadControl::StickRight, Key::D}};
+    input.SetGamepadBindings(menus);
+    input.SimulateKeyDown(Key::Space);
+    input.Feed(Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A));
+    input.Feed(Axis(SDL_CONTROLLER_AXIS_LEFTX, 30000));
     Frame();
-    EXPECT_TRUE(input.KeyPressed(back));
-    EXPECT_FALSE(input.KeyPressedOnKeyboard(back));
+    ASSERT_EQ(Names(HeldKeys()), Names({Key::RightArrow, Key::Space, Key::Enter}));
 
-    // The same key on the keyboard while the pad holds it still counts, once.
-    input.SimulateKeyDown(back);
+    input.SetGamepadBindings(fight);
+    EXPECT_TRUE(input.KeyHeld(Key::Enter)) << "until the next frame";
     Frame();
-    EXPECT_TRUE(input.KeyPressedOnKeyboard(back));
+    EXPECT_EQ(Names(HeldKeys()), Names({Key::D, Key::Space}));
+    EXPECT_FALSE(input.KeyPressed(Key::D));
+    EXPECT_FALSE(input.KeyPressed(Key::Space));
+    EXPECT_TRUE(input.KeyReleased(Key::Enter));
+    EXPECT_TRUE(input.KeyReleased(Key::RightArrow));
+    EXPECT_FALSE(input.KeyReleased(Key::Space)) << "the keyboard still holds it";
+
+    // Let go and pushed again, the stick presses its new key as usual.
+    input.Feed(Axis(SDL_CONTROLLER_AXIS_LEFTX, 0));
     Frame();
-    EXPECT_FALSE(input.KeyPressedOnKeyboard(back));
+    EXPECT_TRUE(input.KeyReleased(Key::D));
+    input.Feed(Axis(SDL_CONTROLLER_AXIS_LEFTX, 30000));
+    Frame();
+    EXPECT_TRUE(input.KeyPressed(Key::D));
+
+    input.SetGamepadBindings(menus);
+    Frame();
+    EXPECT_EQ(Names(HeldKeys()), Names({Key::RightArrow, Key::Space, Key::Enter}));
+    EXPECT_FALSE(input.KeyPressed(Key::RightArrow));
+    EXPECT_FALSE(input.KeyPressed(Key::Enter));
+    EXPECT_TRUE(input.KeyReleased(Key::D));
 }

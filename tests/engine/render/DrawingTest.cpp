@@ -138,7 +138,10 @@ TEST_F(Drawing, ShadowsDarkenTheGroundOnlyWhenSwitchedOn) {
         bool darker;
     } cases[] = {{ShadowQuality::HardOnly, LightShadows::Hard, true},
                  {ShadowQuality::Disable, LightShadows::Hard, false},
-                 {ShadowQuality::HardOnly, LightShadows::None, false}};
+                 {ShadowQuality::HardOnly, LightShadows::None, false},
+                 // Switched back on, the map is made again and the still caster drawn into it.
+                 {ShadowQuality::Disable, LightShadows::Hard, false},
+                 {ShadowQuality::HardOnly, LightShadows::Hard, true}};
     for (const auto& c : cases) {
         QualitySettings::SetShadows(c.quality);
         FindFirstComponent<Light>()->shadows = c.light;

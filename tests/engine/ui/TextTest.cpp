@@ -120,3 +120,42 @@ TEST_F(TextPaint, AlignmentPlacesTheGlyphsAndAnOutlineReachesPastThem) {
             << "corner " << i << " keeps the glyph's own texture corner as its box";
     }
 }
+
+// A text whose scale changes every frame (a count that pops, a banner that grows) draws its
+// glyphs from a few sizes, so the atlas never fills and starts again; at rest on a canvas
+// scaled to a smaller screen it is drawn at its exact size, and scaled, at its scaled size.
+TEST_F(TextPaint, AnAnimatedScaleReusesAFewGlyphSizesAndKeepsTheTextsSize) {
+    SetScreen(1280, 720);  // the canvas at two thirds
+    Font* font = Font::Get(true);
+    ASSERT_NE(font, nullptr);
+    GameObject& pop = Node("Pop", nullptr, {960.0f, 540.0f}, {1200.0f, 400.0f});
+    GameObject& label = Node("Count", &pop, {600.0f, 200.0f}, {1200.0f, 400.0f});
+    Text& text = label.AddComponent<Text>();
+    text.bold = true;
+    text.fontSize = 110.0f;
+    text.SetText("0123456789 HITS");
+    Overlay2D overlay;
+    // The height of the painted "0", the first glyph.
+    const auto paintedHeight = [&overlay] {
+        overlay.Clear({1280, 720});
+        UIPainter(overlay).PaintLayout(UILayout::Build());
+        float low = 1e9f, high = -1e9f;
+        for (std::size_t i = 0; i < 6; ++i) {
+            low = std::min(low, overlay.vertices()[i].position.y);
+            high = std::max(high, overlay.vertices()[i].position.y);
+        }
+        return high - low;
+    };
+    const int restSize = 73;  // 110 at two thirds
+    const float restHeight = font->GetGlyph(U'0', restSize).box.size().y;
+    EXPECT_FLOAT_EQ(paintedHeight(), restHeight);
+
+    const unsigned generation = font->atlasGeneration();
+    for (int frame = 0; frame <= 300; ++frame) {
+        const float scale = 0.4f + 1.6f * static_cast<float>(frame) / 300.0f;
+        pop.transform().SetLocalScale({scale, scale, 1.0f});
+        // Within the rounding of two glyph boxes to whole pixels.
+        ASSERT_NEAR(paintedHeight(), restHeight * scale, 1.0f + 1.5f * scale) << "at scale " << scale;
+    }
+    EXPECT_EQ(font->atlasGeneration(), generation) << "the atlas filled and started again";
+}

@@ -37,6 +37,14 @@ TEST(Exhibition, TheSetupNamesBothFightersAndAnAIDrivesEach) {
     EXPECT_TRUE(match.enemy->isAI);
     // Both fight with their characters' own stats: no mode, no profile.
     EXPECT_NE(match.player->maxHp, match.enemy->maxHp);
+    // Watched, not played: no on-screen control or pause button shows.
+    for (const engine::GameObject* control : {match.moveBackButton, match.attack1Button, match.mainSkillButton}) {
+        ASSERT_NE(control, nullptr);
+        EXPECT_FALSE(control->activeInHierarchy()) << control->name();
+    }
+    const engine::GameObject* pause = engine::GameObject::Find("Canvas/HUD/PauseButton");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FALSE(pause->activeInHierarchy());
 }
 
 void ExpectDecided(const ExhibitionMatchRecord& match) {

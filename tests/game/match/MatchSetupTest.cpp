@@ -1,6 +1,7 @@
 #include "game/GameplayFixture.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -11,6 +12,9 @@
 #include "game/content/characters/FighterTemplates.h"
 #include "game/profile/HandleDatabase.h"
 
+#include <functional>
+#include <map>
+#include <string>
 #include <tuple>
 
 using game::GameManager;
@@ -252,4 +256,64 @@ TEST_F(MatchSetupTest, AMirrorMatchDressesTheOpponentInItsAlternateColours) {
         EXPECT_EQ(match().avatarEnemy->texture, opponentPortrait);
     }
     EXPECT_NE(glowColour(3, game::LookVariant::Primary), glowColour(3, game::LookVariant::Alternate));
+}
+
+// A script names objects by their paths, so no two objects of a round share one: not the
+// two fighters of a mirror match, not the two sides' hit counters, not the portraits' cameras.
+TEST_F(MatchSetupTest, EveryObjectOfAMirrorMatchHasAPathOfItsOwn) {
+    Training(2);
+    prefs().SetInt("CurrentCharacter", 2);
+    LoadGameplay();
+    Frame();
+    std::map<std::string, int> seen;
+    std::function<void(const engine::Transform&)> visit = [&](const engine::Transform& node) {
+        ++seen[node.gameObject().path()];
+        for (int i = 0; i < node.childCount(); ++i) visit(*node.GetChild(i));
+    };
+    for (engine::GameObject* root : engine.scenes().activeScene()->roots()) visit(root->transform());
+    std::string shared;
+    for (const auto& [path, count] : seen)
+        if (count > 1) shared += path + " (" + std::to_string(count) + ") ";
+    EXPECT_EQ(shared, "");
+    EXPECT_NE(match().player->gameObject().path(), match().enemy->gameObject().path());
+    ASSERT_TRUE(seen.contains("AvatarRig")) << "the portrait studio is still up";
+}
+
+class StartStatsTest : public MatchSetupTest {
+protected:
+    void CampaignRound() {
+        prefs().SetString("TypeGame", "Campaign");
+        prefs().SetInt("CurrentChapter", 0);
+        prefs().SetInt("CurrentStage", 0);
+        prefs().SetInt("CurrentCharacter", 0);
+        LoadGameplay();
+        Frame();
+    }
+};
+
+// A campaign match started straight from the command line on a profile the menu never
+// opened fights with the character's start stats (HP 500, attack 80, defense 30, skill 80
+// for the first), as the menu shows them, not with nothing; the menu opened afterwards
+// does not start the characters again.
+TEST_F(StartStatsTest, AProfileTheMenuNeverOpenedFightsWithItsStartStats) {
+    CampaignRound();
+    EXPECT_EQ(match().player->maxHp, 500);
+    EXPECT_EQ(match().cpTextPlayer->text(), "690 CP");
+    EXPECT_EQ(prefs().GetInt("TimeIDTry3"), -1) << "no trial under way";
+
+    prefs().SetInt("Character0HP", 612);  // grown in the match
+    engine.LoadSceneNow("MainMenu");
+    Frame();
+    EXPECT_EQ(prefs().GetInt("Character0HP"), 612);
+    EXPECT_EQ(prefs().GetInt("Money"), 2500) << "the menu's own first start still runs";
+}
+
+// A profile the menu started keeps what its characters have become.
+TEST_F(StartStatsTest, AProfileTheMenuStartedKeepsItsCharacters) {
+    prefs().SetString("FirstElo", "OK");
+    prefs().SetInt("Character0HP", 777);
+    prefs().SetInt("Character0Attack", 81);
+    CampaignRound();
+    EXPECT_EQ(match().player->maxHp, 777);
+    EXPECT_EQ(match().cpTextPlayer->text(), "858 CP");
 }

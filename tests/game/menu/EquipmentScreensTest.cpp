@@ -1,7 +1,11 @@
 #include "game/menu/ShopFixture.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "game/menu/ShopArt.h"
 
 namespace {
@@ -295,3 +299,40 @@ TEST_F(EquipmentScreensTest, FocusReachesThePopupsButtonsAndNothingBehindThem) {
 }
 
 }  // namespace
+
+// Every text of both popups fits its own box, wrapped where it wraps, and its words lie
+// inside its panel: the buy popup's note ran past the panel's edge.
+TEST_F(EquipmentScreensTest, ThePopupsTextsStayInsideThem) {
+    Own("Rune", 1, 150, 30, 2, 1);
+    for (const auto& [slot, panelPath] : {std::pair{Slot("Inventory", 0), kBuy}, std::pair{Slot("Rune", 1), kUpgrade}}) {
+        SCOPED_TRACE(panelPath);
+        Tap(slot);
+        Seconds(1.0);
+        const engine::GameObject& panel = Find(panelPath.substr(0, panelPath.size() - 1));
+        const engine::Rect inside = panel.GetComponent<engine::RectTransform>()->screenRect();
+        int checked = 0;
+        for (const engine::Text* text : panel.GetComponentsInChildren<engine::Text>()) {
+            if (text->text().empty()) continue;
+            const auto& rect = *text->gameObject().GetComponent<engine::RectTransform>();
+            const engine::Rect box = rect.screenRect();
+            const engine::Font* font = engine::Font::Get(text->bold);
+            ASSERT_NE(font, nullptr);
+            const int pixels = static_cast<int>(std::lround(text->fontSize * std::abs(rect.frame().scale.y)));
+            const engine::TextLayout layout(*font, text->text(), pixels, text->wrap ? box.size().x : 0.0f, text->lineSpacing);
+            const std::string name = text->gameObject().path() + " \"" + text->text() + "\"";
+            EXPECT_LE(layout.width(), box.size().x + 1.0f) << name;
+            EXPECT_LE(layout.height(), box.size().y + 1.0f) << name;
+            // Where the words are drawn across the box, by its alignment.
+            const float slack = box.size().x - layout.width();
+            const float left = box.min.x + (text->horizontalAlign == engine::HorizontalAlign::Left     ? 0.0f
+                                            : text->horizontalAlign == engine::HorizontalAlign::Center ? slack * 0.5f
+                                                                                                       : slack);
+            EXPECT_TRUE(left >= inside.min.x && left + layout.width() <= inside.max.x && box.min.y >= inside.min.y &&
+                        box.max.y <= inside.max.y)
+                << name << " leaves the panel";
+            ++checked;
+        }
+        EXPECT_GT(checked, 5);
+        Back();
+    }
+}

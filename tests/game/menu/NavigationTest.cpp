@@ -2,6 +2,11 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/input/Key.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigation.h"
 #include "engine/ui/UIImage.h"
@@ -9,7 +14,10 @@
 #include "engine/ui/UISystem.h"
 #include "game/menu/MenuLinks.h"
 
+#include <cmath>
 #include <set>
+#include <utility>
+#include <string>
 #include <vector>
 
 namespace {
@@ -187,3 +195,48 @@ TEST_F(NavigationTest, KeysReachTheLastGameOfTheScrolledList) {
 }
 
 }  // namespace
+
+namespace {
+
+// The texts under `root` whose words do not fit their boxes (wrapped where they wrap).
+std::string TextsCut(const engine::GameObject& root) {
+    std::string cut;
+    for (const engine::Text* text : root.GetComponentsInChildren<engine::Text>()) {
+        if (text->text().empty()) continue;
+        const auto& rect = *text->gameObject().GetComponent<engine::RectTransform>();
+        const engine::Rect box = rect.screenRect();
+        const engine::Font* font = engine::Font::Get(text->bold);
+        if (!font) return "no font";
+        const int pixels = static_cast<int>(std::lround(text->fontSize * std::abs(rect.frame().scale.y)));
+        const engine::TextLayout layout(*font, text->text(), pixels, text->wrap ? box.size().x : 0.0f, text->lineSpacing);
+        if (layout.width() > box.size().x + 1.0f || layout.height() > box.size().y * 1.5f + 1.0f)
+            cut += text->gameObject().path() + " \"" + text->text() + "\"; ";
+    }
+    return cut;
+}
+
+}  // namespace
+
+// At every screen shape, no text of any page is wider than its box or runs far below it:
+// the fighters' names ran past the reward chips' and the mode cards' edges, and a long
+// game name, "VERY HARD" and "100,000" past their boxes.
+TEST_F(NavigationTest, EveryPagesTextsFitTheirBoxesAtEachShape) {
+    for (const glm::ivec2 size : {glm::ivec2(960, 720), glm::ivec2(1280, 720), glm::ivec2(2400, 1080)}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        engine::Screen::SetSize(size);
+        input.SetWindowSize(size.x, size.y);
+        Frame(2);
+        for (const char* tab : {"HomeTab", "CharacterTab", "RewardTab", "StoreTab", "MoreGameTab", "SettingTab"}) {
+            Tap(std::string("Canvas/TabBar/") + tab);
+            EXPECT_EQ(TextsCut(Find("Canvas")), "") << tab;
+        }
+        Tap("Canvas/TabBar/HomeTab");
+        for (const auto& [mode, page] : {std::pair{"CampaignButton", "CampaignPage"}, std::pair{"LeagueButton", "LeaguePage"},
+                                         std::pair{"TrainingButton", "TrainingPage"}}) {
+            Tap(std::string("Canvas/HomePage/Modes/") + mode);
+            Tap("Canvas/HomePage/Modes/ConfirmButton");
+            EXPECT_EQ(TextsCut(Find("Canvas")), "") << page;
+            Tap(std::string("Canvas/") + page + "/BackButton");
+        }
+    }
+}

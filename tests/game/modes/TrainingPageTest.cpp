@@ -1,9 +1,11 @@
 #include "game/modes/ModePageFixture.h"
 
+#include "engine/ui/RectTransform.h"
 #include "game/ai/AI.h"
 #include "game/modes/ModePagesContent.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -114,6 +116,26 @@ TEST_F(TrainingPageTest, KeysReachEveryChoice) {
     EXPECT_EQ(reach.byKeys, reach.byPointer);
     for (const char* control : {"Opponent1", "Opponent6", "Level0", "Level4", "StageButton"})
         EXPECT_TRUE(reach.byKeys.count(Find(kMain + control).GetComponent<engine::Button>())) << control;
+}
+
+// Each row's title stands clear of every choice and its highlight, so no title is cut by
+// the row above it.
+TEST_F(TrainingPageTest, TheRowTitlesStandClearOfTheChoices) {
+    EnterMenu();
+    OpenMode("TrainingButton");
+    const auto rect = [this](const std::string& path) {
+        return Find(kMain + path).GetComponent<engine::RectTransform>()->screenRect();
+    };
+    std::vector<std::string> parts{"StageButton"};
+    for (int k = 1; k <= 6; ++k) parts.push_back("Opponent" + std::to_string(k) + "/Highlight");
+    for (int k = 0; k <= 4; ++k) parts.push_back("Level" + std::to_string(k) + "/Highlight");
+    for (const char* title : {"OpponentTitle", "DifficultyTitle", "StageTitle"})
+        for (const std::string& part : parts) {
+            const engine::Rect a = rect(title);
+            const engine::Rect b = rect(part);
+            const bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+            EXPECT_TRUE(apart) << title << " and " << part;
+        }
 }
 
 }  // namespace

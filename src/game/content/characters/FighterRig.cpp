@@ -237,9 +237,13 @@ void BuildFighterRig(GameObject& root, int character, LookVariant variant) {
     root.AddComponent<StateRequestReset>(FighterStateRequests());
 }
 
+std::string FighterName(int character, LookVariant variant) {
+    return "Character" + std::to_string(character + 1) + (variant == LookVariant::Alternate ? "Alternate" : "");
+}
+
 engine::Prefab FighterRigPrefab(int character, LookVariant variant) {
     FighterLookOf(character);  // refuse an unknown character now, not when instantiated
-    return engine::Prefab("Character" + std::to_string(character + 1),
+    return engine::Prefab(FighterName(character, variant),
                           [character, variant](GameObject& root) { BuildFighterRig(root, character, variant); });
 }
 

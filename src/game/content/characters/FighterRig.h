@@ -54,7 +54,11 @@ glm::vec3 FightLineOffset(float along, float height);
 // throw std::out_of_range.
 void BuildFighterRig(engine::GameObject& root, int character, LookVariant variant = LookVariant::Primary);
 
-// A template named "Character" + (character + 1) that builds the rig above.
+// "Character" + (character + 1), with "Alternate" after it for the mirror-match colours, so
+// the two fighters of a mirror match have paths of their own.
+std::string FighterName(int character, LookVariant variant = LookVariant::Primary);
+
+// A template named FighterName(character, variant) that builds the rig above.
 engine::Prefab FighterRigPrefab(int character, LookVariant variant = LookVariant::Primary);
 
 }  // namespace game

@@ -44,7 +44,7 @@ void BuildFighter(engine::GameObject& root, int character, LookVariant variant) 
 std::vector<engine::Prefab> FighterTemplates(LookVariant variant) {
     std::vector<engine::Prefab> templates;
     for (int character = 0; character < kFighterCount; ++character)
-        templates.emplace_back("Character" + std::to_string(character + 1), [character, variant](engine::GameObject& root) {
+        templates.emplace_back(FighterName(character, variant), [character, variant](engine::GameObject& root) {
             BuildFighter(root, character, variant);
         });
     return templates;
