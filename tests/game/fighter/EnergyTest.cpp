@@ -1,4 +1,4 @@
-#include "SpecialsFixture.h"
+#include "PowerMovesFixture.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
@@ -8,7 +8,7 @@
 
 using game::Player;
 
-using EnergyTest = SpecialsFixture;
+using EnergyTest = PowerMovesFixture;
 
 // Each physics step of a charge adds its own share to each gauge: the main skill fills in
 // 500 steps, the dash in 250. The charge goes on through a freeze, and the opponent's

@@ -1,4 +1,4 @@
-#include "SpecialsFixture.h"
+#include "PowerMovesFixture.h"
 
 #include "engine/render/ParticleSystem.h"
 #include "game/content/characters/FighterRig.h"
@@ -8,10 +8,10 @@
 
 using game::Player;
 
-class FlyFastTest : public SpecialsFixture {
+class FlyFastTest : public PowerMovesFixture {
 protected:
     void SetUp() override {
-        SpecialsFixture::SetUp();
+        PowerMovesFixture::SetUp();
         Apart();
     }
     // Where the fighter's body (child 0) points its head, in the world: its own +y, through

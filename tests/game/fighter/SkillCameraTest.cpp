@@ -1,4 +1,4 @@
-#include "SpecialsFixture.h"
+#include "PowerMovesFixture.h"
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Camera.h"
@@ -14,10 +14,10 @@
 using game::CameraFollow;
 using game::Player;
 
-class SkillCameraTest : public SpecialsFixture {
+class SkillCameraTest : public PowerMovesFixture {
 protected:
     void SetUp() override {
-        SpecialsFixture::SetUp();
+        PowerMovesFixture::SetUp();
         Apart();
     }
     void CastMainSkill(Player& caster) {

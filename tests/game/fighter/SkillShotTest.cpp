@@ -1,4 +1,4 @@
-#include "SpecialsFixture.h"
+#include "PowerMovesFixture.h"
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -15,10 +15,10 @@
 using game::Player;
 using game::ProjectileMover;
 
-class SkillShotTest : public SpecialsFixture {
+class SkillShotTest : public PowerMovesFixture {
 protected:
     void SetUp() override {
-        SpecialsFixture::SetUp();
+        PowerMovesFixture::SetUp();
         Apart();
         person().damageSkill = 10;
         opponent().damageSkill = 10;

@@ -1,4 +1,4 @@
-#include "SpecialsFixture.h"
+#include "PowerMovesFixture.h"
 
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
@@ -9,7 +9,7 @@
 
 using game::Player;
 
-class TeleportTest : public SpecialsFixture {
+class TeleportTest : public PowerMovesFixture {
 protected:
     // The person vanishes from in front of the opponent.
     void Teleport() {

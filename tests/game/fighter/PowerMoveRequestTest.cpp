@@ -1,4 +1,4 @@
-#include "SpecialsFixture.h"
+#include "PowerMovesFixture.h"
 
 #include "engine/anim/Animator.h"
 
@@ -6,7 +6,7 @@
 
 using game::Player;
 
-class SpecialRequestTest : public SpecialsFixture {
+class PowerMoveRequestTest : public PowerMovesFixture {
 protected:
     // Holds the fighter still in `state` with every gauge full and nothing queued.
     void Ready(Player& fighter, const char* state) {
@@ -19,7 +19,7 @@ protected:
 
 // Which special move may start from which state, for the person's fighter: a request is
 // looked at once and dropped when the state does not allow the move, its gauge kept.
-TEST_F(SpecialRequestTest, EachStateAllowsItsOwnMoves) {
+TEST_F(PowerMoveRequestTest, EachStateAllowsItsOwnMoves) {
     struct Case {
         const char* state;
         bool subSkill, mainSkill, flyFast, teleport;
@@ -51,7 +51,7 @@ TEST_F(SpecialRequestTest, EachStateAllowsItsOwnMoves) {
 }
 
 // A move needs its gauge full; a request with less is dropped and the gauge kept.
-TEST_F(SpecialRequestTest, AGaugeShortOfFullStartsNothing) {
+TEST_F(PowerMoveRequestTest, AGaugeShortOfFullStartsNothing) {
     Ready(person(), "Idle");
     person().energySubSkill = 99.9f;
     person().isSubSkill = true;
@@ -62,7 +62,7 @@ TEST_F(SpecialRequestTest, AGaugeShortOfFullStartsNothing) {
 
 // The computer's sub skill, main skill and teleport start at once, from any state and
 // without energy; its dash keeps to the table and needs a full gauge like the person's.
-TEST_F(SpecialRequestTest, TheComputersRequestsSkipTheTableButItsDashDoesNot) {
+TEST_F(PowerMoveRequestTest, TheComputersRequestsSkipTheTableButItsDashDoesNot) {
     ASSERT_TRUE(opponent().isAI);
     for (const auto& [request, state] : {std::pair{&Player::isSubSkill, "SkillSub1"}, std::pair{&Player::isMainSkill, "SkillMain1"},
                                           std::pair{&Player::isHandleTeleport, "Teleport"}}) {
@@ -95,7 +95,7 @@ TEST_F(SpecialRequestTest, TheComputersRequestsSkipTheTableButItsDashDoesNot) {
 
 // The launch at the end of a ground chain needs no energy: the dash starts without the
 // skill marker and the gauge is left alone.
-TEST_F(SpecialRequestTest, TheComboLaunchDashesWithAnEmptyGauge) {
+TEST_F(PowerMoveRequestTest, TheComboLaunchDashesWithAnEmptyGauge) {
     Ready(person(), "Attack4");
     person().energyFlyFast = 0.0f;
     person().isFlyFastForComboGround = true;
@@ -109,7 +109,7 @@ TEST_F(SpecialRequestTest, TheComboLaunchDashesWithAnEmptyGauge) {
 
 // Frozen by the opponent's main skill, the person's main-skill control and key only ask
 // when the opponent is casting it: the counter.
-TEST_F(SpecialRequestTest, AFrozenFighterMayOnlyCounterAMainSkill) {
+TEST_F(PowerMoveRequestTest, AFrozenFighterMayOnlyCounterAMainSkill) {
     for (const char* opponentState : {"Idle", "SkillSub1", "SkillMain1"}) {
         SCOPED_TRACE(opponentState);
         const bool isCounter = std::string(opponentState) == "SkillMain1";

@@ -10,7 +10,7 @@
 
 // A training round after its opening for the special moves: the fighters at arm's length,
 // their skill sounds noted, and ways to count physics steps and to fill the gauges.
-class SpecialsFixture : public CombatFixture {
+class PowerMovesFixture : public CombatFixture {
 protected:
     void SetUp() override {
         CombatFixture::SetUp();
