@@ -70,7 +70,7 @@ std::optional<int> OpponentCharacter() {
     const std::string typeGame = store.GetString(keys::TypeGame);
     if (typeGame == values::Training) return store.GetInt(keys::IDEnemyTraining);
     const std::optional<EnemyRecord> record = CurrentEnemyRecord();
-    if (!record) return std::nullopt;  // no match is played in this mode
+    if (!record) return std::nullopt;  // not the campaign or the league: no opponent
     if (!HandleDatabase::Instance) {
         engine::Log::Error("the gameplay scene has no profile to find the opponent in");
         return std::nullopt;
@@ -85,11 +85,11 @@ void GameManager::OnCreate() {
     engine::Time::SetTargetFrameRate(targetFrameRate);
     Instance = this;
 
-    CreateFighters();
-    if (!enemy && !CurrentExhibition()) {
+    if (!CurrentExhibition() && !values::IsMatchMode(engine::PreferenceStore::Current().GetString(keys::TypeGame))) {
         LeaveModeWithoutMatch();
         return;
     }
+    CreateFighters();
     if (player) WireButtons();
     if (CurrentExhibition()) HideControls();
     StartTask(TranstationStartScene(2.0f));
@@ -105,12 +105,11 @@ void GameManager::OnCreate() {
 }
 
 // A mode that plays no match (the menu's modes still to come, or a damaged profile's) has no
-// opponent to fight: the round is not played against nobody, the game says so and goes back
-// to the menu.
+// opponent to fight: no round is set up against nobody, the game says so and goes back to
+// the menu.
 void GameManager::LeaveModeWithoutMatch() {
     const std::string typeGame = engine::PreferenceStore::Current().GetString(keys::TypeGame);
     isLeaving = true;
-    if (player) player->isDisableAll = true;
     if (cameraFollow) cameraFollow->SetEnabled(false);  // it would look for two fighters
     engine::SceneManager& scenes = engine::Engine::Current().scenes();
     const bool hasMenu = scenes.IsRegistered("MainMenu");

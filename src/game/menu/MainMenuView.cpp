@@ -153,8 +153,7 @@ std::array<engine::GameObject*, 6> MainMenu::TabButtons() const {
 void MainMenu::ShowChosenMode(int mode) {
     const std::string_view typeGame = TypeGameOf(mode);
     if (typeGame.empty()) return;
-    if (typeGame == values::Campaign || typeGame == values::League || typeGame == values::Training)
-        Store().SetString(keys::TypeGame, typeGame);
+    if (values::IsMatchMode(typeGame)) Store().SetString(keys::TypeGame, typeGame);
     const std::array<engine::GameObject*, 5> buttons = ModeButtons();
     for (int i = 0; i < static_cast<int>(buttons.size()); ++i) ShowHighlight(buttons[static_cast<std::size_t>(i)], i == mode);
 }

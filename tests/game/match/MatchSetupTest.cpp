@@ -57,8 +57,8 @@ TEST_F(MatchSetupTest, TheRoundStartsFromTheModeKeys) {
 }
 
 // A mode no match is played in (the menu's modes still to come, or a damaged profile's)
-// names no opponent: the round is not played against nobody, the game says which mode it
-// cannot play and goes back to the menu.
+// has no opponent: no round is set up against nobody, the game says which mode it cannot
+// play and goes back to the menu.
 TEST_F(MatchSetupTest, AModeWithNoMatchGoesBackToTheMenu) {
     for (const char* mode : {"Rank", "FightWithFriend", "Arena"}) {
         SCOPED_TRACE(mode);
@@ -68,6 +68,7 @@ TEST_F(MatchSetupTest, AModeWithNoMatchGoesBackToTheMenu) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
         });
         LoadGameplay();
+        EXPECT_EQ(match().player, nullptr) << "no fighter is made";
         EXPECT_EQ(match().enemy, nullptr);
         Frame(2);
         engine::Log::SetSink({});
