@@ -5,7 +5,9 @@
 #include "game/sound/SoundGameplayManager.h"
 
 #include <array>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 namespace game {
 namespace {
@@ -95,10 +97,15 @@ void SetAll(engine::Animator& animator, const std::array<const char*, 3>& parame
         if (parameter) animator.SetBool(parameter, value);
 }
 
-bool IsNumberedState(const std::string& state, std::string_view prefix, int first, int last) {
-    for (int i = first; i <= last; ++i)
-        if (state == std::string(prefix) + std::to_string(i)) return true;
-    return false;
+// Whether `state` is `prefix` and then one of the numbers `first` to `last`, as "Attack12"
+// (read without building a name for each number, since it is asked every frame).
+bool IsNumberedState(std::string_view state, std::string_view prefix, int first, int last) {
+    if (!state.starts_with(prefix)) return false;
+    const std::string_view digits = state.substr(prefix.size());
+    if (digits.empty() || digits.front() == '0') return false;
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc() && end == digits.data() + digits.size() && number >= first && number <= last;
 }
 
 }  // namespace
