@@ -14,7 +14,11 @@ namespace {
 
 constexpr float kWhooshAt = 0.3f;          // normalised time of a strike at which its swing is heard
 constexpr float kLongStrike = 0.5f;        // seconds: a strike longer than this ends a forced stop
-constexpr int kAttackParameters = 19;      // "Attack1" to "Attack19"
+// Every strike's request, "Attack1" to "Attack19".
+constexpr std::array<std::string_view, 19> kAttackParameters = {
+    "Attack1",  "Attack2",  "Attack3",  "Attack4",  "Attack5",  "Attack6",  "Attack7",
+    "Attack8",  "Attack9",  "Attack10", "Attack11", "Attack12", "Attack13", "Attack14",
+    "Attack15", "Attack16", "Attack17", "Attack18", "Attack19"};
 
 // What playing an attack state does besides the flags.
 enum class Also { Nothing, StartCombo1, StartCombo2, SmokeTrail, CountFrames, FlyFastEntry };
@@ -289,7 +293,7 @@ void Player::DisableAllAnimationAttackNotFull() {
     for (const char* parameter : {"FlyFast", "StopFlyFast", "Teleport", "StopTeleport"}) animator->SetBool(parameter, false);
     onceTimeLookAt = false;
     isAddForceForFlyFast = false;
-    for (int i = 1; i <= kAttackParameters; ++i) animator->SetBool("Attack" + std::to_string(i), false);
+    for (std::string_view parameter : kAttackParameters) animator->SetBool(parameter, false);
 }
 
 void Player::DisableAllAnimationAttackFull() {
