@@ -267,17 +267,14 @@ TEST_F(DecisionLoopTest, CloseAttacksAlternateGroundCombosEachWithTheOtherAirCom
 // the attack, which ends only back in guard, would never end.
 TEST_F(DecisionLoopTest, AnAttackLetsGoOfAWalkStillHeld) {
     struct Case {
-        const char* name;
-        float distance;
         const char* state;
         bool isGround;
-        AI::DistanceAttack kind;
+        AI::DistanceAttack kind;  // close from guard; a jump always attacks from afar
     };
-    for (const Case& c : {Case{"from the hop", 2.0f, "Jump_Full", false, AI::DistanceAttack::Far},
-                          Case{"from guard", 2.0f, "Idle", true, AI::DistanceAttack::Close}}) {
-        SCOPED_TRACE(c.name);
+    for (const Case& c : {Case{"Jump_Full", false, AI::DistanceAttack::Far}, Case{"Idle", true, AI::DistanceAttack::Close}}) {
+        SCOPED_TRACE(c.state);
         Start(Level::VeryHard);
-        Apart(c.distance);
+        Apart(2.0f);
         Pose("Falling");
         Frame();  // the AI's set-up, and a stand's first frame
         ASSERT_EQ(ai->status, Status::Idle);
