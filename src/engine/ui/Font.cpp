@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -83,10 +84,9 @@ Font* Font::Get(bool bold) {
 void Font::StartFrame() {
     for (Font* font : {LoadedFaces().regular, LoadedFaces().bold}) {
         if (!font) continue;
+        font->retiredAtlases_.clear();
         if (font->overflowed_) font->ResetAtlas();
-        // Grown here, the texts drawn this frame are placed anew before they are drawn; a
-        // glyph that finds no room mid-frame grows it too, and texts drawn before it in that
-        // frame show the wrong part of the atlas until the next.
+        // Grown here, before any text is drawn, rather than by a glyph that finds no room.
         else if (font->shelfY_ * 2 > font->atlas_->height() && font->atlas_->width() < kLargestAtlasSize)
             font->GrowAtlas();
     }
@@ -101,7 +101,9 @@ void Font::ResetAtlas() {
     overflowed_ = false;
 }
 
-// Twice the size, the glyphs so far in its top-left quarter.
+// A new atlas twice the size, the glyphs so far in its top-left quarter. The old one stays
+// until the next frame starts: texts painted before the growth in this frame still draw
+// from it, with the corners they were given.
 void Font::GrowAtlas() {
     const int before = atlas_->width();
     const int after = before * 2;
@@ -109,7 +111,7 @@ void Font::GrowAtlas() {
     for (int row = 0; row < before; ++row)
         std::copy_n(atlas_->pixels().begin() + static_cast<std::ptrdiff_t>(row) * before, before,
                     pixels.begin() + static_cast<std::ptrdiff_t>(row) * after);
-    atlas_->SetPixels(after, after, TextureFormat::R8, pixels.data());
+    retiredAtlases_.push_back(std::exchange(atlas_, std::make_unique<Texture>(after, after, TextureFormat::R8, pixels.data())));
     for (auto& [key, glyph] : glyphs_) {
         glyph.uvMin *= 0.5f;
         glyph.uvMax *= 0.5f;

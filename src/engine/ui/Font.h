@@ -42,7 +42,8 @@ public:
     float LineHeight(int pixelSize) const;  // ascent, descent and line gap
 
     // The glyphs drawn so far. It starts small and doubles as it fills, up to its largest
-    // size, where it starts again empty once full.
+    // size, where it starts again empty once full. Growing makes a new texture: take it
+    // again for each draw, not once for good.
     const Texture& atlas() const { return *atlas_; }
     static constexpr int kFirstAtlasSize = 512;
     static constexpr int kLargestAtlasSize = 2048;
@@ -60,6 +61,7 @@ private:
 
     std::unique_ptr<Face> face_;
     std::unique_ptr<Texture> atlas_;
+    std::vector<std::unique_ptr<Texture>> retiredAtlases_;  // outgrown this frame, drawn from until its end
     std::unordered_map<unsigned long long, Glyph> glyphs_;
     int shelfX_ = 0;
     int shelfY_ = 0;

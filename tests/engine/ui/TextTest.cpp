@@ -194,6 +194,8 @@ TEST(FontAtlas, GrowsAndKeepsEveryGlyphWhereItsBoxSays) {
     };
     std::vector<Drawn> drawn;
     std::vector<int> sizesSeen = {font->atlas().width()};
+    const Texture& first = font->atlas();
+    const Font::Glyph early = font->GetGlyph(U'A', 90);
     bool refused = false;
     for (int pixelSize = 90; pixelSize < 130 && !refused; ++pixelSize)
         for (char32_t c = U'!'; c <= U'~' && !refused; ++c) {
@@ -206,6 +208,15 @@ TEST(FontAtlas, GrowsAndKeepsEveryGlyphWhereItsBoxSays) {
             if (font->atlas().width() != sizesSeen.back()) sizesSeen.push_back(font->atlas().width());
         }
     EXPECT_EQ(sizesSeen, (std::vector<int>{512, 1024, 2048}));
+    // A text painted before the growth in the same frame still draws from the first atlas,
+    // with the corners it was given: that texture is kept, unchanged, until the frame ends.
+    ASSERT_EQ(first.width(), Font::kFirstAtlasSize);
+    const glm::ivec2 low = glm::ivec2(glm::round(early.uvMin * 512.0f));
+    const glm::ivec2 high = glm::ivec2(glm::round(early.uvMax * 512.0f));
+    int covered = 0;
+    for (int y = low.y; y < high.y; ++y)
+        for (int x = low.x; x < high.x; ++x) covered += first.pixels()[static_cast<std::size_t>(y * 512 + x)] > 128;
+    EXPECT_GT(covered, (high.x - low.x) * (high.y - low.y) / 5) << "the first atlas still holds the A";
     EXPECT_TRUE(refused) << "the largest atlas filled";
     EXPECT_EQ(font->atlasGeneration(), 2u);
 
