@@ -24,8 +24,15 @@ void HandOverToExhibition(Player& person, Player& opponent, const ExhibitionSetu
     person.gameObject().AddComponent<ExhibitionPilot>();
 }
 
+// The fighter is the computer's in all but its side of the screen, so it plays by the
+// computer's rules too: held to the person's (a special move only with a full gauge, a
+// chain that goes on after a missed first strike) it won only about one match in seven
+// against an equal opponent.
 void ExhibitionPilot::OnFirstFrame() {
-    if (AI* ai = gameObject().GetComponent<AI>()) ai->SetEnabled(true);
+    AI* ai = gameObject().GetComponent<AI>();
+    if (!ai) return;
+    ai->SetEnabled(true);
+    if (Player* fighter = gameObject().GetComponent<Player>()) fighter->isAI = true;
 }
 
 std::string_view LevelName(AI::Level level) {

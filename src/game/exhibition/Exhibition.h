@@ -33,8 +33,9 @@ void SetCurrentExhibition(const ExhibitionSetup* setup);
 void HandOverToExhibition(Player& person, Player& opponent, const ExhibitionSetup& setup);
 
 // On the person's fighter in an exhibition: once the fighter's own set-up has switched its AI
-// off (it is the person's), switches it on again, so the AI presses the person's controls.
-// The AI's own set-up runs after this, with the level the exhibition gave it.
+// off (it is the person's), switches it on again, so the AI presses the person's controls,
+// and puts the fighter under the computer's rules, as its opponent is. The AI's own set-up
+// runs after this, with the level the exhibition gave it.
 class ExhibitionPilot : public engine::Component {
 public:
     void OnFirstFrame() override;

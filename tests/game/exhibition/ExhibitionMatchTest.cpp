@@ -1,3 +1,4 @@
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -31,10 +32,8 @@ TEST(Exhibition, TheSetupNamesBothFightersAndAnAIDrivesEach) {
     EXPECT_TRUE(opponent->enabled());
     EXPECT_EQ(person->level, AI::Level::Easy);
     EXPECT_EQ(opponent->level, AI::Level::Hard);
-    // The person's side stays the person's: its fighter keeps the person's rules.
+    // The person's side keeps its place on the screen and the HUD.
     EXPECT_EQ(match.player->type, game::Player::Type::Player);
-    EXPECT_FALSE(match.player->isAI);
-    EXPECT_TRUE(match.enemy->isAI);
     // Both fight with their characters' own stats: no mode, no profile.
     EXPECT_NE(match.player->maxHp, match.enemy->maxHp);
     // Watched, not played: no on-screen control or pause button shows.
@@ -45,6 +44,27 @@ TEST(Exhibition, TheSetupNamesBothFightersAndAnAIDrivesEach) {
     const engine::GameObject* pause = engine::GameObject::Find("Canvas/HUD/PauseButton");
     ASSERT_NE(pause, nullptr);
     EXPECT_FALSE(pause->activeInHierarchy());
+}
+
+// Both sides play by the computer's rules: a sub skill asked for with an empty gauge starts
+// at once on either side. Held to the person's rules the person's side lost most matches.
+TEST(Exhibition, BothSidesPlayByTheComputersRules) {
+    game::HeadlessExhibition exhibition({{1, AI::Level::VeryHard}, {4, AI::Level::VeryHard}}, 5);
+    exhibition.Frame();
+    const game::GameManager& match = *game::GameManager::Instance;
+    ASSERT_TRUE(match.player && match.enemy);
+    for (int frame = 0; frame < 2000 && (match.isOpening || match.player->isDisableAll || match.enemy->isDisableAll); ++frame)
+        exhibition.Frame();
+    ASSERT_FALSE(match.isOpening) << "the round never began";
+    for (game::Player* fighter : {match.player, match.enemy}) {
+        SCOPED_TRACE(fighter == match.player ? "the person's side" : "the computer's side");
+        EXPECT_TRUE(fighter->isAI);
+        fighter->energySubSkill = 0.0f;
+        fighter->isSubSkill = true;
+    }
+    exhibition.Frame();
+    EXPECT_EQ(match.player->animator->currentStateName(), "SkillSub1");
+    EXPECT_EQ(match.enemy->animator->currentStateName(), "SkillSub1");
 }
 
 void ExpectDecided(const ExhibitionMatchRecord& match) {
