@@ -157,10 +157,11 @@ struct Renderer::Resources {
         bool anyCaster = false;
     };
 
-    Surfaces GatherSurfaces() {
+    // `shadowLayers`: the layers of the camera the shadow map is fitted to.
+    Surfaces GatherSurfaces(unsigned shadowLayers) {
         Surfaces found;
         auto add = [&](Component& owner, const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
-                       bool cast, bool receive, std::vector<glm::mat4> skin) {
+                       bool cast, bool receive, unsigned layers, std::vector<glm::mat4> skin) {
             if (!mesh || !material || mesh->indices().empty()) return;
             SurfaceDraw surface;
             surface.mesh = mesh;
@@ -169,11 +170,12 @@ struct Renderer::Resources {
             surface.skin = std::move(skin);
             surface.castShadows = cast;
             surface.receiveShadows = receive;
+            surface.layers = layers;
             const PreviousPose& before = PreviousOf(owner);
             const bool known = before.seen && before.skin.size() == surface.skin.size();
             surface.previousModel = known ? before.model : surface.model;
             surface.previousSkin = known ? before.skin : surface.skin;
-            if (cast && material->blend == BlendMode::Opaque) {
+            if (cast && material->blend == BlendMode::Opaque && (layers & shadowLayers)) {
                 // A skinned body is taken where its first bone is: close enough to aim the light.
                 const Bounds box = WorldBounds(*mesh, surface.skin.empty() ? surface.model : surface.skin.front());
                 found.casters = found.anyCaster
@@ -186,10 +188,11 @@ struct Renderer::Resources {
         };
         Engine& engine = Engine::Current();
         for (MeshRenderer* renderer : engine.Active<MeshRenderer>())
-            add(*renderer, renderer->mesh, renderer->material, renderer->castShadows, renderer->receiveShadows, {});
+            add(*renderer, renderer->mesh, renderer->material, renderer->castShadows, renderer->receiveShadows,
+                renderer->layers, {});
         for (SkinnedMeshRenderer* renderer : engine.Active<SkinnedMeshRenderer>())
             add(*renderer, renderer->mesh, renderer->material, renderer->castShadows, renderer->receiveShadows,
-                renderer->SkinMatrices());
+                renderer->layers, renderer->SkinMatrices());
         return found;
     }
 
@@ -234,7 +237,8 @@ struct Renderer::Resources {
         std::vector<const SurfaceDraw*> moving;
         for (std::size_t i = 0; i < surfaces.draws.size(); ++i) {
             const SurfaceDraw& surface = surfaces.draws[i];
-            if (!surface.castShadows || surface.material->blend != BlendMode::Opaque) continue;
+            if (!surface.castShadows || surface.material->blend != BlendMode::Opaque || !(surface.layers & camera.cullingMask))
+                continue;
             if (surface.model != surface.previousModel || surface.skin != surface.previousSkin) {
                 moving.push_back(&surface);
                 continue;
@@ -266,6 +270,10 @@ struct Renderer::Resources {
                     const SceneLighting& lighting, const PostProcessVolume* volume, int samples) {
         // Screen effects are for the cameras that draw to the screen.
         if (camera.target) volume = nullptr;
+        const auto drawn = [&camera](const SurfaceDraw& surface) { return (surface.layers & camera.cullingMask) != 0; };
+        const bool drawsAll = std::all_of(surfaces.begin(), surfaces.end(), drawn);
+        std::vector<SurfaceDraw> some;
+        if (!drawsAll) std::copy_if(surfaces.begin(), surfaces.end(), std::back_inserter(some), drawn);
         const glm::ivec2 pixels = camera.pixelSize();
         CameraView view;
         view.view = camera.ViewMatrix();
@@ -290,7 +298,7 @@ struct Renderer::Resources {
         glClearBufferfv(GL_COLOR, 0, &clear.r);
         if (view.motion) glClearBufferfv(GL_COLOR, 1, still);
         glClearBufferfv(GL_DEPTH, 0, &farthest);
-        meshes.DrawLit(surfaces, view, lighting);
+        meshes.DrawLit(drawsAll ? surfaces : some, view, lighting);
         particles.Draw(systems, view, camera.transform().right(), camera.transform().up());
         if (target.multisampled) target.multisampled->ResolveInto(*target.plain);
 
@@ -348,7 +356,6 @@ void Renderer::OnRender() {
     Engine& engine = Engine::Current();
     std::vector<Camera*> cameras = engine.Active<Camera>().Copy();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    const Resources::Surfaces surfaces = gpu.GatherSurfaces();
     std::vector<ParticleSystem*> systems;
     for (ParticleSystem* system : engine.Active<ParticleSystem>())
         if (system->particleCount() > 0) systems.push_back(system);
@@ -357,6 +364,7 @@ void Renderer::OnRender() {
 
     // The shadow map covers what the first camera on screen sees.
     const auto onScreen = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->target; });
+    const Resources::Surfaces surfaces = gpu.GatherSurfaces(onScreen != cameras.end() ? (*onScreen)->cullingMask : 0u);
     const bool shadowsOn = QualitySettings::Shadows() == ShadowQuality::HardOnly;
     if (!shadowsOn) gpu.shadowMap.reset();
     if (light && light->shadows == LightShadows::Hard && shadowsOn && surfaces.anyCaster && onScreen != cameras.end())

@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderLayers.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -55,6 +56,7 @@ struct SurfaceDraw {
     std::vector<glm::mat4> previousSkin;
     bool castShadows = true;
     bool receiveShadows = true;
+    unsigned layers = kDefaultLayer;  // the renderer's layers, for the cameras' culling masks
 
     // Where the mesh is placed: by its model matrix, or a skinned body roughly where its
     // first bone is.
