@@ -243,7 +243,7 @@ private:
     void FillLabels();
     void RefreshSummary(int idCharacter);
     void RefreshSlots(int idCharacter);
-    void ShowModeHighlight(int type);
+    void ShowChosenMode(int mode);
     std::array<engine::GameObject*, 5> ModeButtons() const;
     std::array<engine::GameObject*, 6> TabButtons() const;
     // Shows `page` and the tab highlight `tab` alone, hides the other pages and the mode
