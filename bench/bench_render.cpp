@@ -71,6 +71,14 @@ void BM_GameplayFrame(benchmark::State& state) {
             session.Frame();
             FinishFrame(*window);
         }
+        // What the last frame handed the GPU: on llvmpipe the main thread shades every vertex.
+        const engine::DrawCounts& counts = renderer.lastCounts();
+        state.counters["draws"] = counts.shadows.draws + counts.surfaces.draws + counts.outlines.draws;
+        state.counters["shadow_vertices"] = static_cast<double>(counts.shadows.vertices);
+        state.counters["surface_vertices"] = static_cast<double>(counts.surfaces.vertices);
+        state.counters["outline_vertices"] = static_cast<double>(counts.outlines.vertices);
+        state.counters["triangles"] =
+            static_cast<double>(counts.shadows.triangles + counts.surfaces.triangles + counts.outlines.triangles);
     }
     ResetQuality();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/render/Image.h"
 #include "engine/render/Overlay2D.h"
+#include "engine/render/SceneView.h"
 
 #include <functional>
 #include <memory>
@@ -35,6 +36,8 @@ public:
 
     // The last rendered frame as shown in the window (overlay included).
     Image CaptureFrame() const;
+    // The meshes the last rendered frame drew, by pass.
+    const DrawCounts& lastCounts() const;
 
 private:
     struct Resources;
