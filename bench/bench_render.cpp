@@ -73,12 +73,13 @@ void BM_GameplayFrame(benchmark::State& state) {
         }
         // What the last frame handed the GPU: on llvmpipe the main thread shades every vertex.
         const engine::DrawCounts& counts = renderer.lastCounts();
-        state.counters["draws"] = counts.shadows.draws + counts.surfaces.draws + counts.outlines.draws;
+        state.counters["draws"] = counts.shadows.draws + counts.surfaces.draws + counts.outlines.draws + counts.overlay.draws;
         state.counters["shadow_vertices"] = static_cast<double>(counts.shadows.vertices);
         state.counters["surface_vertices"] = static_cast<double>(counts.surfaces.vertices);
         state.counters["outline_vertices"] = static_cast<double>(counts.outlines.vertices);
-        state.counters["triangles"] =
-            static_cast<double>(counts.shadows.triangles + counts.surfaces.triangles + counts.outlines.triangles);
+        state.counters["overlay_vertices"] = static_cast<double>(counts.overlay.vertices);
+        state.counters["triangles"] = static_cast<double>(counts.shadows.triangles + counts.surfaces.triangles +
+                                                          counts.outlines.triangles + counts.overlay.triangles);
     }
     ResetQuality();
 }

@@ -129,6 +129,7 @@ struct Renderer::Resources {
     StillShadows stillShadows;  // what the still layer of the shadow map holds
     std::unordered_map<const Object*, PreviousPose> previous;
     Overlay2D overlay;
+    DrawCounts lastCounts;
     int maxSamples = 0;
 
     // Colour, and the screen motion of every pixel when motion blur will read it.
@@ -353,7 +354,7 @@ Image Renderer::CaptureFrame() const {
     return ReadFramebuffer(resources_->frame->framebuffer(), size.x, size.y);
 }
 
-const DrawCounts& Renderer::lastCounts() const { return resources_->meshes.counts(); }
+const DrawCounts& Renderer::lastCounts() const { return resources_->lastCounts; }
 
 void Renderer::OnRender() {
     Resources& gpu = *resources_;
@@ -394,7 +395,9 @@ void Renderer::OnRender() {
     gpu.overlay.Clear(size);
     for (const Painter& painter : std::vector<Painter>(painters_)) painter.paint(gpu.overlay);
     gpu.frame->Bind();
-    gpu.overlayPass.Draw(gpu.overlay);
+    const DrawTally overlay = gpu.overlayPass.Draw(gpu.overlay);
+    gpu.lastCounts = gpu.meshes.counts();
+    gpu.lastCounts.overlay = overlay;
 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.frame->framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

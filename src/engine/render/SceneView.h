@@ -75,6 +75,7 @@ struct DrawCounts {
     DrawTally shadows;   // into the shadow map
     DrawTally surfaces;  // by every camera
     DrawTally outlines;  // the inked hulls round outlined surfaces
+    DrawTally overlay;   // the 2D overlay over the finished picture
 };
 
 }  // namespace engine
