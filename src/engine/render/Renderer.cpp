@@ -79,12 +79,13 @@ Bounds WorldBounds(const Mesh& mesh, const glm::mat4& model, const std::vector<g
     return world.value_or(Placed(mesh.bounds(), skin.front()));
 }
 
-// The surfaces whose bounds a view can see.
-std::vector<const SurfaceDraw*> Seen(const std::vector<SurfaceDraw>& surfaces, const glm::mat4& viewProjection) {
+// The surfaces on a layer of `cullingMask` whose bounds a view can see.
+std::vector<const SurfaceDraw*> Seen(const std::vector<SurfaceDraw>& surfaces, unsigned cullingMask,
+                                     const glm::mat4& viewProjection) {
     const Frustum frustum(viewProjection);
     std::vector<const SurfaceDraw*> seen;
     for (const SurfaceDraw& surface : surfaces)
-        if (frustum.Overlaps(surface.bounds)) seen.push_back(&surface);
+        if ((surface.layers & cullingMask) != 0 && frustum.Overlaps(surface.bounds)) seen.push_back(&surface);
     return seen;
 }
 
@@ -170,10 +171,11 @@ struct Renderer::Resources {
         bool anyCaster = false;
     };
 
-    Surfaces GatherSurfaces() {
+    // `shadowLayers`: the layers of the camera the shadow map is fitted to.
+    Surfaces GatherSurfaces(unsigned shadowLayers) {
         Surfaces found;
         auto add = [&](Component& owner, const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
-                       bool cast, bool receive, std::vector<glm::mat4> skin) {
+                       bool cast, bool receive, unsigned layers, std::vector<glm::mat4> skin) {
             if (!mesh || !material || mesh->indices().empty()) return;
             SurfaceDraw surface;
             surface.mesh = mesh;
@@ -182,6 +184,7 @@ struct Renderer::Resources {
             surface.skin = std::move(skin);
             surface.castShadows = cast;
             surface.receiveShadows = receive;
+            surface.layers = layers;
             surface.bounds = WorldBounds(*mesh, surface.model, surface.skin);
             if (material->outlineWidth > 0.0f) {
                 surface.bounds.min -= glm::vec3(material->outlineWidth);
@@ -191,7 +194,7 @@ struct Renderer::Resources {
             const bool known = before.seen && before.skin.size() == surface.skin.size();
             surface.previousModel = known ? before.model : surface.model;
             surface.previousSkin = known ? before.skin : surface.skin;
-            if (cast && material->blend == BlendMode::Opaque) {
+            if (cast && material->blend == BlendMode::Opaque && (layers & shadowLayers)) {
                 found.casters = found.anyCaster ? Merged(found.casters, surface.bounds) : surface.bounds;
                 found.anyCaster = true;
             }
@@ -200,10 +203,11 @@ struct Renderer::Resources {
         };
         Engine& engine = Engine::Current();
         for (MeshRenderer* renderer : engine.Active<MeshRenderer>())
-            add(*renderer, renderer->mesh, renderer->material, renderer->castShadows, renderer->receiveShadows, {});
+            add(*renderer, renderer->mesh, renderer->material, renderer->castShadows, renderer->receiveShadows,
+                renderer->layers, {});
         for (SkinnedMeshRenderer* renderer : engine.Active<SkinnedMeshRenderer>())
             add(*renderer, renderer->mesh, renderer->material, renderer->castShadows, renderer->receiveShadows,
-                renderer->SkinMatrices());
+                renderer->layers, renderer->SkinMatrices());
         return found;
     }
 
@@ -249,7 +253,8 @@ struct Renderer::Resources {
         std::vector<const SurfaceDraw*> moving;
         for (std::size_t i = 0; i < surfaces.draws.size(); ++i) {
             const SurfaceDraw& surface = surfaces.draws[i];
-            if (!surface.castShadows || surface.material->blend != BlendMode::Opaque) continue;
+            if (!surface.castShadows || surface.material->blend != BlendMode::Opaque || !(surface.layers & camera.cullingMask))
+                continue;
             if (!lightView.Overlaps(surface.bounds)) continue;
             if (surface.model != surface.previousModel || surface.skin != surface.previousSkin) {
                 moving.push_back(&surface);
@@ -306,7 +311,7 @@ struct Renderer::Resources {
         glClearBufferfv(GL_COLOR, 0, &clear.r);
         if (view.motion) glClearBufferfv(GL_COLOR, 1, still);
         glClearBufferfv(GL_DEPTH, 0, &farthest);
-        meshes.DrawLit(Seen(surfaces, view.viewProjection), view, lighting);
+        meshes.DrawLit(Seen(surfaces, camera.cullingMask, view.viewProjection), view, lighting);
         particles.Draw(systems, view, camera.transform().right(), camera.transform().up());
         if (target.multisampled) target.multisampled->ResolveInto(*target.plain);
 
@@ -367,7 +372,6 @@ void Renderer::OnRender() {
     Engine& engine = Engine::Current();
     std::vector<Camera*> cameras = engine.Active<Camera>().Copy();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    const Resources::Surfaces surfaces = gpu.GatherSurfaces();
     std::vector<ParticleSystem*> systems;
     for (ParticleSystem* system : engine.Active<ParticleSystem>())
         if (system->particleCount() > 0) systems.push_back(system);
@@ -376,6 +380,7 @@ void Renderer::OnRender() {
 
     // The shadow map covers what the first camera on screen sees.
     const auto onScreen = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->target; });
+    const Resources::Surfaces surfaces = gpu.GatherSurfaces(onScreen != cameras.end() ? (*onScreen)->cullingMask : 0u);
     const bool shadowsOn = QualitySettings::Shadows() == ShadowQuality::HardOnly;
     if (!shadowsOn) gpu.shadowMap.reset();
     if (light && light->shadows == LightShadows::Hard && shadowsOn && surfaces.anyCaster && onScreen != cameras.end())

@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderLayers.h"
 
 #include <cstdint>
 #include <glm/mat4x4.hpp>
@@ -57,6 +58,7 @@ struct SurfaceDraw {
     bool castShadows = true;
     bool receiveShadows = true;
     Bounds bounds;  // in the world, as drawn now (outline included)
+    unsigned layers = kDefaultLayer;  // the renderer's layers, for the cameras' culling masks
 
     // Where the mesh is placed: by its model matrix, or a skinned body roughly where its
     // first bone is.

@@ -75,8 +75,11 @@ void MainMenu::UpdateMainMenuUI() {
         groupInformation.portrait->texture = listRenderTextureAvatar[static_cast<std::size_t>(id)].get();
     SetText(groupInformation.title, "CHARACTER #" + std::to_string(id + 1));
     if (id != tempIDCharacter) {
-        for (engine::GameObject* model : listCharacterGO) model->SetActive(false);
-        listCharacterGO[static_cast<std::size_t>(id)]->SetActive(true);
+        for (engine::GameObject* model : listCharacterGO)
+            if (model) model->SetActive(false);
+        engine::GameObject*& shown = listCharacterGO[static_cast<std::size_t>(id)];
+        if (!shown) shown = &buildCharacterModel(id);
+        shown->SetActive(true);
         tempIDCharacter = id;
     }
     RefreshSummary(id);

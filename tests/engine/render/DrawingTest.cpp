@@ -54,6 +54,33 @@ TEST_F(Drawing, CubeInFrontOfWallCoversTheCentre) {
     EXPECT_TRUE(IsBlue(image.At(kSize.x / 2, kSize.y / 2)));
 }
 
+// A camera draws the meshes on the layers of its mask and nothing else; the default is the
+// default layer, which every mesh is on until put elsewhere.
+TEST_F(Drawing, ACameraDrawsOnlyTheLayersOfItsMask) {
+    const CubeAndWall scene = BuildCubeAndWall();
+    Camera& camera = *FindFirstComponent<Camera>();
+    constexpr unsigned kStudio = 1u << 3;
+    const struct {
+        unsigned cubeLayers;
+        unsigned cameraMask;
+        bool cube;
+        bool wall;
+    } cases[] = {{kDefaultLayer, kDefaultLayer, true, true},
+                 {kStudio, kDefaultLayer, false, true},
+                 {kStudio, kStudio, true, false},
+                 {kStudio, kStudio | kDefaultLayer, true, true},
+                 {kStudio | kDefaultLayer, kDefaultLayer, true, true},
+                 {kStudio, 1u << 4, false, false}};
+    for (const auto& c : cases) {
+        scene.cube->GetComponent<MeshRenderer>()->layers = c.cubeLayers;
+        camera.cullingMask = c.cameraMask;
+        const Image image = Render();
+        SCOPED_TRACE("cube on " + std::to_string(c.cubeLayers) + ", camera mask " + std::to_string(c.cameraMask));
+        EXPECT_EQ(IsRed(image.At(kSize.x / 2, kSize.y / 2)), c.cube);
+        EXPECT_EQ(IsBlue(image.At(10, 10)), c.wall);
+    }
+}
+
 TEST_F(Drawing, MirroredObjectShowsItsOutsideFaces) {
     const CubeAndWall scene = BuildCubeAndWall();
     scene.cube->transform().SetLocalEulerAngles({20.0f, 30.0f, 0.0f});  // three faces lit differently
@@ -150,6 +177,32 @@ TEST_F(Drawing, ShadowsDarkenTheGroundOnlyWhenSwitchedOn) {
         const Image image = Render();
         const int shaded = Luminance(image.At(shadowSpot.x, shadowSpot.y));
         const int lit = Luminance(image.At(litSpot.x, litSpot.y));
+        if (c.darker) EXPECT_LT(shaded, lit - 40);
+        else EXPECT_NEAR(shaded, lit, 6);
+    }
+}
+
+// Only what the screen's camera draws throws shadows on its picture: a studio's figure far
+// off on a layer of its own neither darkens the ground nor moves the light's aim.
+TEST_F(Drawing, OnlyMeshesTheCameraDrawsCastShadows) {
+    const ShadowStage stage = BuildShadowStage();
+    Camera& camera = *stage.camera;
+    GameObject* caster = AddMesh("Caster", Mesh::Box({1.0f, 0.2f, 1.0f}), stage.grey, {2.0f, 1.5f, 0.0f});
+    constexpr unsigned kStudio = 1u << 2;
+    const glm::ivec2 shadowSpot = PixelOf(camera, {2.0f, 0.0f, 1.0f});
+    const glm::ivec2 litSpot = PixelOf(camera, {-2.0f, 0.0f, 1.0f});
+    const struct {
+        unsigned casterLayers;
+        unsigned cameraMask;
+        bool darker;
+    } cases[] = {{kDefaultLayer, kDefaultLayer, true}, {kStudio, kDefaultLayer, false}, {kStudio, kStudio | kDefaultLayer, true}};
+    for (const auto& c : cases) {
+        caster->GetComponent<MeshRenderer>()->layers = c.casterLayers;
+        camera.cullingMask = c.cameraMask;
+        const Image image = Render();
+        const int shaded = Luminance(image.At(shadowSpot.x, shadowSpot.y));
+        const int lit = Luminance(image.At(litSpot.x, litSpot.y));
+        SCOPED_TRACE("caster on " + std::to_string(c.casterLayers) + ", camera mask " + std::to_string(c.cameraMask));
         if (c.darker) EXPECT_LT(shaded, lit - 40);
         else EXPECT_NEAR(shaded, lit, 6);
     }
