@@ -18,7 +18,7 @@ wait until active "Canvas/HomePage" 20
 expect pref int CurrentMap 3
 expect pref str TypeGame "Campaign"
 SCRIPT
-output=$("$game" --exhibition --window 640x360 --profile "$dir/profile.sqlite" --pref CurrentMap=i:3 \
+output=$("$game" --exhibition --seed 1 --window 640x360 --profile "$dir/profile.sqlite" --pref CurrentMap=i:3 \
   --pref TypeGame=s:Campaign --script "$dir/leave.script" 2>&1)
 code=$?
 if [ "$code" -ne 0 ]; then

@@ -11,7 +11,8 @@ trap 'rm -rf "$dir"' EXIT
 # The fresh character's profile as the menu's first start writes it.
 profile=(--pref Character0HP=i:500 --pref Character0Attack=i:80 --pref Character0Defense=i:30 --pref Character0Skill=i:80)
 
-# Punch every 15 frames for 70 s: the knock-out comes after about 52 s, and the next round
+# Punch every 15 frames for 70 s with a fixed seed (the opponent's reactions are drawn from it,
+# and some seeds let it stand past 70 s): the knock-out comes after about 52 s, and the next round
 # opens frozen and would need as long again for a second one.
 {
   for _ in $(seq 560); do printf 'key tap H\nwait frames 14\n'; done
@@ -20,7 +21,7 @@ profile=(--pref Character0HP=i:500 --pref Character0Attack=i:80 --pref Character
   printf 'expect text "Canvas/HUD/Round/RoundText" "ROUND 2"\n'
 } >"$dir/round.script"
 
-"$game" --headless --scene Gameplay --pref TypeGame=s:Campaign "${profile[@]}" --profile "$dir/profile.sqlite" \
+"$game" --headless --seed 1 --scene Gameplay --pref TypeGame=s:Campaign "${profile[@]}" --profile "$dir/profile.sqlite" \
   --frames 20000 --script "$dir/round.script" >"$dir/out.log" 2>&1
 code=$?
 grep -vE '^ok [0-9]+ (key tap|wait frames)' "$dir/out.log"

@@ -24,7 +24,7 @@ click "Canvas/TrainingPage/PlayButton"
 wait until active "Canvas/HUD" 15
 dump tree
 SCRIPT
-"$game" --headless --scene MainMenu --pref FirstPlayername=s:OK --profile "$dir/profile.sqlite" \
+"$game" --headless --seed 1 --scene MainMenu --pref FirstPlayername=s:OK --profile "$dir/profile.sqlite" \
   --script "$dir/layout.script" --frames 4000 >"$dir/out.log" 2>&1
 code=$?
 if [ "$code" -ne 0 ]; then

@@ -36,7 +36,7 @@ expect active "Canvas/NamePlayerPanel" false
 expect text "Canvas/TopBar/Player/NameButton/Text" "Kai"
 expect pref int Score1 0
 SCRIPT
-out=$("$game" --headless --profile "$dir/profile.sqlite" --script "$dir/first.script" --frames 4000 2>&1)
+out=$("$game" --headless --seed 1 --profile "$dir/profile.sqlite" --script "$dir/first.script" --frames 4000 2>&1)
 code=$?
 if [ "$code" -ne 0 ]; then
   printf 'the first run failed (exit %s):\n%s\n' "$code" "$out"

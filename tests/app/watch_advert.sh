@@ -28,7 +28,7 @@ wait seconds 1.2
 expect pref int Money 3300
 wait until saved
 SCRIPT
-out=$("$game" --headless --scene MainMenu --ads ok --ads-load-seconds 3 --profile "$dir/profile.sqlite" \
+out=$("$game" --headless --seed 1 --scene MainMenu --ads ok --ads-load-seconds 3 --profile "$dir/profile.sqlite" \
   --pref FirstPlayername=s:OK --pref FirstMoney=s:OK --pref Money=i:2500 --script "$dir/watch.script" --frames 6000 2>&1) \
   || fail "watching the advert failed: $out"
 

@@ -107,12 +107,32 @@ void Mixer::Skip(int frames) {
     if (frames > 0) Advance(nullptr, frames);
 }
 
+// Where rendering `frames` would leave the voice, without visiting each of them: a run
+// without a device moves every playing sound on each frame, and only where each one ends
+// up matters (the fade's steps are still taken one by one, so a later render is the same).
+void Mixer::SkipVoice(Voice& voice, int frames) {
+    const AudioClip& clip = *voice.clip;
+    const int length = clip.frameCount();
+    int steps = frames;
+    if (!voice.settings.loop) steps = std::min(steps, length - voice.position);
+    if (voice.stopWhenFaded) steps = std::min(steps, std::max(voice.power.framesLeft, 1));
+    for (int i = 0; i < steps && voice.power.framesLeft > 0; ++i) StepPower(voice.power);
+    voice.position += steps;
+    if (voice.position >= length) {
+        if (voice.settings.loop)
+            voice.position = clip.loopStart() + (voice.position - length) % (length - clip.loopStart());
+        else voice.finished = true;
+    }
+    if (voice.stopWhenFaded && voice.power.framesLeft == 0) voice.finished = true;
+}
+
 void Mixer::Advance(float* out, int frames) {
     std::lock_guard lock(mutex_);
     for (Voice& voice : voices_) {
         const AudioClip& clip = *voice.clip;
         if (!clip.ready()) continue;  // waits at its start for the samples
-        if (clip.storage() == SampleStorage::Float) AdvanceVoice(voice, clip.samples().data(), 1.0f, out, frames);
+        if (!out) SkipVoice(voice, frames);
+        else if (clip.storage() == SampleStorage::Float) AdvanceVoice(voice, clip.samples().data(), 1.0f, out, frames);
         else AdvanceVoice(voice, clip.wholeSamples().data(), 1.0f / 32767.0f, out, frames);
     }
     for (Glide& bus : buses_) Move(bus, frames);
@@ -140,11 +160,9 @@ void Mixer::AdvanceVoice(Voice& voice, const Sample* samples, float scale, float
     const float heard = (voice.settings.mute ? 0.0f : listenerVolume_) * scale;
     for (int i = 0; i < frames && !voice.finished; ++i) {
         const float gain = heard * std::sqrt(StepPower(voice.power)) * GainAt(bus, i);
-        if (out) {
-            const Sample* frame = samples + static_cast<std::size_t>(voice.position) * channels;
-            out[i * kChannels] += static_cast<float>(frame[0]) * gain;
-            out[i * kChannels + 1] += static_cast<float>(frame[channels - 1]) * gain;
-        }
+        const Sample* frame = samples + static_cast<std::size_t>(voice.position) * channels;
+        out[i * kChannels] += static_cast<float>(frame[0]) * gain;
+        out[i * kChannels + 1] += static_cast<float>(frame[channels - 1]) * gain;
         if (++voice.position == length) {
             if (voice.settings.loop) voice.position = clip.loopStart();
             else voice.finished = true;

@@ -81,10 +81,11 @@ private:
         bool finished = false;
     };
 
-    void Advance(float* out, int frames);  // out may be null
+    void Advance(float* out, int frames);  // null `out`: the sounds move on unheard
     // One voice's share of the frames; `scale` turns its clip's samples into -1..1.
     template <class Sample>
     void AdvanceVoice(Voice& voice, const Sample* samples, float scale, float* out, int frames);
+    void SkipVoice(Voice& voice, int frames);
     static float StepPower(Glide& power);
     static float GainAt(const Glide& glide, int frame);
     static void Move(Glide& glide, int frames);

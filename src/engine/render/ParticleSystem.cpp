@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,23 @@ glm::vec3 RandomUnitVector(Random& random) {
     return {r * std::cos(phi), r * std::sin(phi), z};
 }
 
+// A particle dies once its age reaches its lifetime (the last one takes its place); the
+// others go on to `livesOn`.
+template <class Kept>
+void AgeAndBury(std::vector<Kept>& kept, float delta, auto&& livesOn) {
+    for (std::size_t i = 0; i < kept.size();) {
+        Kept& one = kept[i];
+        one.age += delta;
+        if (one.age >= one.lifetime) {
+            one = kept.back();
+            kept.pop_back();
+            continue;
+        }
+        livesOn(one);
+        ++i;
+    }
+}
+
 }  // namespace
 
 void ParticleSystem::OnCreate() { random_.Seed(seed != 0 ? seed : NextSharedSeed()); }
@@ -44,9 +62,10 @@ void ParticleSystem::OnDisable() {
     playing_ = false;
     emitting_ = false;
     particles_.clear();
+    lives_.clear();
 }
 
-void ParticleSystem::OnFrame() { Simulate(Time::Delta()); }
+void ParticleSystem::OnFrame() { Simulate(Time::Delta(), Renderer::Current() != nullptr); }
 
 template <class Action>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, Action action) {
@@ -74,7 +93,10 @@ void ParticleSystem::Stop(bool withChildren) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    ForSelfAndChildren(withChildren, [](ParticleSystem& system) { system.particles_.clear(); });
+    ForSelfAndChildren(withChildren, [](ParticleSystem& system) {
+        system.particles_.clear();
+        system.lives_.clear();
+    });
 }
 
 bool ParticleSystem::IsPlaying(bool withChildren) const {
@@ -88,59 +110,56 @@ glm::mat4 ParticleSystem::SimulationToWorld() const {
     return space == SimulationSpace::Local ? transform().localToWorld() : glm::mat4(1.0f);
 }
 
-void ParticleSystem::Simulate(float delta) {
+void ParticleSystem::Simulate(float delta, bool drawn) {
     if (delta <= 0.0f) return;
 
-    // Gravity pulls down in the world, whichever way a local system is turned.
-    glm::vec3 pull{0.0f, -kWorldGravity * gravity, 0.0f};
-    if (space == SimulationSpace::Local && gravity != 0.0f)
-        pull = glm::inverse(glm::mat3(transform().localToWorld())) * pull;
-    const float keep = std::max(0.0f, 1.0f - drag * delta);
-    for (std::size_t i = 0; i < particles_.size();) {
-        Particle& particle = particles_[i];
-        particle.age += delta;
-        if (particle.age >= particle.lifetime) {
-            particle = particles_.back();
-            particles_.pop_back();
-            continue;
-        }
-        particle.velocity = (particle.velocity + pull * delta) * keep;
-        particle.position += particle.velocity * delta;
-        particle.rotation += particle.angularVelocity * delta;
-        ++i;
-    }
-
+    Move(delta);
+    AgeAndBury(lives_, delta, [](ParticleLife&) {});
     if (emitting_) {
         const float before = time_;
         time_ += delta;
-        EmitBetween(std::max(before, 0.0f), std::min(time_, duration));
+        EmitBetween(std::max(before, 0.0f), std::min(time_, duration), drawn);
         if (time_ >= duration) {
             if (looping && duration > 0.0f) {
                 time_ = std::fmod(time_, duration);
-                EmitBetween(0.0f, time_);
+                EmitBetween(0.0f, time_, drawn);
             } else {
                 emitting_ = false;
             }
         }
     }
-    if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+    if (playing_ && !emitting_ && particleCount() == 0) playing_ = false;
+}
+
+void ParticleSystem::Move(float delta) {
+    if (particles_.empty()) return;
+    // Gravity pulls down in the world, whichever way a local system is turned.
+    glm::vec3 pull{0.0f, -kWorldGravity * gravity, 0.0f};
+    if (space == SimulationSpace::Local && gravity != 0.0f)
+        pull = glm::inverse(glm::mat3(transform().localToWorld())) * pull;
+    const float keep = std::max(0.0f, 1.0f - drag * delta);
+    AgeAndBury(particles_, delta, [&](Particle& particle) {
+        particle.velocity = (particle.velocity + pull * delta) * keep;
+        particle.position += particle.velocity * delta;
+        particle.rotation += particle.angularVelocity * delta;
+    });
 }
 
 // Emission owed for the span [from, to) of the cycle: the steady rate and the bursts due.
-void ParticleSystem::EmitBetween(float from, float to) {
+void ParticleSystem::EmitBetween(float from, float to, bool drawn) {
     if (to <= from) return;
     emitDebt_ += rateOverTime * (to - from);
     const int due = static_cast<int>(emitDebt_);
     emitDebt_ -= static_cast<float>(due);
-    Emit(due);
+    Emit(due, drawn);
     for (const ParticleBurst& burst : bursts)
-        if (burst.time >= from && burst.time < to) Emit(burst.count);
+        if (burst.time >= from && burst.time < to) Emit(burst.count, drawn);
 }
 
-void ParticleSystem::Emit(int count) {
-    const int room = std::max(0, maxParticles - static_cast<int>(particles_.size()));
+void ParticleSystem::Emit(int count, bool drawn) {
+    const int room = std::max(0, maxParticles - particleCount());
     count = std::min(count, room);
-    for (int i = 0; i < count; ++i) EmitOne();
+    for (int i = 0; i < count; ++i) EmitOne(drawn);
 }
 
 glm::vec3 ParticleSystem::StartDirection(const glm::vec3& position) {
@@ -168,7 +187,9 @@ glm::vec3 ParticleSystem::StartDirection(const glm::vec3& position) {
     return {0.0f, 0.0f, 1.0f};
 }
 
-void ParticleSystem::EmitOne() {
+// Every draw is made whether or not the particle will be drawn, so its lifetime, and every
+// later particle's, is the same in both.
+void ParticleSystem::EmitOne(bool drawn) {
     glm::vec3 position{0.0f};
     switch (shape) {
     case EmitterShape::Cone: {
@@ -194,7 +215,7 @@ void ParticleSystem::EmitOne() {
     }
     Particle particle;
     glm::vec3 velocity = StartDirection(position) * Draw(random_, startSpeed);
-    if (space == SimulationSpace::World) {
+    if (drawn && space == SimulationSpace::World) {
         const glm::mat4 toWorld = transform().localToWorld();
         position = glm::vec3(toWorld * glm::vec4(position, 1.0f));
         velocity = glm::mat3(toWorld) * velocity;
@@ -206,7 +227,8 @@ void ParticleSystem::EmitOne() {
     particle.rotation = glm::radians(Draw(random_, startRotation));
     particle.angularVelocity = glm::radians(Draw(random_, angularVelocity));
     particle.lifetime = std::max(Draw(random_, startLifetime), 1e-3f);
-    particles_.push_back(particle);
+    if (drawn) particles_.push_back(particle);
+    else lives_.push_back({0.0f, particle.lifetime});
 }
 
 }  // namespace engine

@@ -57,10 +57,18 @@ struct Particle {
     float lifeFraction() const { return lifetime > 0.0f ? age / lifetime : 1.0f; }
 };
 
+// How long a particle has lived and will live: all the game can read of it.
+struct ParticleLife {
+    float age = 0.0f;
+    float lifetime = 1.0f;
+};
+
 // Emits, moves and ages particles on game time (so a hit pause slows them too). It runs
-// in headless runs as well, so the game sees the same playing state and durations with or
-// without a window; only drawing needs the renderer. Child objects' systems are systems in
-// their own right; Play, Stop and Clear reach them unless asked not to.
+// in headless runs as well, so the game sees the same playing state, particle counts and
+// durations with or without a window. Where no renderer will draw them, particles keep
+// only their lives: they are born from the same random draws and die at the same moments,
+// but nothing moves them. Child objects' systems are systems in their own right; Play,
+// Stop and Clear reach them unless asked not to.
 class ParticleSystem : public Component {
 public:
     // Timing.
@@ -113,11 +121,13 @@ public:
     bool IsPlaying(bool withChildren = true) const;
     bool isEmitting() const { return emitting_; }
     float time() const { return time_; }
-    int particleCount() const { return static_cast<int>(particles_.size()); }
+    int particleCount() const { return static_cast<int>(particles_.size() + lives_.size()); }
+    // The particles to draw: none of those born while nothing was drawn.
     const std::vector<Particle>& particles() const { return particles_; }
 
-    // Advances by `delta` seconds; the frame step calls it with the game delta.
-    void Simulate(float delta);
+    // Advances by `delta` seconds; the frame step calls it with the game delta, drawn when
+    // the run has a renderer.
+    void Simulate(float delta, bool drawn = true);
     // From simulation space to the world: the object's transform for local systems.
     glm::mat4 SimulationToWorld() const;
 
@@ -129,13 +139,15 @@ public:
 private:
     template <class Action>
     void ForSelfAndChildren(bool withChildren, Action action);
-    void EmitBetween(float from, float to);
-    void Emit(int count);
-    void EmitOne();
+    void Move(float delta);
+    void EmitBetween(float from, float to, bool drawn);
+    void Emit(int count, bool drawn);
+    void EmitOne(bool drawn);
     glm::vec3 StartDirection(const glm::vec3& position);
 
     Random random_;
-    std::vector<Particle> particles_;
+    std::vector<Particle> particles_;  // born while drawn
+    std::vector<ParticleLife> lives_;  // born while nothing was drawn
     bool playing_ = false;
     bool emitting_ = false;
     float time_ = 0.0f;

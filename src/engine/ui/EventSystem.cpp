@@ -8,6 +8,7 @@
 #include "engine/ui/UILayout.h"
 
 #include <glm/geometric.hpp>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -59,16 +60,18 @@ void EventSystem::SetSelected(Selectable* selectable) {
     if (selectable) selectable->SetSelectedState(true);
 }
 
-void EventSystem::Process(const Input& input, const UILayout& layout) {
+void EventSystem::Process(const Input& input) {
     std::set<int> present;
+    std::shared_ptr<const UILayout> layout;
     for (const Pointer& pointer : input.pointers()) {
+        if (!layout) layout = UILayout::Current();
         present.insert(pointer.id);
         PointerState& state = pointers_[pointer.id];
         PointerEvent event;
         event.pointerId = pointer.id;
         event.position = Canvas::ScreenFromWindow(pointer.position);
         event.delta = event.position - Canvas::ScreenFromWindow(pointer.position - pointer.delta);
-        GameObject* hit = layout.HitTest(event.position);
+        GameObject* hit = layout->HitTest(event.position);
 
         // The mouse hovers all the time; a finger only while it touches.
         const bool touching = pointer.isMouse || pointer.held || pointer.pressed;

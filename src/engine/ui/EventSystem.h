@@ -13,7 +13,6 @@ namespace engine {
 class GameObject;
 class Input;
 class Selectable;
-class UILayout;
 
 // Routes every pointer on its own (the mouse, and each finger) to the controls under it:
 // enter and exit, down and up, a click on release over the object it went down on,
@@ -24,8 +23,9 @@ class EventSystem {
 public:
     static constexpr float kDragThreshold = 10.0f;  // screen pixels
 
-    // Pointers of this frame against the layout as it stands.
-    void Process(const Input& input, const UILayout& layout);
+    // Pointers of this frame against the layout as it stands. The layout is made only when
+    // there is a pointer to place in it: frames without one (a headless match) need none.
+    void Process(const Input& input);
 
     Selectable* selected() const { return selected_.get(); }
     void SetSelected(Selectable* selectable);

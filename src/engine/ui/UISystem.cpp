@@ -38,7 +38,7 @@ void UISystem::OnUIEvents() {
     AttachToRenderer();
     if (!Input::Exists()) return;
     const Input& input = Input::Current();
-    events_.Process(input, *UILayout::Current());
+    events_.Process(input);
     navigation_.Process(input, events_);
 }
 

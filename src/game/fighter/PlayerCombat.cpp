@@ -5,14 +5,20 @@
 #include "game/sound/SoundGameplayManager.h"
 
 #include <array>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 namespace game {
 namespace {
 
 constexpr float kWhooshAt = 0.3f;          // normalised time of a strike at which its swing is heard
 constexpr float kLongStrike = 0.5f;        // seconds: a strike longer than this ends a forced stop
-constexpr int kAttackParameters = 19;      // "Attack1" to "Attack19"
+// Every strike's request, "Attack1" to "Attack19".
+constexpr std::array<std::string_view, 19> kAttackParameters = {
+    "Attack1",  "Attack2",  "Attack3",  "Attack4",  "Attack5",  "Attack6",  "Attack7",
+    "Attack8",  "Attack9",  "Attack10", "Attack11", "Attack12", "Attack13", "Attack14",
+    "Attack15", "Attack16", "Attack17", "Attack18", "Attack19"};
 
 // What playing an attack state does besides the flags.
 enum class Also { Nothing, StartCombo1, StartCombo2, SmokeTrail, CountFrames, FlyFastEntry };
@@ -95,10 +101,15 @@ void SetAll(engine::Animator& animator, const std::array<const char*, 3>& parame
         if (parameter) animator.SetBool(parameter, value);
 }
 
-bool IsNumberedState(const std::string& state, std::string_view prefix, int first, int last) {
-    for (int i = first; i <= last; ++i)
-        if (state == std::string(prefix) + std::to_string(i)) return true;
-    return false;
+// Whether `state` is `prefix` and then one of the numbers `first` to `last`, as "Attack12"
+// (read without building a name for each number, since it is asked every frame).
+bool IsNumberedState(std::string_view state, std::string_view prefix, int first, int last) {
+    if (!state.starts_with(prefix)) return false;
+    const std::string_view digits = state.substr(prefix.size());
+    if (digits.empty() || digits.front() == '0') return false;
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc() && end == digits.data() + digits.size() && number >= first && number <= last;
 }
 
 }  // namespace
@@ -282,7 +293,7 @@ void Player::DisableAllAnimationAttackNotFull() {
     for (const char* parameter : {"FlyFast", "StopFlyFast", "Teleport", "StopTeleport"}) animator->SetBool(parameter, false);
     onceTimeLookAt = false;
     isAddForceForFlyFast = false;
-    for (int i = 1; i <= kAttackParameters; ++i) animator->SetBool("Attack" + std::to_string(i), false);
+    for (std::string_view parameter : kAttackParameters) animator->SetBool(parameter, false);
 }
 
 void Player::DisableAllAnimationAttackFull() {

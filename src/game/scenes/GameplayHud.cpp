@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
@@ -49,20 +50,26 @@ struct Mirror {
 };
 
 // The HP frame stretches with the screen's width; the bars, whose width the fighter sets
-// in bar units, are scaled to fill it.
+// in bar units, are scaled to fill it. The frame's size is worked out through every parent
+// up to the canvas, so only when the screen has changed.
 class FitBarsToFrame : public engine::Component {
 public:
     void OnEnable() override { Fit(); }
-    void OnLateFrame() override { Fit(); }
+    void OnLateFrame() override {
+        if (engine::Canvas::ScreenSize() != fittedTo_) Fit();
+    }
 
 private:
     void Fit() {
         const engine::Transform* parent = transform().parent();
         const auto* frame = parent ? parent->gameObject().GetComponent<engine::RectTransform>() : nullptr;
         if (!frame) return;
+        fittedTo_ = engine::Canvas::ScreenSize();
         const float width = std::max(0.0f, frame->size().x - 2.0f * kBarInset);
         transform().SetLocalScale({width / kBarWidth, kBarScale, 1.0f});
     }
+
+    glm::vec2 fittedTo_{-1.0f};
 };
 
 void Portrait(GameObject& top, const Mirror& m, glm::vec4 accent, Side& side) {

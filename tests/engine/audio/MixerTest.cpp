@@ -108,6 +108,34 @@ TEST(MixerPlayback, SkippingMovesSoundsOnLikeRendering) {
     EXPECT_FALSE(mixer.IsPlaying(voice));
 }
 
+// A run without a device skips rather than renders, one frame's worth at a time; a render
+// afterwards must hear what it would have heard had every frame been rendered: a sound past
+// its loop point, one played out, one fading to its end and one part way through a fade in.
+TEST(MixerPlayback, SkippingLeavesEverySoundWhereRenderingWould) {
+    std::vector<float> ramp;
+    for (int i = 0; i < 300; ++i) ramp.push_back(static_cast<float>(i) / 300.0f);
+    const auto start = [&](Mixer& mixer) {
+        mixer.Play(std::make_shared<AudioClip>("ramp", ramp, 1, 120), {.volume = 0.5f, .loop = true});
+        mixer.Play(audiotest::Constant(0.25f, 700), {});
+        const Mixer::VoiceId leaving = mixer.Play(audiotest::Constant(0.4f, kSecond), {.loop = true});
+        mixer.Fade(leaving, 0.0f, 0.01f, true);
+        const Mixer::VoiceId arriving = mixer.Play(audiotest::Sine(0.3f, 440.0f, kSecond), {.volume = 0.0f});
+        mixer.Fade(arriving, 1.0f, 0.05f);
+    };
+    Mixer rendered;
+    Mixer skipped;
+    start(rendered);
+    start(skipped);
+    for (int frames : {1, 119, 400, 333, 290, 400}) {
+        audiotest::Render(rendered, frames);
+        skipped.Skip(frames);
+        EXPECT_EQ(skipped.playingCount(), rendered.playingCount()) << frames;
+        for (Mixer::VoiceId voice = 1; voice <= 4; ++voice)
+            EXPECT_EQ(skipped.IsPlaying(voice), rendered.IsPlaying(voice)) << "voice " << voice << " after " << frames;
+    }
+    EXPECT_EQ(audiotest::Render(skipped, 1500), audiotest::Render(rendered, 1500));
+}
+
 TEST(MixerPlayback, NothingToPlayGivesNoVoice) {
     Mixer mixer;
     EXPECT_EQ(mixer.Play(nullptr, {}), 0u);

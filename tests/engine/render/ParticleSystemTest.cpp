@@ -172,3 +172,55 @@ TEST_F(Particles, GravityPullsDownWhicheverWayTheSystemFaces) {
     EXPECT_NEAR(fall.x, 0.0f, 1e-3f);
     EXPECT_NEAR(fall.z, 0.0f, 1e-3f);
 }
+
+// Where nothing draws, particles keep only their lives; the game must still see the same
+// playing state and counts at every step, with lifetimes drawn at random, a full system, a
+// stop and a clear along the way, and a slowed clock.
+TEST_F(Particles, UndrawnSystemsPlayAndCountAsDrawnOnesDo) {
+    const auto setUp = [](ParticleSystem& system, std::uint64_t seed) {
+        system.seed = seed;
+        system.OnCreate();
+        system.duration = 0.6f;
+        system.rateOverTime = 40.0f;
+        system.bursts = {{0.0f, 5}, {0.3f, 8}};
+        system.startLifetime = {0.2f, 1.5f};
+        system.shape = EmitterShape::Sphere;
+        system.space = SimulationSpace::World;
+        system.maxParticles = 25;
+        system.Play(false);
+    };
+    ParticleSystem& drawn = Make("Drawn");
+    ParticleSystem& undrawn = Make("Undrawn");
+    setUp(drawn, 7);
+    setUp(undrawn, 7);
+    bool filled = false;
+    for (int step = 0; step < 500; ++step) {
+        if (step == 120) {
+            drawn.looping = undrawn.looping = true;
+            drawn.Play(false);
+            undrawn.Play(false);
+        }
+        if (step == 200) {
+            drawn.Stop(false);
+            undrawn.Stop(false);
+        }
+        if (step == 250) {
+            drawn.Play(false);
+            undrawn.Play(false);
+            drawn.looping = undrawn.looping = false;
+        }
+        if (step == 260) {
+            drawn.Clear(false);
+            undrawn.Clear(false);
+        }
+        const float delta = step % 3 == 0 ? 0.004f : 0.0125f;
+        drawn.Simulate(delta);
+        undrawn.Simulate(delta, false);
+        ASSERT_EQ(undrawn.particleCount(), drawn.particleCount()) << "step " << step;
+        ASSERT_EQ(undrawn.IsPlaying(false), drawn.IsPlaying(false)) << "step " << step;
+        filled = filled || drawn.particleCount() == 25;
+    }
+    EXPECT_TRUE(filled) << "the cap was reached";
+    EXPECT_FALSE(drawn.IsPlaying(false)) << "the last cycle ended and its particles died";
+    EXPECT_TRUE(undrawn.particles().empty()) << "nothing kept to draw";
+}
