@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/render/RenderLayers.h"
 #include "engine/render/RenderTexture.h"
 
 #include <glm/mat4x4.hpp>
@@ -44,6 +45,7 @@ public:
     ViewportRect viewport;
     float depth = 0.0f;
     std::shared_ptr<RenderTexture> target;  // null draws to the screen
+    unsigned cullingMask = kDefaultLayer;  // the layers of the meshes this camera draws
     // A light of the camera's own, used instead of the scene's sun, ambient light and fog
     // (and without shadows), so what it draws looks the same wherever it stands: a portrait
     // studio. They are read, not searched for: keep them on an inactive object, or the scene

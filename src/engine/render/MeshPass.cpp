@@ -13,7 +13,6 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -37,16 +36,12 @@ bool Mirrored(const SurfaceDraw& surface) {
 
 // How far in front of the camera the nearest corner of the surface's bounds lies.
 float NearestDepth(const SurfaceDraw& surface, const CameraView& camera) {
-    const Bounds local = surface.mesh->bounds();
-    const glm::mat4& placement = surface.placement();
-    float nearest = std::numeric_limits<float>::max();
-    for (int i = 0; i < 8; ++i) {
-        const glm::vec3 corner{i & 1 ? local.max.x : local.min.x, i & 2 ? local.max.y : local.min.y,
-                               i & 4 ? local.max.z : local.min.z};
-        const glm::vec3 world(placement * glm::vec4(corner, 1.0f));
-        nearest = std::min(nearest, glm::dot(world - camera.position, camera.forward));
-    }
-    return nearest;
+    const Bounds& box = surface.bounds;
+    // The corner furthest against the camera's forward.
+    const glm::vec3 nearest{camera.forward.x >= 0.0f ? box.min.x : box.max.x,
+                            camera.forward.y >= 0.0f ? box.min.y : box.max.y,
+                            camera.forward.z >= 0.0f ? box.min.z : box.max.z};
+    return glm::dot(nearest - camera.position, camera.forward);
 }
 
 }  // namespace
@@ -119,6 +114,14 @@ void MeshPass::SetTransform(Shader& shader, const SurfaceDraw& surface, const gl
     }
 }
 
+void MeshPass::Submit(const SurfaceDraw& surface, DrawTally& tally) {
+    const GpuMesh& gpu = meshes_.Get(surface.mesh);
+    gpu.Draw();
+    ++tally.draws;
+    tally.vertices += gpu.vertexCount();
+    tally.triangles += gpu.triangleCount();
+}
+
 void MeshPass::DrawShadowCasters(const std::vector<const SurfaceDraw*>& casters, const glm::mat4& lightViewProjection) {
     depth_->Use();
     glEnable(GL_DEPTH_TEST);
@@ -130,7 +133,7 @@ void MeshPass::DrawShadowCasters(const std::vector<const SurfaceDraw*>& casters,
     glPolygonOffset(1.5f, 3.0f);
     for (const SurfaceDraw* surface : casters) {
         SetTransform(*depth_, *surface, lightViewProjection, nullptr);
-        meshes_.Get(surface->mesh).Draw();
+        Submit(*surface, counts_.shadows);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -197,11 +200,11 @@ void MeshPass::DrawOutline(Shader& shader, const SurfaceDraw& surface, const Cam
     SetTransform(shader, surface, camera.viewProjection, camera.motion ? &camera.previousViewProjection : nullptr);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
-    meshes_.Get(surface.mesh).Draw();
+    Submit(surface, counts_.outlines);
     glCullFace(GL_BACK);
 }
 
-void MeshPass::DrawLit(const std::vector<SurfaceDraw>& surfaces, const CameraView& camera,
+void MeshPass::DrawLit(const std::vector<const SurfaceDraw*>& surfaces, const CameraView& camera,
                        const SceneLighting& lighting) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -235,7 +238,7 @@ void MeshPass::DrawLit(const std::vector<SurfaceDraw>& surfaces, const CameraVie
         SetBlend(material.blend);
         glFrontFace(Mirrored(surface) ? GL_CCW : GL_CW);
         SetTransform(shader, surface, camera.viewProjection, camera.motion ? &camera.previousViewProjection : nullptr);
-        meshes_.Get(surface.mesh).Draw();
+        Submit(surface, counts_.surfaces);
         if (material.outlineWidth > 0.0f && material.blend == BlendMode::Opaque) {
             SurfaceFeatures outline;
             outline.fog = features.fog;
@@ -246,9 +249,9 @@ void MeshPass::DrawLit(const std::vector<SurfaceDraw>& surfaces, const CameraVie
     };
     std::vector<std::pair<float, const SurfaceDraw*>> opaque;
     std::vector<std::pair<float, const SurfaceDraw*>> seeThrough;
-    for (const SurfaceDraw& surface : surfaces) {
-        if (surface.material->blend == BlendMode::Opaque) opaque.emplace_back(NearestDepth(surface, camera), &surface);
-        else seeThrough.emplace_back(glm::dot(glm::vec3(surface.model[3]) - camera.position, camera.forward), &surface);
+    for (const SurfaceDraw* surface : surfaces) {
+        if (surface->material->blend == BlendMode::Opaque) opaque.emplace_back(NearestDepth(*surface, camera), surface);
+        else seeThrough.emplace_back(glm::dot(glm::vec3(surface->model[3]) - camera.position, camera.forward), surface);
     }
     std::stable_sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [depth, surface] : opaque) draw(*surface);

@@ -40,9 +40,13 @@ public:
     void DrawShadowCasters(const std::vector<const SurfaceDraw*>& casters, const glm::mat4& lightViewProjection);
     // Opaque surfaces nearest first, so what they hide is not shaded, then see-through ones
     // from far to near.
-    void DrawLit(const std::vector<SurfaceDraw>& surfaces, const CameraView& camera, const SceneLighting& lighting);
+    void DrawLit(const std::vector<const SurfaceDraw*>& surfaces, const CameraView& camera,
+                 const SceneLighting& lighting);
 
     GpuMeshCache& meshes() { return meshes_; }
+    // What was drawn since the last ResetCounts.
+    const DrawCounts& counts() const { return counts_; }
+    void ResetCounts() { counts_ = {}; }
 
 private:
     Shader& SurfaceShader(const SurfaceFeatures& features);
@@ -52,11 +56,13 @@ private:
     void SetMaterial(Shader& shader, const Material& material);
     void SetBlend(BlendMode blend);
     void DrawOutline(Shader& shader, const SurfaceDraw& surface, const CameraView& camera);
+    void Submit(const SurfaceDraw& surface, DrawTally& tally);
 
     std::map<SurfaceFeatures, std::unique_ptr<Shader>> surface_;  // built on first use
     ShaderOnFirstUse depth_;  // with the shadows
     unsigned skinBuffer_ = 0;
     GpuMeshCache meshes_;
+    DrawCounts counts_;
 };
 
 }  // namespace engine

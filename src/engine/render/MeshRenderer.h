@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderLayers.h"
 
 #include <memory>
 
@@ -20,6 +21,7 @@ public:
     std::shared_ptr<Material> material;
     bool castShadows = true;
     bool receiveShadows = true;
+    unsigned layers = kDefaultLayer;  // the cameras that draw it (Camera::cullingMask)
 };
 
 }  // namespace engine

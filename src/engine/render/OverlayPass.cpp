@@ -46,8 +46,9 @@ OverlayPass::~OverlayPass() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void OverlayPass::Draw(const Overlay2D& overlay) {
-    if (overlay.batches().empty()) return;
+DrawTally OverlayPass::Draw(const Overlay2D& overlay) {
+    DrawTally tally;
+    if (overlay.batches().empty()) return tally;
     const glm::ivec2 size = overlay.size();
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
@@ -79,6 +80,11 @@ void OverlayPass::Draw(const Overlay2D& overlay) {
         }
         const auto first = static_cast<GLint>(batch.first);
         const auto count = static_cast<GLsizei>(batch.count);
+        // Each vertex is its own: three a triangle.
+        const int times = batch.effect.kind == OverlayEffect::Kind::None ? 1 : 2;
+        tally.draws += times;
+        tally.vertices += static_cast<std::int64_t>(count) * times;
+        tally.triangles += static_cast<std::int64_t>(count / 3) * times;
         if (batch.effect.kind == OverlayEffect::Kind::None) {
             use(*plain_);
             glDrawArrays(GL_TRIANGLES, first, count);
@@ -94,6 +100,7 @@ void OverlayPass::Draw(const Overlay2D& overlay) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+    return tally;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Overlay2D.h"
+#include "engine/render/SceneView.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
@@ -17,7 +18,8 @@ public:
     OverlayPass& operator=(const OverlayPass&) = delete;
 
     // Into the bound framebuffer, whose size is the overlay's size.
-    void Draw(const Overlay2D& overlay);
+    // Returns what it drew.
+    DrawTally Draw(const Overlay2D& overlay);
 
 private:
     // Variants: the triangles as they are, a batch's outline or shadow halo, and the

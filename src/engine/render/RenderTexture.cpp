@@ -10,14 +10,18 @@ namespace engine {
 RenderTexture::RenderTexture(int width, int height) : Texture(width, height, true) {}
 
 RenderTexture::~RenderTexture() {
-    if (!GpuContext::Current()) return;
-    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    if (HasPicture()) glDeleteFramebuffers(1, &framebuffer_);
+}
+
+bool RenderTexture::HasPicture() const {
+    return framebuffer_ && GpuContext::Current() && framebufferContext_ == GpuContext::Generation();
 }
 
 unsigned RenderTexture::Framebuffer() const {
-    if (!framebuffer_ && GpuContext::Current()) {
+    if (!HasPicture() && GpuContext::Current()) {
         const unsigned colour = glHandle();
         glGenFramebuffers(1, &framebuffer_);
+        framebufferContext_ = GpuContext::Generation();
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
     }
@@ -25,7 +29,7 @@ unsigned RenderTexture::Framebuffer() const {
 }
 
 Image RenderTexture::ReadPixels() const {
-    if (!GpuContext::Current() || !framebuffer_) return {};
+    if (!HasPicture()) return {};
     return ReadFramebuffer(framebuffer_, width(), height());
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/ColourSpace.h"
 #include "engine/render/Environment.h"
 #include "engine/render/FrameTarget.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/MeshRenderer.h"
@@ -27,6 +28,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/matrix.hpp>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 
@@ -63,17 +65,28 @@ std::vector<glm::vec3> ViewCorners(const Camera& camera, float distance) {
     return corners;
 }
 
-Bounds WorldBounds(const Mesh& mesh, const glm::mat4& model) {
-    const Bounds local = mesh.bounds();
-    Bounds world{glm::vec3(model[3]), glm::vec3(model[3])};
-    for (int i = 0; i < 8; ++i) {
-        const glm::vec3 corner{i & 1 ? local.max.x : local.min.x, i & 2 ? local.max.y : local.min.y,
-                               i & 4 ? local.max.z : local.min.z};
-        const glm::vec3 p = glm::vec3(model * glm::vec4(corner, 1.0f));
-        world.min = glm::min(world.min, p);
-        world.max = glm::max(world.max, p);
+// The world box of a mesh as drawn now: moved by its model matrix, or for a skinned body
+// the union of its bones' boxes moved by their bones, as the vertex shader places them.
+Bounds WorldBounds(const Mesh& mesh, const glm::mat4& model, const std::vector<glm::mat4>& skin) {
+    if (skin.empty()) return Placed(mesh.bounds(), model);
+    std::optional<Bounds> world;
+    const std::vector<Mesh::BoneBounds>& bones = mesh.boneBounds();
+    for (std::size_t bone = 0; bone < bones.size(); ++bone) {
+        if (!bones[bone].used) continue;
+        const Bounds placed = Placed(bones[bone].box, skin[std::min(bone, skin.size() - 1)]);
+        world = world ? Merged(*world, placed) : placed;
     }
-    return world;
+    return world.value_or(Placed(mesh.bounds(), skin.front()));
+}
+
+// The surfaces on a layer of `cullingMask` whose bounds a view can see.
+std::vector<const SurfaceDraw*> Seen(const std::vector<SurfaceDraw>& surfaces, unsigned cullingMask,
+                                     const glm::mat4& viewProjection) {
+    const Frustum frustum(viewProjection);
+    std::vector<const SurfaceDraw*> seen;
+    for (const SurfaceDraw& surface : surfaces)
+        if ((surface.layers & cullingMask) != 0 && frustum.Overlaps(surface.bounds)) seen.push_back(&surface);
+    return seen;
 }
 
 }  // namespace
@@ -117,6 +130,7 @@ struct Renderer::Resources {
     StillShadows stillShadows;  // what the still layer of the shadow map holds
     std::unordered_map<const Object*, PreviousPose> previous;
     Overlay2D overlay;
+    DrawCounts lastCounts;
     int maxSamples = 0;
 
     // Colour, and the screen motion of every pixel when motion blur will read it.
@@ -157,10 +171,11 @@ struct Renderer::Resources {
         bool anyCaster = false;
     };
 
-    Surfaces GatherSurfaces() {
+    // `shadowLayers`: the layers of the camera the shadow map is fitted to.
+    Surfaces GatherSurfaces(unsigned shadowLayers) {
         Surfaces found;
         auto add = [&](Component& owner, const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
-                       bool cast, bool receive, std::vector<glm::mat4> skin) {
+                       bool cast, bool receive, unsigned layers, std::vector<glm::mat4> skin) {
             if (!mesh || !material || mesh->indices().empty()) return;
             SurfaceDraw surface;
             surface.mesh = mesh;
@@ -169,16 +184,18 @@ struct Renderer::Resources {
             surface.skin = std::move(skin);
             surface.castShadows = cast;
             surface.receiveShadows = receive;
+            surface.layers = layers;
+            surface.bounds = WorldBounds(*mesh, surface.model, surface.skin);
+            if (material->outlineWidth > 0.0f) {
+                surface.bounds.min -= glm::vec3(material->outlineWidth);
+                surface.bounds.max += glm::vec3(material->outlineWidth);
+            }
             const PreviousPose& before = PreviousOf(owner);
             const bool known = before.seen && before.skin.size() == surface.skin.size();
             surface.previousModel = known ? before.model : surface.model;
             surface.previousSkin = known ? before.skin : surface.skin;
-            if (cast && material->blend == BlendMode::Opaque) {
-                // A skinned body is taken where its first bone is: close enough to aim the light.
-                const Bounds box = WorldBounds(*mesh, surface.skin.empty() ? surface.model : surface.skin.front());
-                found.casters = found.anyCaster
-                                    ? Bounds{glm::min(found.casters.min, box.min), glm::max(found.casters.max, box.max)}
-                                    : box;
+            if (cast && material->blend == BlendMode::Opaque && (layers & shadowLayers)) {
+                found.casters = found.anyCaster ? Merged(found.casters, surface.bounds) : surface.bounds;
                 found.anyCaster = true;
             }
             found.draws.push_back(std::move(surface));
@@ -186,10 +203,11 @@ struct Renderer::Resources {
         };
         Engine& engine = Engine::Current();
         for (MeshRenderer* renderer : engine.Active<MeshRenderer>())
-            add(*renderer, renderer->mesh, renderer->material, renderer->castShadows, renderer->receiveShadows, {});
+            add(*renderer, renderer->mesh, renderer->material, renderer->castShadows, renderer->receiveShadows,
+                renderer->layers, {});
         for (SkinnedMeshRenderer* renderer : engine.Active<SkinnedMeshRenderer>())
             add(*renderer, renderer->mesh, renderer->material, renderer->castShadows, renderer->receiveShadows,
-                renderer->SkinMatrices());
+                renderer->layers, renderer->SkinMatrices());
         return found;
     }
 
@@ -230,11 +248,14 @@ struct Renderer::Resources {
         }
         shadowMap->Fit(light.transform().forward(), ViewCorners(camera, light.shadowDistance), surfaces.casters);
         StillShadows still{shadowMap->lightViewProjection(), {}};
+        const Frustum lightView(shadowMap->lightViewProjection());
         std::vector<const SurfaceDraw*> stillCasters;
         std::vector<const SurfaceDraw*> moving;
         for (std::size_t i = 0; i < surfaces.draws.size(); ++i) {
             const SurfaceDraw& surface = surfaces.draws[i];
-            if (!surface.castShadows || surface.material->blend != BlendMode::Opaque) continue;
+            if (!surface.castShadows || surface.material->blend != BlendMode::Opaque || !(surface.layers & camera.cullingMask))
+                continue;
+            if (!lightView.Overlaps(surface.bounds)) continue;
             if (surface.model != surface.previousModel || surface.skin != surface.previousSkin) {
                 moving.push_back(&surface);
                 continue;
@@ -290,7 +311,7 @@ struct Renderer::Resources {
         glClearBufferfv(GL_COLOR, 0, &clear.r);
         if (view.motion) glClearBufferfv(GL_COLOR, 1, still);
         glClearBufferfv(GL_DEPTH, 0, &farthest);
-        meshes.DrawLit(surfaces, view, lighting);
+        meshes.DrawLit(Seen(surfaces, camera.cullingMask, view.viewProjection), view, lighting);
         particles.Draw(systems, view, camera.transform().right(), camera.transform().up());
         if (target.multisampled) target.multisampled->ResolveInto(*target.plain);
 
@@ -338,8 +359,11 @@ Image Renderer::CaptureFrame() const {
     return ReadFramebuffer(resources_->frame->framebuffer(), size.x, size.y);
 }
 
+const DrawCounts& Renderer::lastCounts() const { return resources_->lastCounts; }
+
 void Renderer::OnRender() {
     Resources& gpu = *resources_;
+    gpu.meshes.ResetCounts();
     const glm::ivec2 size = window_.drawableSize();
     Screen::SetSize(size);
     if (!gpu.frame || gpu.frame->size() != size)
@@ -348,7 +372,6 @@ void Renderer::OnRender() {
     Engine& engine = Engine::Current();
     std::vector<Camera*> cameras = engine.Active<Camera>().Copy();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    const Resources::Surfaces surfaces = gpu.GatherSurfaces();
     std::vector<ParticleSystem*> systems;
     for (ParticleSystem* system : engine.Active<ParticleSystem>())
         if (system->particleCount() > 0) systems.push_back(system);
@@ -357,6 +380,7 @@ void Renderer::OnRender() {
 
     // The shadow map covers what the first camera on screen sees.
     const auto onScreen = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->target; });
+    const Resources::Surfaces surfaces = gpu.GatherSurfaces(onScreen != cameras.end() ? (*onScreen)->cullingMask : 0u);
     const bool shadowsOn = QualitySettings::Shadows() == ShadowQuality::HardOnly;
     if (!shadowsOn) gpu.shadowMap.reset();
     if (light && light->shadows == LightShadows::Hard && shadowsOn && surfaces.anyCaster && onScreen != cameras.end())
@@ -376,7 +400,9 @@ void Renderer::OnRender() {
     gpu.overlay.Clear(size);
     for (const Painter& painter : std::vector<Painter>(painters_)) painter.paint(gpu.overlay);
     gpu.frame->Bind();
-    gpu.overlayPass.Draw(gpu.overlay);
+    const DrawTally overlay = gpu.overlayPass.Draw(gpu.overlay);
+    gpu.lastCounts = gpu.meshes.counts();
+    gpu.lastCounts.overlay = overlay;
 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.frame->framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderLayers.h"
 
 #include <glm/mat4x4.hpp>
 #include <memory>
@@ -27,6 +28,7 @@ public:
     std::shared_ptr<Material> material;
     bool castShadows = true;
     bool receiveShadows = true;
+    unsigned layers = kDefaultLayer;  // the cameras that draw it (Camera::cullingMask)
 
     // At most kMaxBones; more are refused and logged.
     void SetBones(const std::vector<Transform*>& bones);

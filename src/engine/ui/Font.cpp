@@ -8,12 +8,13 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace engine {
 namespace {
-constexpr int kAtlasSize = 2048;
 constexpr int kPadding = 1;
 
 unsigned long long GlyphKey(char32_t codePoint, int pixelSize) {
@@ -44,7 +45,7 @@ struct Font::Face {
 };
 
 Font::Font(std::unique_ptr<Face> face)
-    : face_(std::move(face)), atlas_(std::make_unique<Texture>(kAtlasSize, kAtlasSize, TextureFormat::R8)) {}
+    : face_(std::move(face)), atlas_(std::make_unique<Texture>(kFirstAtlasSize, kFirstAtlasSize, TextureFormat::R8)) {}
 
 Font::~Font() = default;
 
@@ -81,17 +82,63 @@ Font* Font::Get(bool bold) {
 }
 
 void Font::StartFrame() {
-    for (Font* font : {LoadedFaces().regular, LoadedFaces().bold})
-        if (font && font->overflowed_) font->ResetAtlas();
+    for (Font* font : {LoadedFaces().regular, LoadedFaces().bold}) {
+        if (!font) continue;
+        font->retiredAtlases_.clear();
+        if (font->overflowed_) font->ResetAtlas();
+        // Grown here, before any text is drawn, rather than by a glyph that finds no room.
+        else if (font->shelfY_ * 2 > font->atlas_->height() && font->atlas_->width() < kLargestAtlasSize)
+            font->GrowAtlas();
+    }
 }
 
 void Font::ResetAtlas() {
     Log::Info("UI font atlas full; starting it again");
     glyphs_.clear();
     ++atlasGeneration_;
-    atlas_->SetPixels(kAtlasSize, kAtlasSize, TextureFormat::R8, nullptr);
+    atlas_->SetPixels(atlas_->width(), atlas_->height(), TextureFormat::R8, nullptr);
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     overflowed_ = false;
+}
+
+// A new atlas twice the size, the glyphs so far in its top-left quarter. The old one stays
+// until the next frame starts: texts painted before the growth in this frame still draw
+// from it, with the corners they were given.
+void Font::GrowAtlas() {
+    const int before = atlas_->width();
+    const int after = before * 2;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(after) * static_cast<std::size_t>(after), 0);
+    for (int row = 0; row < before; ++row)
+        std::copy_n(atlas_->pixels().begin() + static_cast<std::ptrdiff_t>(row) * before, before,
+                    pixels.begin() + static_cast<std::ptrdiff_t>(row) * after);
+    retiredAtlases_.push_back(std::exchange(atlas_, std::make_unique<Texture>(after, after, TextureFormat::R8, pixels.data())));
+    for (auto& [key, glyph] : glyphs_) {
+        glyph.uvMin *= 0.5f;
+        glyph.uvMax *= 0.5f;
+    }
+    ++atlasGeneration_;
+}
+
+bool Font::Place(int width, int height, glm::ivec2& corner) {
+    for (;;) {
+        const int size = atlas_->width();
+        const bool fitsShelf = shelfX_ + width + kPadding <= size && shelfY_ + height + kPadding <= size;
+        const int nextShelf = shelfY_ + shelfHeight_ + kPadding;
+        if (fitsShelf) {
+            corner = {shelfX_, shelfY_};
+            shelfX_ += width + kPadding;
+            shelfHeight_ = std::max(shelfHeight_, height);
+            return true;
+        }
+        if (shelfX_ > 0 && width + kPadding <= size && nextShelf + height + kPadding <= size) {
+            shelfX_ = 0;
+            shelfY_ = nextShelf;
+            shelfHeight_ = 0;
+            continue;
+        }
+        if (size >= kLargestAtlasSize) return false;
+        GrowAtlas();
+    }
 }
 
 const Font::Glyph& Font::GetGlyph(char32_t codePoint, int pixelSize) {
@@ -104,25 +151,20 @@ const Font::Glyph& Font::GetGlyph(char32_t codePoint, int pixelSize) {
     const int height = y1 - y0;
     Glyph glyph;
     if (width > 0 && height > 0) {
-        if (shelfX_ + width + kPadding > kAtlasSize) {
-            shelfX_ = 0;
-            shelfY_ += shelfHeight_ + kPadding;
-            shelfHeight_ = 0;
-        }
-        if (shelfY_ + height + kPadding > kAtlasSize || width + kPadding > kAtlasSize) {
+        glm::ivec2 corner{0};
+        if (!Place(width, height, corner)) {
             overflowed_ = true;  // drawn blank this frame; the atlas starts again next frame
             return glyphs_[key] = glyph;
         }
         std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height);
         stbtt_MakeCodepointBitmap(&face_->info, pixels.data(), width, height, width, scale, scale,
                                   static_cast<int>(codePoint));
-        atlas_->UpdateRegion(shelfX_, shelfY_, width, height, pixels.data());
+        atlas_->UpdateRegion(corner.x, corner.y, width, height, pixels.data());
         // stb_truetype's boxes run y down from the baseline.
         glyph.box = {{static_cast<float>(x0), static_cast<float>(-y1)}, {static_cast<float>(x1), static_cast<float>(-y0)}};
-        glyph.uvMin = glm::vec2(shelfX_, shelfY_) / static_cast<float>(kAtlasSize);
-        glyph.uvMax = glm::vec2(shelfX_ + width, shelfY_ + height) / static_cast<float>(kAtlasSize);
-        shelfX_ += width + kPadding;
-        shelfHeight_ = std::max(shelfHeight_, height);
+        const float size = static_cast<float>(atlas_->width());
+        glyph.uvMin = glm::vec2(corner) / size;
+        glyph.uvMax = glm::vec2(corner + glm::ivec2(width, height)) / size;
     }
     return glyphs_[key] = glyph;
 }

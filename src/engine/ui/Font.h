@@ -21,7 +21,8 @@ public:
     // The UI's two faces (DejaVu Sans and its bold), loaded on first use. Null, after one
     // logged error that names the missing file, when the font cannot be read.
     static Font* Get(bool bold);
-    // Lets an atlas that filled up during the last frame start again empty.
+    // Between frames, grows an atlas that is more than half full, and lets one that filled up
+    // at its largest during the last frame start again empty.
     static void StartFrame();
 
     static std::unique_ptr<Font> Load(const std::string& path, std::string& error);
@@ -40,17 +41,27 @@ public:
     float Ascent(int pixelSize) const;
     float LineHeight(int pixelSize) const;  // ascent, descent and line gap
 
+    // The glyphs drawn so far. It starts small and doubles as it fills, up to its largest
+    // size, where it starts again empty once full. Growing makes a new texture: take it
+    // again for each draw, not once for good.
     const Texture& atlas() const { return *atlas_; }
-    // Changes whenever the atlas starts again, so glyphs placed before must be placed anew.
+    static constexpr int kFirstAtlasSize = 512;
+    static constexpr int kLargestAtlasSize = 2048;
+    // Changes whenever the atlas grows or starts again, so glyphs placed before must be
+    // placed anew.
     unsigned atlasGeneration() const { return atlasGeneration_; }
 
 private:
     struct Face;
     Font(std::unique_ptr<Face> face);
     void ResetAtlas();
+    void GrowAtlas();
+    // Where a glyph of this size goes, growing the atlas if it must; false when it is full.
+    bool Place(int width, int height, glm::ivec2& corner);
 
     std::unique_ptr<Face> face_;
     std::unique_ptr<Texture> atlas_;
+    std::vector<std::unique_ptr<Texture>> retiredAtlases_;  // outgrown this frame, drawn from until its end
     std::unordered_map<unsigned long long, Glyph> glyphs_;
     int shelfX_ = 0;
     int shelfY_ = 0;

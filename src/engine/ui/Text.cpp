@@ -50,14 +50,17 @@ void Text::Paint(UIPainter& painter, const UINode& node) const {
     if (pixelSize < 1) return;
     const glm::vec4 colour = shownColor();
     const float effectPixels = effect == TextEffect::None ? 0.0f : effectDistance * scale;
-    const Inputs inputs{node.screenRect, scale,         colour, text_,  fontSize,       bold,
-                        horizontalAlign, verticalAlign, wrap,   lineSpacing, effect, effectDistance,
-                        font->atlasGeneration()};
+    Inputs inputs{node.screenRect, scale,         colour, text_,  fontSize,       bold,
+                  horizontalAlign, verticalAlign, wrap,   lineSpacing, effect, effectDistance,
+                  font->atlasGeneration()};
     if (!painted_.Holds(inputs, painter)) {
         const Rect& rect = node.screenRect;
         const TextLayout layout(*font, text_, pixelSize, wrap ? rect.size().x : 0.0f, lineSpacing);
         const int rasterSize = RasterSize(pixelSize, static_cast<int>(std::lround(fontSize * node.frame.canvasScale)));
         const float glyphScale = static_cast<float>(pixelSize) / static_cast<float>(rasterSize);
+        // Every glyph into the atlas first: one that grows it moves those placed before it.
+        for (const TextLayout::Glyph& placed : layout.glyphs()) font->GetGlyph(placed.codePoint, rasterSize);
+        inputs.atlasGeneration = font->atlasGeneration();
         UIMesh glyphs;
         for (std::size_t lineIndex = 0; lineIndex < layout.lines().size(); ++lineIndex) {
             const TextLayout::Line& line = layout.lines()[lineIndex];

@@ -105,7 +105,11 @@ void AI::HandleAttackFromFar() {
     }
 }
 
+// An attack lets go of the walk: a walk held on from a stand that began late (a hop out of
+// a walk in starts the stand past its letting go) would carry the fighter from its landing
+// straight on into a walk, and an attack ends only once the fighter is back in guard.
 void AI::StartAttack(DistanceAttack kind) {
+    ReleaseWalk();
     distanceAttack = kind;
     attackStatus = AttackStatus::Start;
     status = Status::Attack;

@@ -32,6 +32,7 @@ void Player::OnFrame() {
 
     RefreshHpBar();
     HandleMainSkillRequest();  // also while frozen: a main skill may answer the opponent's
+    ReleaseOpponentIfMainSkillCutShort();
     ReadMainSkillKey();
     RefreshButtons();
     MeasureWallDistances();

@@ -425,6 +425,7 @@ private:
     bool TakeRequest(bool& request, SpecialMove move);
     bool IsHeldByOpponentsTeleport() const;
     void HandleMainSkillRequest();
+    void ReleaseOpponentIfMainSkillCutShort();
     void HandleSubSkillRequest();
     void HandleFlyFastRequest();
     void HandleTeleportRequest();
@@ -501,6 +502,10 @@ private:
     void LandOnBody(const engine::Contact& contact);
     void BounceOffWall();
 
+    // How this fighter's main skill holds the opponent: frozen by the asking, then by the
+    // skill's time stop, until the clip ends the time stop.
+    enum class MainSkillHold { None, Asked, TimeStop };
+    MainSkillHold mainSkillHold = MainSkillHold::None;
     engine::TaskHandle enableLandingTask;
     engine::TaskHandle bodyBoxSlideTask;
     engine::TaskHandle hitCounterPopTask;

@@ -124,7 +124,12 @@ void Player::TrackAttackStates() {
             if (row.flag) this->*row.flag = false;
             if (row.heavy) this->*row.heavy = false;
             if (row.whoosh) this->*row.whoosh = true;
-            if (row.also == Also::FlyFastEntry) onceTimeFlyFast = true;
+            if (row.also == Also::FlyFastEntry) {
+                onceTimeFlyFast = true;
+                // A dash left before its clip ended it (cut by a blow, the teleport or the
+                // main skill) is over: it must not go on steering the body at the opponent.
+                isFlyFast = false;
+            }
             continue;
         }
         isAnimationAttack = true;

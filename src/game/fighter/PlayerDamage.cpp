@@ -83,6 +83,9 @@ engine::Task Player::HandleDamage(bool isFlyFastHit, Player& attacker) {
     } else {
         DisableStopVelocityXZ();
     }
+    // The blow cuts the victim's own clip short, and with it the clip's hold on its weight
+    // (an air strike turns gravity off until its end): the knockback decides the fall.
+    EnableGravity();
     rig->SetKinematic(true);
     co_await engine::WaitRealSeconds{kImpact};
 

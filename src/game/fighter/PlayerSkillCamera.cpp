@@ -42,6 +42,7 @@ float Smooth(double t) {
 // Both fighters freeze; the opponent stops dead in the air or on the ground, its motion
 // kept for when its time runs again.
 void Player::StartTimeStop() {
+    mainSkillHold = MainSkillHold::TimeStop;
     isDisableAll = true;
     enemyScript->isDisableAll = true;
     enemyScript->animator->SetSpeed(0.0f);
@@ -51,6 +52,22 @@ void Player::StartTimeStop() {
 }
 
 void Player::EndTimeStop() { ReleaseTimeStop(true); }
+
+// The opponent frozen by the asking is held until the skill's clip ends its time stop. A
+// skill cut short before that (a blow, a shot let fly again as the camera comes back, a
+// knock-out) lets the opponent go, and both fighters' time runs again: otherwise each would
+// stand frozen for the rest of the round.
+void Player::ReleaseOpponentIfMainSkillCutShort() {
+    if (mainSkillHold == MainSkillHold::None || animator->GetBool("MainSkill1") ||
+        IsMainSkillState(animator->currentStateName()))
+        return;
+    if (mainSkillHold == MainSkillHold::TimeStop) {
+        EndTimeStop();
+        return;
+    }
+    mainSkillHold = MainSkillHold::None;
+    enemyScript->isDisableAll = false;
+}
 
 // From the air the opponent hangs on a moment longer: its gravity stays off until its own
 // reaction to the shot turns it on, or, should the shot miss, until the shot is gone.
@@ -67,6 +84,7 @@ engine::Task Player::HangUntilShotIsGone(engine::WeakRef<engine::GameObject> sho
 }
 
 void Player::ReleaseTimeStop(bool turnGravityOn) {
+    mainSkillHold = MainSkillHold::None;
     isDisableAll = false;
     enemyScript->isDisableAll = false;
     enemyScript->animator->SetSpeed(1.0f);
@@ -134,11 +152,10 @@ engine::Task Player::HandleFollowSkillCamera() {
     const float fromSize = view.orthographicSize;
     const glm::vec3 offset{0.0f, 0.0f, camera->firstZCamera};  // the camera looks straight at the node
     for (double elapsed = 0.0; !isStopFollowCamera; elapsed += engine::Time::Delta()) {
-        // A skill cut short before its clip gave them back (a knock-out) still returns the
-        // camera and the opponent's time.
+        // A skill cut short before its clip gave it back (a knock-out) still returns the
+        // camera; the opponent's time comes back with the hold (ReleaseOpponentIfMainSkillCutShort).
         if (!IsMainSkillState(animator->currentStateName())) {
             CameraAnimationSkillEnd();
-            EndTimeStop();
             co_return;
         }
         const float blend = Smooth(elapsed / kBlendIn);

@@ -93,6 +93,7 @@ void Player::HandleMainSkillRequest() {
     if (!TakeRequest(isMainSkill, SpecialMove::MainSkill)) return;
     animator->SetBool("MainSkill1", true);
     enemyScript->isDisableAll = true;
+    mainSkillHold = MainSkillHold::Asked;
     energyMainSkill = 0.0f;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerTrigger.h"
 #include "game/ads/AdManager.h"
+#include "game/camera/CameraFollow.h"
 #include "game/fighter/Player.h"
 #include "game/exhibition/Exhibition.h"
 #include "game/fighter/ProjectileMover.h"
@@ -69,10 +70,7 @@ std::optional<int> OpponentCharacter() {
     const std::string typeGame = store.GetString(keys::TypeGame);
     if (typeGame == values::Training) return store.GetInt(keys::IDEnemyTraining);
     const std::optional<EnemyRecord> record = CurrentEnemyRecord();
-    if (!record) {
-        engine::Log::Error("\"TypeGame\" is \"" + typeGame + "\", which is no match mode: the round has no opponent");
-        return std::nullopt;
-    }
+    if (!record) return std::nullopt;  // not the campaign or the league: no opponent
     if (!HandleDatabase::Instance) {
         engine::Log::Error("the gameplay scene has no profile to find the opponent in");
         return std::nullopt;
@@ -87,6 +85,10 @@ void GameManager::OnCreate() {
     engine::Time::SetTargetFrameRate(targetFrameRate);
     Instance = this;
 
+    if (!CurrentExhibition() && !values::IsMatchMode(engine::PreferenceStore::Current().GetString(keys::TypeGame))) {
+        LeaveModeWithoutMatch();
+        return;
+    }
     CreateFighters();
     if (player) WireButtons();
     if (CurrentExhibition()) HideControls();
@@ -100,6 +102,20 @@ void GameManager::OnCreate() {
         ads->RequestInterstitialAd();
         ads->RequestRewardAdNormal();
     }
+}
+
+// A mode that plays no match (the menu's modes still to come, or a damaged profile's) has no
+// opponent to fight: no round is set up against nobody, the game says so and goes back to
+// the menu.
+void GameManager::LeaveModeWithoutMatch() {
+    const std::string typeGame = engine::PreferenceStore::Current().GetString(keys::TypeGame);
+    isLeaving = true;
+    if (cameraFollow) cameraFollow->SetEnabled(false);  // it would look for two fighters
+    engine::SceneManager& scenes = engine::Engine::Current().scenes();
+    const bool hasMenu = scenes.IsRegistered("MainMenu");
+    engine::Log::Error("\"TypeGame\" is \"" + typeGame + "\", a mode with no match to play: " +
+                       (hasMenu ? "back to the menu" : "the round has no opponent"));
+    if (hasMenu) scenes.LoadScene("MainMenu");
 }
 
 void GameManager::CreateFighters() {

@@ -194,6 +194,7 @@ public:
 
 private:
     void CreateFighters();
+    void LeaveModeWithoutMatch();
     void HideControls();
     void WireButtons();
     engine::Task RenderAvatars();

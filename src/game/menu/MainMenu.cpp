@@ -131,9 +131,13 @@ void MainMenu::CheckTrials() {
     if (refresh) UpdateMainMenuUI();
 }
 
+// The portrait cameras draw for a moment; their textures keep the last picture, so the
+// studio goes once they have.
 engine::Task MainMenu::HandleAvatar() {
     co_await engine::WaitSeconds{0.2};
-    if (listAvatarGO) listAvatarGO->SetActive(false);
+    if (!listAvatarGO) co_return;
+    engine::Destroy(listAvatarGO);
+    listAvatarGO = nullptr;
 }
 
 }  // namespace game

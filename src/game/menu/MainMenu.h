@@ -148,7 +148,10 @@ public:
     std::unique_ptr<ShopArt> shopArt;  // the item icons by row, slot and rank, and the store's gold
     std::vector<std::shared_ptr<engine::RenderTexture>> listRenderTextureAvatar;  // by character
     engine::GameObject* listAvatarGO = nullptr;  // the portrait studio
-    std::vector<engine::GameObject*> listCharacterGO;  // the model shown behind the menu, by character
+    // The model shown behind the menu, by character; null until first shown, when
+    // `buildCharacterModel` makes it.
+    std::vector<engine::GameObject*> listCharacterGO;
+    std::function<engine::GameObject&(int character)> buildCharacterModel;
     engine::GameObject* popupAdGameobject = nullptr;   // the home page's promotion, when there is one
 
     // ---- Colours read by the roster and the advert buttons ----
@@ -240,7 +243,7 @@ private:
     void FillLabels();
     void RefreshSummary(int idCharacter);
     void RefreshSlots(int idCharacter);
-    void ShowModeHighlight(int type);
+    void ShowChosenMode(int mode);
     std::array<engine::GameObject*, 5> ModeButtons() const;
     std::array<engine::GameObject*, 6> TabButtons() const;
     // Shows `page` and the tab highlight `tab` alone, hides the other pages and the mode

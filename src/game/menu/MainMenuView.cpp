@@ -75,16 +75,16 @@ void MainMenu::UpdateMainMenuUI() {
         groupInformation.portrait->texture = listRenderTextureAvatar[static_cast<std::size_t>(id)].get();
     SetText(groupInformation.title, "CHARACTER #" + std::to_string(id + 1));
     if (id != tempIDCharacter) {
-        for (engine::GameObject* model : listCharacterGO) model->SetActive(false);
-        listCharacterGO[static_cast<std::size_t>(id)]->SetActive(true);
+        for (engine::GameObject* model : listCharacterGO)
+            if (model) model->SetActive(false);
+        engine::GameObject*& shown = listCharacterGO[static_cast<std::size_t>(id)];
+        if (!shown) shown = &buildCharacterModel(id);
+        shown->SetActive(true);
         tempIDCharacter = id;
     }
     RefreshSummary(id);
     FillLabels();
-    const int mode = Store().GetInt(keys::IDTypeGame);
-    if (TypeGameOf(mode).empty()) return;
-    Store().SetString(keys::TypeGame, TypeGameOf(mode));
-    ShowModeHighlight(mode);
+    ShowChosenMode(Store().GetInt(keys::IDTypeGame));
 }
 
 void MainMenu::RefreshSummary(int idCharacter) {
@@ -150,9 +150,15 @@ std::array<engine::GameObject*, 6> MainMenu::TabButtons() const {
             storePageButtonAndroid,   moreGamePageButtonAndroid, settingPageButtonAndroid};
 }
 
-void MainMenu::ShowModeHighlight(int type) {
+// The chosen mode's button is lit. "TypeGame", the mode of the next match, follows only the
+// modes a page can start: choosing one still to come leaves it as it was, so no match is
+// ever set up for a mode that has none.
+void MainMenu::ShowChosenMode(int mode) {
+    const std::string_view typeGame = TypeGameOf(mode);
+    if (typeGame.empty()) return;
+    if (values::IsMatchMode(typeGame)) Store().SetString(keys::TypeGame, typeGame);
     const std::array<engine::GameObject*, 5> buttons = ModeButtons();
-    for (int i = 0; i < static_cast<int>(buttons.size()); ++i) ShowHighlight(buttons[static_cast<std::size_t>(i)], i == type);
+    for (int i = 0; i < static_cast<int>(buttons.size()); ++i) ShowHighlight(buttons[static_cast<std::size_t>(i)], i == mode);
 }
 
 // ---- Tabs ----
@@ -178,10 +184,7 @@ void MainMenu::ButtonSettingPage() { ShowTab(settingPageButtonAndroid, settingPa
 
 void MainMenu::ButtonModeGame(int type) {
     Store().SetInt(keys::IDTypeGame, type);
-    if (!TypeGameOf(type).empty()) {
-        Store().SetString(keys::TypeGame, TypeGameOf(type));
-        ShowModeHighlight(type);
-    }
+    ShowChosenMode(type);
     PlayClick();
 }
 

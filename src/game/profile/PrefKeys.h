@@ -116,4 +116,10 @@ inline constexpr std::string_view League = "League";
 inline constexpr std::string_view Training = "Training";
 inline constexpr std::string_view BattleRoyale = "BattleRoyale";
 
+// The modes a match is played in; the others (ranked fights and fights with a friend are
+// still to come) have no opponent to fight.
+inline constexpr bool IsMatchMode(std::string_view typeGame) {
+    return typeGame == Campaign || typeGame == League || typeGame == Training;
+}
+
 }  // namespace game::values

@@ -59,14 +59,14 @@ void BuildCamera() {
     volume.depthOfField.focalLength = 85.0f;
 }
 
-// Every character stands on the fight line; the menu shows only the current one.
+// The current character stands on the fight line. The others are built the first time the
+// person picks them, so the menu builds one body, not six, to show one.
 void BuildModels(MainMenu& menu) {
-    GameObject& models = *GameObject::Create("Characters");
-    for (int character = 0; character < kFighterCount; ++character) {
-        GameObject& model = StillFighterModel(models.transform(), character, {0.0f, 0.0f, 0.0f}, kModelYaw);
-        model.SetActive(false);
-        menu.listCharacterGO.push_back(&model);
-    }
+    engine::Transform& models = GameObject::Create("Characters")->transform();
+    menu.listCharacterGO.assign(kFighterCount, nullptr);
+    menu.buildCharacterModel = [&models](int character) -> GameObject& {
+        return StillFighterModel(models, character, {0.0f, 0.0f, 0.0f}, kModelYaw);
+    };
 }
 
 void BuildCanvas(MainMenu& menu) {

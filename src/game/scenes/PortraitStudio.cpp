@@ -11,10 +11,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/content/characters/FighterLook.h"
 #include "game/content/characters/FighterRig.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include <map>
 #include <string>
 
 namespace game {
@@ -29,7 +31,7 @@ constexpr glm::vec3 kStudioPosition{0.0f, 100.0f, 300.0f};
 // The key light comes from above the cameras' left shoulder, down onto the faces.
 constexpr glm::vec3 kKeyLightTravel{0.35f, -0.55f, -0.75f};
 
-void PortraitBackdrop(engine::Transform& parent, const std::string& name, glm::vec3 position, glm::vec3 accent) {
+GameObject& PortraitBackdrop(engine::Transform& parent, const std::string& name, glm::vec3 position, glm::vec3 accent) {
     auto material = std::make_shared<engine::Material>();
     material->lit = false;
     material->fog = false;
@@ -43,6 +45,7 @@ void PortraitBackdrop(engine::Transform& parent, const std::string& name, glm::v
         std::make_shared<engine::Mesh>(engine::Mesh::Plane({3.0f, 3.0f})), std::move(material));
     renderer.castShadows = false;
     renderer.receiveShadows = false;
+    return backdrop;
 }
 
 // The studio's own light: a neutral key light and a soft ambient, so a character looks the
@@ -63,29 +66,74 @@ GameObject& StudioLight(engine::Transform& studio) {
     return lighting;
 }
 
-// One character at `slot` before its backdrop, with the camera that draws it; the slot's
-// number tells the cameras and backdrops apart.
-std::shared_ptr<engine::RenderTexture> Portrait(engine::Transform& studio, const GameObject& lighting, int slot,
-                                                int character, LookVariant variant) {
-    const glm::vec3 spot{6.0f * static_cast<float>(slot), 0.0f, 0.0f};
-    const FighterLook& look = FighterLookOf(character, variant);
-    StillFighterModel(studio, character, spot, -28.0f, variant);
-    const std::string number = std::to_string(slot + 1);
-    PortraitBackdrop(studio, "Backdrop" + number, spot + glm::vec3(0.0f, look.build.height * 0.8f, -1.2f), look.Colour("glow"));
+// Portrait `slot` is on layer 1 + slot: only its own camera draws it, and no scene camera.
+unsigned PortraitLayer(int slot) { return 1u << (1 + slot); }
 
-    auto texture = std::make_shared<engine::RenderTexture>(kPortraitSize, kPortraitSize);
-    GameObject& cameraObject = *GameObject::Create("PortraitCamera" + number, &studio);
-    cameraObject.transform().SetLocalPosition(spot + glm::vec3(0.0f, look.build.height * 0.84f, 2.1f));
-    cameraObject.transform().SetLocalEulerAngles({4.0f, 180.0f, 0.0f});
-    auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.fieldOfView = 22.0f;
-    camera.depth = -1.0f;
-    camera.clearColour = {0.03f, 0.03f, 0.07f, 1.0f};
-    camera.target = texture;
-    camera.light = lighting.GetComponent<engine::Light>();
-    camera.environment = lighting.GetComponent<engine::Environment>();
-    return texture;
+void PutOnLayer(GameObject& object, unsigned layer) {
+    for (engine::MeshRenderer* renderer : object.GetComponentsInChildren<engine::MeshRenderer>(true))
+        renderer->layers = layer;
+    for (engine::SkinnedMeshRenderer* renderer : object.GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+        renderer->layers = layer;
 }
+
+// The pictures taken so far this run, by look.
+std::map<const FighterLook*, std::shared_ptr<engine::RenderTexture>>& KeptPortraits() {
+    static std::map<const FighterLook*, std::shared_ptr<engine::RenderTexture>> kept;
+    return kept;
+}
+
+// The studio of one scene, its rig and light made when the first figure is needed.
+class Studio {
+public:
+    // The portrait of a character in a look: the picture kept from an earlier scene when there
+    // is one, else a new texture with the figure, backdrop and camera that will draw it.
+    std::shared_ptr<engine::RenderTexture> Portrait(int character, LookVariant variant) {
+        const FighterLook& look = FighterLookOf(character, variant);
+        std::shared_ptr<engine::RenderTexture>& kept = KeptPortraits()[&look];
+        if (!kept || !kept->HasPicture()) kept = Seat(character, variant, look);
+        return kept;
+    }
+
+    GameObject* rig() const { return rig_; }
+
+private:
+    // Seats the character at the next slot before its backdrop, with the camera that draws
+    // it; the slot's number tells the cameras and backdrops apart.
+    std::shared_ptr<engine::RenderTexture> Seat(int character, LookVariant variant, const FighterLook& look) {
+        if (!rig_) {
+            rig_ = GameObject::Create("AvatarRig");
+            rig_->transform().SetLocalPosition(kStudioPosition);
+            lighting_ = &StudioLight(rig_->transform());
+        }
+        const int slot = slots_++;
+        const unsigned layer = PortraitLayer(slot);
+        engine::Transform& studio = rig_->transform();
+        const glm::vec3 spot{6.0f * static_cast<float>(slot), 0.0f, 0.0f};
+        PutOnLayer(StillFighterModel(studio, character, spot, -28.0f, variant), layer);
+        const std::string number = std::to_string(slot + 1);
+        PutOnLayer(PortraitBackdrop(studio, "Backdrop" + number, spot + glm::vec3(0.0f, look.build.height * 0.8f, -1.2f),
+                                    look.Colour("glow")),
+                   layer);
+
+        auto texture = std::make_shared<engine::RenderTexture>(kPortraitSize, kPortraitSize);
+        GameObject& cameraObject = *GameObject::Create("PortraitCamera" + number, &studio);
+        cameraObject.transform().SetLocalPosition(spot + glm::vec3(0.0f, look.build.height * 0.84f, 2.1f));
+        cameraObject.transform().SetLocalEulerAngles({4.0f, 180.0f, 0.0f});
+        auto& camera = cameraObject.AddComponent<engine::Camera>();
+        camera.fieldOfView = 22.0f;
+        camera.depth = -1.0f;
+        camera.clearColour = {0.03f, 0.03f, 0.07f, 1.0f};
+        camera.target = texture;
+        camera.cullingMask = layer;
+        camera.light = lighting_->GetComponent<engine::Light>();
+        camera.environment = lighting_->GetComponent<engine::Environment>();
+        return texture;
+    }
+
+    GameObject* rig_ = nullptr;
+    const GameObject* lighting_ = nullptr;
+    int slots_ = 0;
+};
 
 }  // namespace
 
@@ -103,15 +151,14 @@ GameObject& StillFighterModel(engine::Transform& parent, int character, glm::vec
 }
 
 PortraitStudio BuildPortraitStudio(std::optional<int> alternateOf) {
-    PortraitStudio studio;
-    studio.rig = GameObject::Create("AvatarRig");
-    studio.rig->transform().SetLocalPosition(kStudioPosition);
-    const GameObject& lighting = StudioLight(studio.rig->transform());
+    Studio studio;
+    PortraitStudio portraits;
     for (int character = 0; character < kFighterCount; ++character)
-        studio.textures.push_back(Portrait(studio.rig->transform(), lighting, character, character, LookVariant::Primary));
+        portraits.textures.push_back(studio.Portrait(character, LookVariant::Primary));
     if (alternateOf && *alternateOf >= 0 && *alternateOf < kFighterCount)
-        studio.alternate = Portrait(studio.rig->transform(), lighting, kFighterCount, *alternateOf, LookVariant::Alternate);
-    return studio;
+        portraits.alternate = studio.Portrait(*alternateOf, LookVariant::Alternate);
+    portraits.rig = studio.rig();
+    return portraits;
 }
 
 }  // namespace game

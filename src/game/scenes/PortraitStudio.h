@@ -17,12 +17,16 @@ namespace game {
 
 // The six characters' portraits: each stands before its own backdrop, far out of every
 // scene's view, with a camera drawing its head and shoulders into its texture, lit by the
-// studio's own fixed light, the same on every stage. A scene puts the studio away once the
-// portraits are drawn (the match removes it); the textures keep their last picture.
-// `alternateOf` adds that character once more in its alternate colours (a mirror match's
-// opponent).
+// studio's own fixed light, the same on every stage. Each portrait is on a layer of its own,
+// so its camera draws only that figure and backdrop and no other camera draws them. A scene
+// puts the studio away once the portraits are drawn (the menu and the match remove it); the
+// textures keep their last picture. A picture depends only on the character's look, so the
+// pictures are kept for the run and a later scene builds the studio only for those not yet
+// drawn (none, once the menu has shown them; the rig is then null). Content read again (F5)
+// makes new looks, and so new pictures. `alternateOf` adds that character once more in its
+// alternate colours (a mirror match's opponent).
 struct PortraitStudio {
-    engine::GameObject* rig = nullptr;                               // "AvatarRig"
+    engine::GameObject* rig = nullptr;                               // "AvatarRig"; null when nothing is left to draw
     std::vector<std::shared_ptr<engine::RenderTexture>> textures;  // by character
     std::shared_ptr<engine::RenderTexture> alternate;              // null without `alternateOf`
 };

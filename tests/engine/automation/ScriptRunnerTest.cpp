@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -271,7 +272,7 @@ TEST_F(ScriptRun, APathSharedByTwoObjectsSaysTheFirstWasUsed) {
 // "ok ... wait until saved" is what confirms a write: it is printed only once the file holds
 // every write made before it.
 TEST(ScriptWaitUntilSaved, ReportsOnlyOnceTheFileHoldsTheEarlierWrites) {
-    const std::string path = ::testing::TempDir() + "strikeline_wait_until_saved.sqlite";
+    const std::string path = test_support::TempPath("strikeline_wait_until_saved.sqlite").string();
     for (const char* suffix : {"", "-wal", "-shm"}) std::remove((path + suffix).c_str());
     auto store = PreferenceStore::Open(path);
     PreferenceStore::SetCurrent(store.get());

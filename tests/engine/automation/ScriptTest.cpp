@@ -1,4 +1,5 @@
 #include "engine/automation/Script.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ TEST(ScriptParse, ArgumentsLandInTheirFields) {
 }
 
 TEST(ScriptLoad, ReadsAFileAndNamesOneThatCannotBeRead) {
-    const std::string path = ::testing::TempDir() + "strikeline_script_load.txt";
+    const std::string path = test_support::TempPath("strikeline_script_load.txt").string();
     {
         std::ofstream file(path);
         file << "wait frames 2\nkey tap H\n";

@@ -5,6 +5,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
+#include <functional>
+#include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
@@ -54,6 +56,33 @@ TEST_F(Drawing, CubeInFrontOfWallCoversTheCentre) {
     scene.cube->GetComponent<MeshRenderer>()->SetEnabled(false);
     image = Render();
     EXPECT_TRUE(IsBlue(image.At(kSize.x / 2, kSize.y / 2)));
+}
+
+// A camera draws the meshes on the layers of its mask and nothing else; the default is the
+// default layer, which every mesh is on until put elsewhere.
+TEST_F(Drawing, ACameraDrawsOnlyTheLayersOfItsMask) {
+    const CubeAndWall scene = BuildCubeAndWall();
+    Camera& camera = *FindFirstComponent<Camera>();
+    constexpr unsigned kStudio = 1u << 3;
+    const struct {
+        unsigned cubeLayers;
+        unsigned cameraMask;
+        bool cube;
+        bool wall;
+    } cases[] = {{kDefaultLayer, kDefaultLayer, true, true},
+                 {kStudio, kDefaultLayer, false, true},
+                 {kStudio, kStudio, true, false},
+                 {kStudio, kStudio | kDefaultLayer, true, true},
+                 {kStudio | kDefaultLayer, kDefaultLayer, true, true},
+                 {kStudio, 1u << 4, false, false}};
+    for (const auto& c : cases) {
+        scene.cube->GetComponent<MeshRenderer>()->layers = c.cubeLayers;
+        camera.cullingMask = c.cameraMask;
+        const Image image = Render();
+        SCOPED_TRACE("cube on " + std::to_string(c.cubeLayers) + ", camera mask " + std::to_string(c.cameraMask));
+        EXPECT_EQ(IsRed(image.At(kSize.x / 2, kSize.y / 2)), c.cube);
+        EXPECT_EQ(IsBlue(image.At(10, 10)), c.wall);
+    }
 }
 
 TEST_F(Drawing, MirroredObjectShowsItsOutsideFaces) {
@@ -152,6 +181,32 @@ TEST_F(Drawing, ShadowsDarkenTheGroundOnlyWhenSwitchedOn) {
         const Image image = Render();
         const int shaded = Luminance(image.At(shadowSpot.x, shadowSpot.y));
         const int lit = Luminance(image.At(litSpot.x, litSpot.y));
+        if (c.darker) EXPECT_LT(shaded, lit - 40);
+        else EXPECT_NEAR(shaded, lit, 6);
+    }
+}
+
+// Only what the screen's camera draws throws shadows on its picture: a studio's figure far
+// off on a layer of its own neither darkens the ground nor moves the light's aim.
+TEST_F(Drawing, OnlyMeshesTheCameraDrawsCastShadows) {
+    const ShadowStage stage = BuildShadowStage();
+    Camera& camera = *stage.camera;
+    GameObject* caster = AddMesh("Caster", Mesh::Box({1.0f, 0.2f, 1.0f}), stage.grey, {2.0f, 1.5f, 0.0f});
+    constexpr unsigned kStudio = 1u << 2;
+    const glm::ivec2 shadowSpot = PixelOf(camera, {2.0f, 0.0f, 1.0f});
+    const glm::ivec2 litSpot = PixelOf(camera, {-2.0f, 0.0f, 1.0f});
+    const struct {
+        unsigned casterLayers;
+        unsigned cameraMask;
+        bool darker;
+    } cases[] = {{kDefaultLayer, kDefaultLayer, true}, {kStudio, kDefaultLayer, false}, {kStudio, kStudio | kDefaultLayer, true}};
+    for (const auto& c : cases) {
+        caster->GetComponent<MeshRenderer>()->layers = c.casterLayers;
+        camera.cullingMask = c.cameraMask;
+        const Image image = Render();
+        const int shaded = Luminance(image.At(shadowSpot.x, shadowSpot.y));
+        const int lit = Luminance(image.At(litSpot.x, litSpot.y));
+        SCOPED_TRACE("caster on " + std::to_string(c.casterLayers) + ", camera mask " + std::to_string(c.cameraMask));
         if (c.darker) EXPECT_LT(shaded, lit - 40);
         else EXPECT_NEAR(shaded, lit, 6);
     }
@@ -464,4 +519,79 @@ TEST_F(Drawing, ParticlesGlowWhileAlive) {
     burst.Stop();
     burst.Clear();
     EXPECT_LT(Luminance(Render().At(kSize.x / 2, kSize.y / 2)), 5);
+}
+
+// What lies wholly outside a camera's view is not drawn, and what reaches into it is, however
+// it got there: a box at the frame's edge, one moved into view, a body whose bone carries it
+// in from outside. Seen from (0, 0, -5), the view's right edge is 3.85 out at the origin and
+// 3.70 at the boxes' near faces.
+TEST_F(Drawing, OnlyWhatReachesIntoTheViewIsDrawn) {
+    const Camera& camera = AddCamera({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f});
+    auto red = Flat({0.9f, 0.1f, 0.1f});
+    const auto box = [&](glm::vec3 at) { return AddMesh("Box", Mesh::Box(glm::vec3(0.4f)), red, at); };
+    // A block made at `bindAt` in its bind pose, carried by its bone to `boneAt` from there.
+    const auto carried = [&](glm::vec3 bindAt, glm::vec3 boneAt) {
+        GameObject* rig = GameObject::Create("Rig");
+        GameObject* bone = GameObject::Create("Bone", &rig->transform());
+        auto& body = GameObject::Create("Body", &rig->transform())->AddComponent<SkinnedMeshRenderer>();
+        Mesh block;
+        block.Append(Mesh::Box(glm::vec3(0.4f)), glm::translate(glm::mat4(1.0f), bindAt), glm::vec4(1.0f), 0);
+        body.mesh = std::make_shared<Mesh>(std::move(block));
+        body.material = red;
+        body.SetBones({&bone->transform()});
+        bone->transform().SetLocalPosition(boneAt);
+        return rig;
+    };
+    struct Case {
+        const char* what;
+        std::function<GameObject*()> build;
+        glm::vec3 lookAt;  // a point that shows red when the object is drawn
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"in the middle", [&] { return box({0.0f, 0.0f, 0.0f}); }, {0.0f, 0.0f, 0.0f}, true},
+        {"half over the right edge", [&] { return box({3.8f, 0.0f, 0.0f}); }, {3.65f, 0.0f, -0.2f}, true},
+        {"just beyond the right edge", [&] { return box({4.4f, 0.0f, 0.0f}); }, {3.6f, 0.0f, 0.0f}, false},
+        {"just beyond the left edge", [&] { return box({-4.4f, 0.0f, 0.0f}); }, {-3.6f, 0.0f, 0.0f}, false},
+        {"just above the top", [&] { return box({0.0f, 3.3f, 0.0f}); }, {0.0f, 2.8f, 0.0f}, false},
+        {"behind the camera", [&] { return box({0.0f, 0.0f, -6.0f}); }, {0.0f, 0.0f, 0.0f}, false},
+        {"moved into view", [&] {
+             GameObject* moved = box({20.0f, 0.0f, 0.0f});
+             Render();
+             moved->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+             return moved;
+         }, {0.0f, 0.0f, 0.0f}, true},
+        {"carried into view by its bone", [&] { return carried({6.0f, 0.0f, 0.0f}, {-6.0f, 0.0f, 0.0f}); },
+         {0.0f, 0.0f, 0.0f}, true},
+        {"carried to the frame's edge", [&] { return carried({6.0f, 0.0f, 0.0f}, {-2.2f, 0.0f, 0.0f}); },
+         {3.65f, 0.0f, -0.2f}, true},
+        {"carried out of view", [&] { return carried({0.0f, 0.0f, 0.0f}, {6.0f, 0.0f, 0.0f}); }, {0.0f, 0.0f, 0.0f},
+         false},
+    };
+    for (const Case& c : cases) {
+        GameObject* object = c.build();
+        const Image image = Render();
+        const glm::ivec2 spot = PixelOf(camera, c.lookAt);
+        EXPECT_EQ(IsRed(image.At(spot.x, spot.y)), c.drawn) << c.what;
+        EXPECT_EQ(theRenderer().lastCounts().surfaces.draws, c.drawn ? 1 : 0) << c.what;
+        object->SetActive(false);
+    }
+}
+
+// A caster out of the camera's view still throws its shadow into it; one out of the light's
+// reach is not drawn into the shadow map at all.
+TEST_F(Drawing, CastersOutOfViewStillThrowTheirShadows) {
+    const ShadowStage stage = BuildShadowStage();
+    Render();
+    const glm::ivec2 spot = PixelOf(*stage.camera, {0.0f, 0.0f, -2.0f});
+    const glm::ivec2 clear = PixelOf(*stage.camera, {2.0f, 0.0f, 2.0f});
+    // 6 up beside the view's edge (z from -4 to 4): the sun leaning towards +z throws its
+    // shadow 3 further along, to z = -2.
+    AddMesh("Overhead", Mesh::Box({1.0f, 0.2f, 1.0f}), stage.grey, {0.0f, 6.0f, -5.2f});
+    AddMesh("FarAway", Mesh::Box({1.0f, 0.2f, 1.0f}), stage.grey, {60.0f, 1.0f, 0.0f});
+    const Image image = Render();
+    EXPECT_LT(Luminance(image.At(spot.x, spot.y)), Luminance(image.At(clear.x, clear.y)) - 40);
+    const DrawCounts& counts = theRenderer().lastCounts();
+    EXPECT_EQ(counts.surfaces.draws, 1) << "only the ground is in view";
+    EXPECT_EQ(counts.shadows.draws, 2) << "the ground and the overhead caster, not the one far away";
 }

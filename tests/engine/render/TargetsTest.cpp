@@ -3,6 +3,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Overlay2D.h"
 #include "engine/render/RenderTexture.h"
+#include "support/TempPath.h"
 
 #include <cstdio>
 #include <fstream>
@@ -80,7 +81,7 @@ TEST_F(Targets, OverlayDrawsInWindowPixelsWithTexturesAndClipping) {
 TEST_F(Targets, ScreenshotIsWrittenAsPng) {
     AddCamera({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f}, {0.2f, 0.4f, 0.6f, 1.0f});
     const Image image = Render();
-    const std::string path = ::testing::TempDir() + "render_screenshot.png";
+    const std::string path = test_support::TempPath("render_screenshot.png").string();
     std::string error;
     ASSERT_TRUE(image.SavePng(path, error)) << error;
     std::ifstream file(path, std::ios::binary);

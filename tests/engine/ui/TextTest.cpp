@@ -1,11 +1,17 @@
 #include "UIFixture.h"
 
 #include "engine/render/Overlay2D.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UIPainter.h"
+
+#include <glm/common.hpp>
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -157,5 +163,73 @@ TEST_F(TextPaint, AnAnimatedScaleReusesAFewGlyphSizesAndKeepsTheTextsSize) {
         // Within the rounding of two glyph boxes to whole pixels.
         ASSERT_NEAR(paintedHeight(), restHeight * scale, 1.0f + 1.5f * scale) << "at scale " << scale;
     }
-    EXPECT_EQ(font->atlasGeneration(), generation) << "the atlas filled and started again";
+    // Growing from its first size to its largest changes the generation twice at most; a
+    // text drawn at every size would fill it and start it again, over and over.
+    EXPECT_LE(font->atlasGeneration() - generation, 2u) << "the atlas filled and started again";
+}
+
+// The atlas starts small and doubles as glyphs fill it: every glyph keeps its picture where
+// its box says it is, through each growth, none overlaps another, and at its largest a full
+// atlas refuses new glyphs (drawn blank) rather than overwriting old ones.
+TEST(FontAtlas, GrowsAndKeepsEveryGlyphWhereItsBoxSays) {
+    std::string error;
+    const std::unique_ptr<Font> font = Font::Load(std::string(Font::kFolder) + "DejaVuSans.ttf", error);
+    ASSERT_NE(font, nullptr) << error;
+    ASSERT_EQ(font->atlas().width(), Font::kFirstAtlasSize);
+
+    struct Drawn {
+        char32_t codePoint;
+        int pixelSize;
+        std::vector<std::uint8_t> picture;  // its rectangle of the atlas, rows top first
+    };
+    // The glyph's rectangle in the atlas as it stands, from its box's texture corners.
+    const auto pictureOf = [&font](const Font::Glyph& glyph) {
+        const Texture& atlas = font->atlas();
+        const glm::ivec2 low = glm::ivec2(glm::round(glyph.uvMin * static_cast<float>(atlas.width())));
+        const glm::ivec2 high = glm::ivec2(glm::round(glyph.uvMax * static_cast<float>(atlas.width())));
+        std::vector<std::uint8_t> picture;
+        for (int y = low.y; y < high.y; ++y)
+            for (int x = low.x; x < high.x; ++x) picture.push_back(atlas.pixels()[static_cast<std::size_t>(y * atlas.width() + x)]);
+        return picture;
+    };
+    std::vector<Drawn> drawn;
+    std::vector<int> sizesSeen = {font->atlas().width()};
+    const Texture& first = font->atlas();
+    const Font::Glyph early = font->GetGlyph(U'A', 90);
+    bool refused = false;
+    for (int pixelSize = 90; pixelSize < 130 && !refused; ++pixelSize)
+        for (char32_t c = U'!'; c <= U'~' && !refused; ++c) {
+            const Font::Glyph& glyph = font->GetGlyph(c, pixelSize);
+            if (glyph.box.size().x <= 0.0f) {
+                refused = true;
+                break;
+            }
+            drawn.push_back({c, pixelSize, pictureOf(glyph)});
+            if (font->atlas().width() != sizesSeen.back()) sizesSeen.push_back(font->atlas().width());
+        }
+    EXPECT_EQ(sizesSeen, (std::vector<int>{512, 1024, 2048}));
+    // A text painted before the growth in the same frame still draws from the first atlas,
+    // with the corners it was given: that texture is kept, unchanged, until the frame ends.
+    ASSERT_EQ(first.width(), Font::kFirstAtlasSize);
+    const glm::ivec2 low = glm::ivec2(glm::round(early.uvMin * 512.0f));
+    const glm::ivec2 high = glm::ivec2(glm::round(early.uvMax * 512.0f));
+    int covered = 0;
+    for (int y = low.y; y < high.y; ++y)
+        for (int x = low.x; x < high.x; ++x) covered += first.pixels()[static_cast<std::size_t>(y * 512 + x)] > 128;
+    EXPECT_GT(covered, (high.x - low.x) * (high.y - low.y) / 5) << "the first atlas still holds the A";
+    EXPECT_TRUE(refused) << "the largest atlas filled";
+    EXPECT_EQ(font->atlasGeneration(), 2u);
+
+    std::vector<glm::ivec4> rectangles;
+    for (const Drawn& glyph : drawn) {
+        const Font::Glyph& now = font->GetGlyph(glyph.codePoint, glyph.pixelSize);
+        ASSERT_EQ(pictureOf(now), glyph.picture) << "glyph " << static_cast<int>(glyph.codePoint) << " at " << glyph.pixelSize;
+        const float size = static_cast<float>(font->atlas().width());
+        rectangles.push_back(glm::ivec4(glm::round(glm::vec4(now.uvMin, now.uvMax) * size)));
+    }
+    for (std::size_t a = 0; a < rectangles.size(); ++a)
+        for (std::size_t b = a + 1; b < rectangles.size(); ++b) {
+            const glm::ivec4 p = rectangles[a], q = rectangles[b];
+            ASSERT_TRUE(p.z <= q.x || q.z <= p.x || p.w <= q.y || q.w <= p.y) << "glyphs " << a << " and " << b << " overlap";
+        }
 }

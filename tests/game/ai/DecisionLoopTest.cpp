@@ -261,6 +261,35 @@ TEST_F(DecisionLoopTest, CloseAttacksAlternateGroundCombosEachWithTheOtherAirCom
     EXPECT_EQ(pressed, (std::vector<std::string>{"air1", "ground1", "air2", "ground2", "air1", "ground1", "air2"}));
 }
 
+// An attack lets go of a walk still held. A hop out of a walk in starts the stand that
+// follows already past its letting go, with the walk held; an attack begun from that hop,
+// or from guard, would otherwise carry the fighter into a walk as soon as it landed, and
+// the attack, which ends only back in guard, would never end.
+TEST_F(DecisionLoopTest, AnAttackLetsGoOfAWalkStillHeld) {
+    struct Case {
+        const char* state;
+        bool isGround;
+        AI::DistanceAttack kind;  // close from guard; a jump always attacks from afar
+    };
+    for (const Case& c : {Case{"Jump_Full", false, AI::DistanceAttack::Far}, Case{"Idle", true, AI::DistanceAttack::Close}}) {
+        SCOPED_TRACE(c.state);
+        Start(Level::VeryHard);
+        Apart(2.0f);
+        Pose("Falling");
+        Frame();  // the AI's set-up, and a stand's first frame
+        ASSERT_EQ(ai->status, Status::Idle);
+        fighter->OnPointerDownMoveForward();
+        ai->time = 0.3f;  // past the stand's letting go, short of its end
+        ai->onceTime1 = false;
+        Pose(c.state, 0.3f, c.isGround);
+        Frame();
+        ASSERT_EQ(ai->status, Status::Attack);
+        EXPECT_EQ(ai->distanceAttack, c.kind);
+        EXPECT_FALSE(fighter->isPressD);
+        EXPECT_TRUE(fighter->onceTimePressUpD) << "let go as a person's finger would be";
+    }
+}
+
 // An attack lasts while the fighter is busy in any way, and ends within about 0.1 s of its
 // being idle on the ground again.
 TEST_F(DecisionLoopTest, AnAttackEndsOnlyOnceTheFighterIsIdleOnTheGround) {

@@ -154,4 +154,31 @@ TEST_P(FighterBody, TheAlternateLookChangesOnlyColours) {
     EXPECT_GT(recoloured, static_cast<int>(own.vertices().size()) / 20);
 }
 
+// Figures of one look wear the same meshes, so a scene with the fighter, the menu's figure
+// and its portrait builds the body once; one going leaves the other's body whole, and the
+// meshes go with the last of them.
+TEST_P(FighterBody, FiguresOfOneLookShareTheirMeshesUntilTheLastGoes) {
+    GameObject& first = Make();
+    GameObject& second = Make();
+    EXPECT_EQ(Skin(first).mesh, Skin(second).mesh);
+    EXPECT_EQ(Skin(first, true).mesh, Skin(second, true).mesh);
+    EXPECT_NE(Skin(first).mesh, Skin(Make(game::LookVariant::Alternate)).mesh) << "the alternate colours are other meshes";
+    GameObject& otherCharacter =
+        *game::FighterRigPrefab((GetParam() + 1) % game::kFighterCount).Instantiate({0.0f, 0.0f, 0.0f});
+    EXPECT_NE(Skin(first).mesh, Skin(otherCharacter).mesh);
+
+    const std::weak_ptr<engine::Mesh> body = Skin(first).mesh;
+    const std::size_t vertices = body.lock()->vertices().size();
+    engine::Destroy(&first);
+    engine.RunFrame(1.0 / 60.0);
+    ASSERT_FALSE(body.expired()) << "the second figure still wears it";
+    EXPECT_EQ(Skin(second).mesh, body.lock());
+    EXPECT_EQ(Skin(second).mesh->vertices().size(), vertices);
+
+    engine::Destroy(&second);
+    engine.RunFrame(1.0 / 60.0);
+    EXPECT_TRUE(body.expired()) << "nothing keeps a body nobody wears";
+    EXPECT_EQ(Skin(Make()).mesh->vertices().size(), vertices) << "built again when needed";
+}
+
 INSTANTIATE_TEST_SUITE_P(EachCharacter, FighterBody, ::testing::Range(0, game::kFighterCount));

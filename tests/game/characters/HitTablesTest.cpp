@@ -1,4 +1,5 @@
 #include "game/content/characters/HitTables.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -23,9 +23,7 @@ std::filesystem::path BrokenCopy(const std::string& from, const std::string& to)
     const std::size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     if (at != std::string::npos) text.replace(at, from.size(), to);
-    // A folder of this run's own: other test runs on the machine may write theirs meanwhile.
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("strikeline-hits-" + std::to_string(::getpid()));
+    const std::filesystem::path folder = test_support::TempPath("strikeline-hits");
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "hits.json") << text;
     return folder / "hits.json";

@@ -9,6 +9,7 @@
 #include "game/content/skills/SkillLook.h"
 #include "game/content/skills/SkillPresets.h"
 #include "game/scenes/StageScenes.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,7 @@ namespace fs = std::filesystem;
 class DesignerCopy {
 public:
     DesignerCopy()
-        : folder_(fs::path(::testing::TempDir()) /
-                  ("strikeline-designer-copy-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+        : folder_(test_support::TempPath("strikeline-designer-copy-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
         fs::remove_all(folder_);
         fs::copy(game::AssetPath(), folder_, fs::copy_options::recursive);
         setenv("STRIKELINE_ASSETS", folder_.c_str(), 1);

@@ -76,3 +76,23 @@ TEST_F(FlyFastTest, AFreezeStopsTheSteering) {
     EXPECT_EQ(person().rig->velocity(), glm::vec3(0.0f));
     EXPECT_TRUE(person().isLookAt);
 }
+
+// A dash cut short before its clip ends it is over: a blow that stops it mid-flight leaves
+// the fighter to fall where the knockback throws it, no longer homing in on the opponent.
+TEST_F(FlyFastTest, ADashCutShortByABlowStopsHomingIn) {
+    person().energyFlyFast = 100.0f;
+    person().isFlyFastSkill = true;
+    ASSERT_TRUE(RunUntil([this] { return person().isDoneFirstLookAt; }, 60));
+    Hold(opponent(), "Attack1", 0.45f);
+    Frame();
+    opponent().animator->SetSpeed(1.0f);
+    person().OnTriggerStay(*opponent().attackBox);  // the jab meets the dash
+    FinishHit(person());
+    Frame();
+    EXPECT_FALSE(person().isFlyFast);
+    EXPECT_FALSE(person().isLookAt);
+    EXPECT_LT(glm::length(person().rig->velocity()), 20.0f) << "no longer flying at the opponent";
+    ASSERT_TRUE(RunUntil([this] { return Param(person(), "IsGround") && Y(person()) < 0.05f; }, 360)) << "it falls";
+    RunGameSeconds(0.5);
+    EXPECT_LT(glm::length(person().rig->velocity()), 1.0f) << "and stays down";
+}

@@ -237,6 +237,28 @@ TEST_F(HitTest, TheKnockbackFollowsTheAttackerAndTheStrike) {
     }
 }
 
+// An air strike turns its fighter's gravity off until the strike's end. A blow that cuts the
+// strike short gives the victim its weight back, so it comes down after the knockback
+// instead of drifting off weightless; a light blow's knockback only pushes, so nothing else
+// would.
+TEST_F(HitTest, ABlowCuttingAnAirStrikeShortLetsTheVictimFall) {
+    for (const char* strike : {"Attack1", "Attack7"}) {  // a ground jab and an air knee
+        SCOPED_TRACE(strike);
+        Place(opponent(), 0.725f, 1.5f);
+        opponent().animator->Play("Attack8", 0.3f);  // the air front kick, well into its hold
+        opponent().DisableGravity();
+        Strike(person(), strike);
+        Land(person(), opponent());
+        FinishHit(opponent());
+        EXPECT_TRUE(opponent().rig->useGravity());
+        EXPECT_TRUE(RunUntil([this] { return Param(opponent(), "IsGround") && Y(opponent()) < 0.05f; }, 360))
+            << "still at " << Y(opponent());
+        person().animator->SetSpeed(1.0f);
+        ASSERT_TRUE(RunUntil([this] { return State(person()) == "Idle" && State(opponent()) == "Idle"; }, 600));
+        Place(person(), -0.725f);
+    }
+}
+
 // A landed blow feeds both fighters' gauges, the attacker's more.
 TEST_F(HitTest, ALandedBlowFeedsBothFightersGauges) {
     Strike(person(), "Attack1");

@@ -72,8 +72,10 @@ TEST_F(PowerMoveRequestTest, TheComputersRequestsSkipTheTableButItsDashDoesNot) 
         opponent().*request = true;
         Frame();
         EXPECT_EQ(State(opponent()), state);
+        if (request == &Player::isMainSkill) {
+            EXPECT_TRUE(person().isDisableAll) << "the main skill freezes its target at once";
+        }
     }
-    EXPECT_TRUE(person().isDisableAll) << "the main skill freezes its target at once";
     opponent().DisableAllAnimationAttackFull();
     Hold(opponent(), "MoveBack");
     opponent().isFlyFastSkill = true;

@@ -176,3 +176,42 @@ TEST_F(SkillCameraTest, AnOpponentLeftHangingFallsOnceAMissedShotIsGone) {
     Frame(2);
     EXPECT_TRUE(opponent().rig->useGravity());
 }
+
+// Asking for the main skill freezes the opponent at once, and the skill's time stop then
+// holds both fighters until the clip ends it. The freeze lasts while the skill is still to
+// come (its clip waits for a guard to end). A skill cut short before its clip ended the time
+// stop, by a blow or a fall, lets the opponent go and both fighters' time run again, or
+// each would stand frozen for the rest of the round.
+TEST_F(SkillCameraTest, AMainSkillCutShortLetsTheOpponentGo) {
+    for (const bool isTimeStopped : {false, true}) {
+        for (const char* cut : {"Damage7", "Falling"}) {
+            SCOPED_TRACE(std::string(cut) + (isTimeStopped ? " in the time stop" : " before the time stop"));
+            Hold(opponent(), "Defense", 0.5f);  // no way from the guard into the skill
+            opponent().isMainSkill = true;      // the computer's request, taken at once
+            Frame(30);
+            EXPECT_TRUE(person().isDisableAll) << "frozen while the skill is still to come";
+            if (isTimeStopped) {
+                opponent().animator->SetSpeed(1.0f);
+                ASSERT_TRUE(RunUntil([this] { return opponent().isDisableAll; }, 240)) << "no time stop";
+                RunGameSeconds(0.3);
+                ASSERT_EQ(State(opponent()), "SkillMain1");
+                ASSERT_EQ(person().animator->speed(), 0.0f);
+            } else {
+                Hold(opponent(), "SkillMain1", 0.0f);  // the skill begins, short of its time stop
+                Frame();
+                EXPECT_TRUE(person().isDisableAll) << "frozen while the skill plays";
+                ASSERT_FALSE(opponent().isDisableAll) << "the time stop has not begun";
+            }
+            opponent().animator->Play(cut, 0.3f);
+            opponent().animator->SetSpeed(1.0f);
+            Frame();
+            EXPECT_FALSE(person().isDisableAll);
+            EXPECT_FALSE(opponent().isDisableAll);
+            EXPECT_EQ(person().animator->speed(), 1.0f);
+            Frame(60);
+            EXPECT_FALSE(person().isDisableAll);
+            EXPECT_TRUE(camera().enabled()) << "the match camera has the view";
+            ASSERT_TRUE(RunUntil([this] { return State(opponent()) == "Idle" && State(person()) == "Idle"; }, 900));
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #include "game/GameplayFixture.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderTexture.h"
@@ -16,6 +17,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 using game::GameManager;
 using game::Player;
@@ -52,6 +54,29 @@ TEST_F(MatchSetupTest, TheRoundStartsFromTheModeKeys) {
     EXPECT_EQ(match().enemy->type, Player::Type::Enemy);
     EXPECT_EQ(match().player->enemyScript, match().enemy);
     EXPECT_EQ(match().enemy->enemyScript, match().player);
+}
+
+// A mode no match is played in (the menu's modes still to come, or a damaged profile's)
+// has no opponent: no round is set up against nobody, the game says which mode it cannot
+// play and goes back to the menu.
+TEST_F(MatchSetupTest, AModeWithNoMatchGoesBackToTheMenu) {
+    for (const char* mode : {"Rank", "FightWithFriend", "Arena"}) {
+        SCOPED_TRACE(mode);
+        prefs().SetString("TypeGame", mode);
+        std::vector<std::string> errors;
+        engine::Log::SetSink([&errors](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        });
+        LoadGameplay();
+        EXPECT_EQ(match().player, nullptr) << "no fighter is made";
+        EXPECT_EQ(match().enemy, nullptr);
+        Frame(2);
+        engine::Log::SetSink({});
+        EXPECT_EQ(engine.scenes().FindLoaded("Gameplay"), nullptr);
+        EXPECT_NE(engine.scenes().FindLoaded("MainMenu"), nullptr);
+        ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "" : errors.back());
+        EXPECT_EQ(errors[0], "\"TypeGame\" is \"" + std::string(mode) + "\", a mode with no match to play: back to the menu");
+    }
 }
 
 // Every round of a campaign or league match is fought on the next stage; training keeps

@@ -4,7 +4,12 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/content/ContentLibrary.h"
+#include "game/content/characters/FighterLook.h"
 #include "game/match/GameManager.h"
+#include "game/menu/MainMenu.h"
 #include "game/scenes/GameScenes.h"
 #include "support/HiddenWindow.h"
 
@@ -13,33 +18,62 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
-// A character's portrait as the match draws it on the stage `map` (0 to 4).
-engine::Image PortraitOn(test_support::HiddenWindow& hidden, int map, int character) {
-    auto store = engine::PreferenceStore::InMemory();
-    engine::PreferenceStore::SetCurrent(store.get());
-    store->SetString("TypeGame", "Training");
-    store->SetInt("IDEnemyTraining", character);
-    store->SetInt("CurrentMap", map);
-    engine::Animation animation;
-    engine::Image picture;
-    {
-        engine::Engine engine;
+// The menu or the match, in an engine that draws into `hidden`, run past the 0.2 s the
+// portrait studio stands.
+struct DrawnScene {
+    DrawnScene(test_support::HiddenWindow& hidden, const char* scene) : renderer(*hidden.renderer) {
         engine.AddSystem(animation);
-        engine.AddSystem(*hidden.renderer);
-        engine::PhysicsWorld physics(engine);
+        engine.AddSystem(renderer);
         game::RegisterScenes(engine.scenes());
-        engine.LoadSceneNow("Gameplay");
-        for (int frame = 0; frame < 12; ++frame) engine.RunFrame(1.0 / 60.0);
-        EXPECT_EQ(game::GameManager::Instance->listAvatarGO, nullptr) << "the pictures are taken";
-        picture = game::GameManager::Instance->listRenderTextureAvatar[static_cast<std::size_t>(character)]->ReadPixels();
-        engine.Shutdown();
-        engine.RemoveSystem(*hidden.renderer);
+        engine.LoadSceneNow(scene);
     }
-    engine::PreferenceStore::SetCurrent(nullptr);
-    return picture;
+    ~DrawnScene() {
+        engine.Shutdown();
+        engine.RemoveSystem(renderer);
+    }
+    void Run() {
+        for (int frame = 0; frame < 15; ++frame) engine.RunFrame(1.0 / 60.0);
+    }
+
+    engine::Renderer& renderer;
+    engine::Animation animation;
+    engine::Engine engine;
+    engine::PhysicsWorld physics{engine};
+};
+
+struct InMemoryProfile {
+    InMemoryProfile() { engine::PreferenceStore::SetCurrent(store.get()); }
+    ~InMemoryProfile() { engine::PreferenceStore::SetCurrent(nullptr); }
+    std::unique_ptr<engine::PreferenceStore> store = engine::PreferenceStore::InMemory();
+};
+
+// A character's portrait as the match draws it on the stage `map` (0 to 4), in a window of
+// its own: pictures are kept for the context they were drawn in, so this one is drawn anew.
+engine::Image PortraitOn(int map, int character) {
+    test_support::HiddenWindow hidden({320, 180});
+    if (!hidden.open()) return {};
+    InMemoryProfile profile;
+    profile.store->SetString("TypeGame", "Training");
+    profile.store->SetInt("IDEnemyTraining", character);
+    profile.store->SetInt("CurrentMap", map);
+    DrawnScene match(hidden, "Gameplay");
+    EXPECT_NE(game::GameManager::Instance->listAvatarGO, nullptr) << "a new window draws every portrait";
+    match.Run();
+    EXPECT_EQ(game::GameManager::Instance->listAvatarGO, nullptr) << "the pictures are taken";
+    return game::GameManager::Instance->listRenderTextureAvatar[static_cast<std::size_t>(character)]->ReadPixels();
+}
+
+// The studio's portrait cameras: those drawing into a texture.
+int PortraitCamerasIn(const engine::GameObject* studio) {
+    if (!studio) return 0;
+    int count = 0;
+    for (const engine::Camera* camera : studio->GetComponentsInChildren<engine::Camera>(true)) count += camera->target != nullptr;
+    return count;
 }
 
 // Mean difference of two pictures per channel, 0 to 255.
@@ -68,12 +102,61 @@ double Spread(const engine::Image& image) {
 // The portrait studio lights the characters itself: a character's portrait is the same on
 // the dojo's daylight and on the lava stage's red glow.
 TEST(PortraitWindow, ACharacterLooksTheSameOnEveryStage) {
-    test_support::HiddenWindow hidden({320, 180});
-    if (!hidden.open()) GTEST_SKIP() << "no display for a window: " << hidden.error;
-    const engine::Image dojo = PortraitOn(hidden, 0, 4);
-    const engine::Image forge = PortraitOn(hidden, 4, 4);
+    if (!test_support::HiddenWindow({64, 64}).open()) GTEST_SKIP() << "no display for a window";
+    const engine::Image dojo = PortraitOn(0, 4);
+    const engine::Image forge = PortraitOn(4, 4);
     ASSERT_EQ(dojo.width, 256);
     ASSERT_EQ(forge.width, 256);
     EXPECT_GT(Spread(dojo), 15.0) << "a picture of a character, not a flat colour";
     EXPECT_LT(MeanDifference(dojo, forge), 1.0);
+}
+
+// Each portrait camera draws its own character alone: six different pictures. The menu's
+// pictures are kept, so the match after it seats only the mirror opponent's alternate look
+// and shows the menu's own textures; content read again makes new looks, drawn anew.
+TEST(PortraitWindow, PicturesAreKeptByLookAcrossScenes) {
+    test_support::HiddenWindow hidden({320, 180});
+    if (!hidden.open()) GTEST_SKIP() << "no display for a window: " << hidden.error;
+    InMemoryProfile profile;
+    profile.store->SetString("FirstPlayername", "OK");
+    profile.store->SetString("TypeGame", "Training");
+    profile.store->SetInt("CurrentCharacter", 2);
+    profile.store->SetInt("IDEnemyTraining", 2);
+
+    std::vector<std::shared_ptr<engine::RenderTexture>> kept;
+    std::vector<engine::Image> pictures;
+    {
+        DrawnScene menu(hidden, "MainMenu");
+        EXPECT_EQ(PortraitCamerasIn(game::MainMenu::Instance->listAvatarGO), game::kFighterCount);
+        menu.Run();
+        EXPECT_EQ(game::MainMenu::Instance->listAvatarGO, nullptr) << "the menu's studio goes once it has drawn";
+        kept = game::MainMenu::Instance->listRenderTextureAvatar;
+        for (const auto& texture : kept) pictures.push_back(texture->ReadPixels());
+    }
+    ASSERT_EQ(pictures.size(), static_cast<std::size_t>(game::kFighterCount));
+    for (std::size_t a = 0; a < pictures.size(); ++a) {
+        ASSERT_EQ(pictures[a].width, 256) << "portrait " << a << " was drawn";
+        EXPECT_GT(Spread(pictures[a]), 15.0) << "portrait " << a << " shows a character, not its backdrop alone";
+        for (std::size_t b = a + 1; b < pictures.size(); ++b)
+            EXPECT_GT(MeanDifference(pictures[a], pictures[b]), 4.0) << "portraits " << a << " and " << b << " alike";
+    }
+
+    {
+        DrawnScene match(hidden, "Gameplay");
+        game::GameManager& manager = *game::GameManager::Instance;
+        EXPECT_EQ(manager.listRenderTextureAvatar, kept) << "the menu's pictures, not new ones";
+        EXPECT_EQ(PortraitCamerasIn(manager.listAvatarGO), 1) << "only the alternate look is left to draw";
+        match.Run();
+        ASSERT_NE(manager.renderTextureAvatarAlternate, nullptr);
+        const engine::Image alternate = manager.renderTextureAvatarAlternate->ReadPixels();
+        ASSERT_EQ(alternate.width, 256);
+        EXPECT_GT(Spread(alternate), 15.0);
+        EXPECT_GT(MeanDifference(alternate, pictures[2]), 4.0) << "the alternate colours, not the own look's picture";
+        EXPECT_LT(MeanDifference(kept[2]->ReadPixels(), pictures[2]), 0.5) << "the kept picture is unchanged";
+    }
+
+    ASSERT_EQ(game::ReloadAllContent(), std::nullopt);
+    DrawnScene reloaded(hidden, "Gameplay");
+    EXPECT_EQ(PortraitCamerasIn(game::GameManager::Instance->listAvatarGO), game::kFighterCount + 1);
+    EXPECT_NE(game::GameManager::Instance->listRenderTextureAvatar[0], kept[0]);
 }

@@ -73,20 +73,28 @@ TEST_F(NavigationTest, EachTabShowsItsPageAlone) {
 }
 
 // Ranked and friend fights are not built yet; the other modes open their page, which plays.
+// Choosing a mode still to come leaves the mode of the next match ("TypeGame") as it was, so
+// no match is ever set up for a mode no page can start.
 TEST_F(NavigationTest, TheChosenModeOpensItsPage) {
     struct Case {
         const char* button;
         int id;
-        const char* typeGame;
-        const char* page;  // null: the coming-soon notice instead
+        const char* typeGame;  // null: left as it was
+        const char* page;      // null: the coming-soon notice instead
     };
-    for (const Case& c : {Case{"RankButton", 0, "Rank", nullptr}, Case{"FightWithFriendButton", 1, "FightWithFriend", nullptr},
-                          Case{"CampaignButton", 2, "Campaign", "CampaignPage"}, Case{"LeagueButton", 3, "League", "LeaguePage"},
+    for (const Case& c : {Case{"LeagueButton", 3, "League", "LeaguePage"}, Case{"RankButton", 0, nullptr, nullptr},
+                          Case{"FightWithFriendButton", 1, nullptr, nullptr},
+                          Case{"CampaignButton", 2, "Campaign", "CampaignPage"},
                           Case{"TrainingButton", 4, "Training", "TrainingPage"}}) {
         SCOPED_TRACE(c.button);
+        const std::string before = prefs().GetString("TypeGame");
         Tap(std::string("Canvas/HomePage/Modes/") + c.button);
         EXPECT_EQ(prefs().GetInt("IDTypeGame"), c.id);
-        EXPECT_EQ(prefs().GetString("TypeGame"), c.typeGame);
+        EXPECT_EQ(prefs().GetString("TypeGame"), c.typeGame ? c.typeGame : before);
+        if (!c.typeGame) {
+            menu().UpdateMainMenuUI();  // as the menu's next start does
+            EXPECT_EQ(prefs().GetString("TypeGame"), before);
+        }
         EXPECT_EQ(LitMode(), c.id);
         Tap("Canvas/HomePage/Modes/ConfirmButton");
         if (c.page) {

@@ -66,8 +66,13 @@ TEST_F(SummaryTest, TheHeaderShowsTheCurrentCharacter) {
     EXPECT_NEAR(WidthOf("Exp/Fill/Bar"), 107.5f, 1e-3);
     EXPECT_EQ(Find(std::string(kSummary) + "Portrait/Body/Avatar").GetComponent<engine::RawImage>()->texture,
               static_cast<const engine::Texture*>(menu().listRenderTextureAvatar[4].get()));
-    for (int character = 0; character < 6; ++character)
-        EXPECT_EQ(Find("Characters/Character" + std::to_string(character + 1)).activeSelf(), character == 4);
+    // The shown model is the current character's, and no other stands beside it.
+    EXPECT_TRUE(Find("Characters/Character5").activeSelf());
+    for (int character = 0; character < 6; ++character) {
+        if (engine::GameObject* model = menu().listCharacterGO[static_cast<std::size_t>(character)]) {
+            EXPECT_EQ(model->activeSelf(), character == 4) << "character " << character + 1;
+        }
+    }
 
     database().SetCurrentExp(4, 500);  // more than the level holds: the bar stops full
     menu().UpdateMainMenuUI();

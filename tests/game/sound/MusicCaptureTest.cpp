@@ -1,6 +1,7 @@
 #include "MusicSession.h"
 
 #include "game/scenes/StageScenes.h"
+#include "support/TempPath.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -34,7 +35,7 @@ std::vector<float> ReadCapture(const std::filesystem::path& file, std::uintmax_t
 // renders, so the six minutes take a few seconds; the clips are rendered before the device
 // opens, so the capture holds no silence waiting for them.
 TEST(MusicCapture, AMinuteOfTheMenuAndOfEveryStageStaysBelowFullScale) {
-    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "music-capture.raw";
+    const std::filesystem::path file = test_support::TempPath("music-capture.raw");
     std::filesystem::remove(file);
     struct Removal {
         const std::filesystem::path& file;

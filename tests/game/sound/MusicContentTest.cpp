@@ -4,6 +4,7 @@
 #include "game/content/ContentLibrary.h"
 #include "game/content/music/MusicTracks.h"
 #include "game/scenes/StageScenes.h"
+#include "support/TempPath.h"
 
 #include <filesystem>
 #include <fstream>
@@ -105,7 +106,7 @@ TEST(MusicContent, TheStingsAndTheSplashPlayOnceAndFadeToSilence) {
 // Unlike the content that stops the game from starting, a broken track only goes missing:
 // it is named with what was wrong, and the tracks beside it read as ever.
 TEST(MusicContent, AMalformedTrackIsNamedAndLeftOutWhileTheOthersRead) {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "music-broken";
+    const std::filesystem::path folder = test_support::TempPath("music-broken");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "tracks");
     const std::filesystem::path assets = game::AssetPath("music");

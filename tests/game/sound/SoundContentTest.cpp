@@ -2,6 +2,7 @@
 #include "game/content/ContentLibrary.h"
 #include "game/content/sounds/SoundLibrary.h"
 #include "game/content/sounds/SoundRecipes.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,7 @@ TEST(SoundContent, RenderingGivesTheSameSamplesEveryTime) {
 
 // A broken copy of a recipe file stops the game at start with the file and the entry named.
 TEST(SoundContent, ABrokenRecipeFileIsRefusedNamingTheFileAndTheEntry) {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "sounds-broken";
+    const std::filesystem::path folder = test_support::TempPath("sounds-broken");
     std::filesystem::remove_all(folder);
     std::filesystem::copy(game::AssetPath("sounds"), folder);
     const std::filesystem::path fight = folder / "fight.json";

@@ -16,7 +16,9 @@
 
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -100,25 +102,48 @@ std::shared_ptr<engine::Material> GlowMaterial(const FighterLook& look) {
     return material;
 }
 
-void AddSkin(GameObject& object, engine::Mesh mesh, std::shared_ptr<engine::Material> material,
+void AddSkin(GameObject& object, std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material,
              const std::vector<Transform*>& bones) {
     auto& renderer = object.AddComponent<engine::SkinnedMeshRenderer>();
-    renderer.mesh = std::make_shared<engine::Mesh>(std::move(mesh));
+    renderer.mesh = std::move(mesh);
     renderer.material = std::move(material);
     renderer.SetBones(bones);
 }
 
+// A look's body and glow meshes, built once and worn by every figure of that look at the
+// same time (the match's fighters, the menu's figure, the portrait studio's); the last one to
+// go frees them. A look read again (F5) is another look, with meshes of its own.
+struct SharedBody {
+    std::weak_ptr<engine::Mesh> body;
+    std::weak_ptr<engine::Mesh> glow;
+};
+
+std::pair<std::shared_ptr<engine::Mesh>, std::shared_ptr<engine::Mesh>> BodyMeshesOf(const FighterLook& look,
+                                                                                      const BoneOrigins& origins) {
+    static std::map<const FighterLook*, SharedBody> worn;
+    SharedBody& shared = worn[&look];
+    std::shared_ptr<engine::Mesh> body = shared.body.lock();
+    std::shared_ptr<engine::Mesh> glow = shared.glow.lock();
+    if (body && glow) return {body, glow};
+    FighterBodyMesh mesh = FighterBodyMesh::Build(look, origins);
+    body = std::make_shared<engine::Mesh>(std::move(mesh.body));
+    glow = std::make_shared<engine::Mesh>(std::move(mesh.glow));
+    shared = {body, glow};
+    return {body, glow};
+}
+
 // Child 1: one skinned body over every bone, its glowing accents in a child of their own,
-// so hiding this node hides the whole figure.
+// so hiding this node hides the whole figure. The rest pose, and so the meshes, follow from
+// the look alone.
 void AddBody(GameObject& root, const std::vector<Transform*>& bones, const FighterLook& look) {
     BoneOrigins origins;
     for (std::size_t i = 0; i < bones.size(); ++i)
         origins[i] = root.transform().InverseTransformPoint(bones[i]->position());
-    FighterBodyMesh mesh = FighterBodyMesh::Build(look, origins);
+    auto [bodyMesh, glowMesh] = BodyMeshesOf(look, origins);
     GameObject& body = *GameObject::Create(FighterNodes::kBody, &root.transform());
-    AddSkin(body, std::move(mesh.body), SkinMaterial(look), bones);
+    AddSkin(body, std::move(bodyMesh), SkinMaterial(look), bones);
     GameObject& glow = *GameObject::Create("Glow", &body.transform());
-    AddSkin(glow, std::move(mesh.glow), GlowMaterial(look), bones);
+    AddSkin(glow, std::move(glowMesh), GlowMaterial(look), bones);
     glow.GetComponent<engine::SkinnedMeshRenderer>()->castShadows = false;
 }
 
