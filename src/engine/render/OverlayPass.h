@@ -22,7 +22,12 @@ public:
     DrawTally Draw(const Overlay2D& overlay);
 
 private:
-    Shader shader_;
+    // Variants: the triangles as they are, a batch's outline or shadow halo, and the
+    // triangles of a batch with a halo, clipped to their own part of the texture.
+    ShaderOnFirstUse plain_;
+    ShaderOnFirstUse outline_;
+    ShaderOnFirstUse shadow_;
+    ShaderOnFirstUse clipped_;
     unsigned vertexArray_ = 0;
     unsigned vertexBuffer_ = 0;
     std::unique_ptr<Texture> whiteTexture_ = Texture::White();
