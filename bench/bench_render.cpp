@@ -1,7 +1,8 @@
 // Frame time at 1280x720 of the gameplay scene mid-fight at each picture-quality level the
 // settings page offers, and of the render showcase, beside a frame that only clears the
-// window and swaps, in one run. The CPU column is the main thread's time. Needs a display
-// (run under xvfb-run); skips without one.
+// window and swaps, in one run. The CPU column is the main thread's time; the gameplay
+// frame's counters say what its last frame handed the GPU. Needs a display (run under
+// xvfb-run); skips without one.
 #include "BenchDisplay.h"
 #include "GameSession.h"
 
@@ -71,6 +72,16 @@ void BM_GameplayFrame(benchmark::State& state) {
             session.Frame();
             FinishFrame(*window);
         }
+        // What the last frame handed the GPU: on llvmpipe the main thread shades every vertex.
+        const engine::DrawCounts& counts = renderer.lastCounts();
+        state.counters["mesh_draws"] = counts.shadows.draws + counts.surfaces.draws + counts.outlines.draws;
+        state.counters["overlay_draws"] = counts.overlay.draws;
+        state.counters["shadow_vertices"] = static_cast<double>(counts.shadows.vertices);
+        state.counters["surface_vertices"] = static_cast<double>(counts.surfaces.vertices);
+        state.counters["outline_vertices"] = static_cast<double>(counts.outlines.vertices);
+        state.counters["overlay_vertices"] = static_cast<double>(counts.overlay.vertices);
+        state.counters["triangles"] = static_cast<double>(counts.shadows.triangles + counts.surfaces.triangles +
+                                                          counts.outlines.triangles + counts.overlay.triangles);
     }
     ResetQuality();
 }

@@ -29,23 +29,23 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     EnterState(controller_->defaultState(), 0.0, 0.0f);
 }
 
-void Animator::SetBool(std::string_view parameter, bool value) {
+void Animator::SetBool(const AnimatorParameterName& parameter, bool value) {
     if (!controller_) return;
     const int index = controller_->FindParameter(parameter);
     if (index < 0) {
-        controller_->ReportContentError("parameter " + std::string(parameter),
-                                        "no parameter " + Quoted(parameter) + " (set on " + gameObject().path() + ")");
+        controller_->ReportContentError("parameter " + std::string(parameter.name()), "no parameter " +
+                                        Quoted(parameter.name()) + " (set on " + gameObject().path() + ")");
         return;
     }
     parameters_[index] = value;
 }
 
-bool Animator::GetBool(std::string_view parameter) const {
+bool Animator::GetBool(const AnimatorParameterName& parameter) const {
     if (!controller_) return false;
     const int index = controller_->FindParameter(parameter);
     if (index < 0) {
-        controller_->ReportContentError("parameter " + std::string(parameter),
-                                        "no parameter " + Quoted(parameter) + " (read on " + gameObject().path() + ")");
+        controller_->ReportContentError("parameter " + std::string(parameter.name()), "no parameter " +
+                                        Quoted(parameter.name()) + " (read on " + gameObject().path() + ")");
         return false;
     }
     return parameters_[index];

@@ -51,8 +51,8 @@ public:
     const AnimatorController* controller() const { return controller_.get(); }
 
     // An unknown parameter is reported once as a content error; GetBool then reads false.
-    void SetBool(std::string_view parameter, bool value);
-    bool GetBool(std::string_view parameter) const;
+    void SetBool(const AnimatorParameterName& parameter, bool value);
+    bool GetBool(const AnimatorParameterName& parameter) const;
 
     // Enters the state at once (no crossfade), even when it is the current one. An unknown
     // state is reported once as a content error and changes nothing.

@@ -33,7 +33,7 @@ int AnimatorController::FindState(std::string_view name) const {
     return found == stateIndex_.end() ? -1 : found->second;
 }
 
-int AnimatorController::FindParameter(std::string_view name) const {
+int AnimatorController::FindParameter(const AnimatorParameterName& name) const {
     const auto found = parameterIndex_.find(name);
     return found == parameterIndex_.end() ? -1 : found->second;
 }

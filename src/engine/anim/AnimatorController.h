@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationClip.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -13,6 +14,33 @@
 #include <vector>
 
 namespace engine {
+
+// A parameter's name with its hash, worked out where the name is made: for the constant names
+// the game sets every frame, by the compiler, so those lookups hash nothing at run time.
+class AnimatorParameterName {
+public:
+    constexpr AnimatorParameterName(std::string_view name) : name_(name), hash_(Hash(name)) {}
+    constexpr AnimatorParameterName(const char* name) : AnimatorParameterName(std::string_view(name)) {}
+    constexpr AnimatorParameterName(const std::string& name) : AnimatorParameterName(std::string_view(name)) {}
+
+    constexpr std::string_view name() const { return name_; }
+    constexpr std::size_t hash() const { return hash_; }
+    friend constexpr bool operator==(const AnimatorParameterName& a, std::string_view b) { return a.name_ == b; }
+
+    // 64-bit FNV-1a: short, and the compiler can run it.
+    static constexpr std::size_t Hash(std::string_view name) {
+        std::uint64_t hash = 14695981039346656037ull;
+        for (const char c : name) {
+            hash ^= static_cast<unsigned char>(c);
+            hash *= 1099511628211ull;
+        }
+        return static_cast<std::size_t>(hash);
+    }
+
+private:
+    std::string_view name_;
+    std::size_t hash_;
+};
 
 struct AnimatorParameter {
     std::string name;
@@ -59,7 +87,7 @@ public:
     int defaultState() const { return defaultState_; }
     const AnimationClip* FindClip(std::string_view name) const;
     int FindState(std::string_view name) const;      // -1 if absent
-    int FindParameter(std::string_view name) const;  // -1 if absent
+    int FindParameter(const AnimatorParameterName& name) const;  // -1 if absent
 
     // Writes a content error to the debug log the first time `key` is reported for this
     // controller; repeats stay silent so a per-frame fault does not flood the log.
@@ -71,7 +99,7 @@ private:
     // Names are looked up many times a frame (every SetBool), so by hash.
     struct NameHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+        std::size_t operator()(const AnimatorParameterName& name) const { return name.hash(); }
     };
     using NameIndex = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
 

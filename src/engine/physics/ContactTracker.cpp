@@ -4,24 +4,38 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
-namespace engine {
+#include <array>
 
-void ContactTracker::Report(const std::map<TouchKey, Touch>& touches) {
+namespace engine {
+namespace {
+// Whether `key` is among `pairs` (in key order), moving `from` on past the keys before it;
+// called with rising keys, the walk over `pairs` is done once for all of them.
+template <typename Iterator>
+bool Holds(Iterator& from, Iterator end, const TouchKey& key) {
+    while (from != end && from->first < key) ++from;
+    return from != end && from->first == key;
+}
+}  // namespace
+
+void ContactTracker::Report(std::span<const Touch> touches) {
     // Work out every report first, so callbacks that switch colliders off or ignore pairs
     // cannot disturb the bookkeeping.
-    std::vector<Event> events;
-    std::map<TouchKey, Pair> touching;
-    for (const auto& [key, touch] : touches) {
+    events_.clear();
+    touching_.clear();
+    auto before = pairs_.cbegin();
+    for (const Touch& touch : touches) {
         const Pair pair{{touch.a, touch.bodyA}, {touch.b, touch.bodyB}, touch.trigger};
-        if (!pairs_.contains(key)) events.push_back({Phase::Begin, pair, touch.points});
-        events.push_back({Phase::Stay, pair, touch.points});
-        touching.emplace(key, pair);
+        if (!Holds(before, pairs_.cend(), touch.key)) events_.push_back({Phase::Begin, pair, touch.points});
+        events_.push_back({Phase::Stay, pair, touch.points});
+        touching_.emplace_back(touch.key, pair);
     }
+    auto now = touching_.cbegin();
     for (const auto& [key, pair] : pairs_)
-        if (!touching.contains(key)) events.push_back({Phase::End, pair, {}});
-    pairs_ = std::move(touching);
+        if (!Holds(now, touching_.cend(), key)) events_.push_back({Phase::End, pair, {}});
+    std::swap(pairs_, touching_);
 
-    for (const Event& event : events) Deliver(event);
+    for (const Event& event : events_) Deliver(event);
+    events_.clear();
 }
 
 void ContactTracker::Deliver(const Event& event) {
@@ -31,23 +45,28 @@ void ContactTracker::Deliver(const Event& event) {
     if (!a || !b || a->IsIgnoring(*b)) return;
     Rigidbody* bodyA = event.pair.a.body.get();
     Rigidbody* bodyB = event.pair.b.body.get();
-    DeliverTo(*a, bodyA, *b, bodyB, event.phase, event.pair.trigger, event.points);
-    std::vector<ContactPoint> flipped = event.points;
-    for (ContactPoint& point : flipped) point.normal = -point.normal;
-    DeliverTo(*b, bodyB, *a, bodyA, event.phase, event.pair.trigger, flipped);
+    contact_.points.assign(event.points.begin(), event.points.end());
+    DeliverTo(*a, bodyA, *b, bodyB, event.phase, event.pair.trigger);
+    contact_.points.assign(event.points.begin(), event.points.end());
+    for (ContactPoint& point : contact_.points) point.normal = -point.normal;
+    DeliverTo(*b, bodyB, *a, bodyA, event.phase, event.pair.trigger);
 }
 
 void ContactTracker::DeliverTo(Collider& receiver, Rigidbody* receiverBody, Collider& other, Rigidbody* otherBody,
-                               Phase phase, bool trigger, const std::vector<ContactPoint>& points) {
-    std::vector<GameObject*> objects{&receiver.gameObject()};
-    if (receiverBody && &receiverBody->gameObject() != objects.front()) objects.push_back(&receiverBody->gameObject());
-    const Contact contact{&other, &other.gameObject(), otherBody, points};
+                               Phase phase, bool trigger) {
+    GameObject* const own = &receiver.gameObject();
+    GameObject* const moving = receiverBody ? &receiverBody->gameObject() : own;
+    const std::array<GameObject*, 2> objects{own, moving != own ? moving : nullptr};
+    contact_.collider = &other;
+    contact_.gameObject = &other.gameObject();
+    contact_.rigidbody = otherBody;
 
     for (GameObject* object : objects) {
+        if (!object) continue;
         // Hooks may add components; call those that were there, while they still listen.
-        std::vector<WeakRef<Component>> listeners;
-        for (const auto& component : object->components()) listeners.emplace_back(component.get());
-        for (const WeakRef<Component>& listener : listeners) {
+        listeners_.clear();
+        for (const auto& component : object->components()) listeners_.emplace_back(component.get());
+        for (const WeakRef<Component>& listener : listeners_) {
             Component* component = listener.get();
             if (!component || !component->isActiveAndEnabled()) continue;
             if (trigger) {
@@ -58,13 +77,14 @@ void ContactTracker::DeliverTo(Collider& receiver, Rigidbody* receiverBody, Coll
                 }
             } else {
                 switch (phase) {
-                    case Phase::Begin: component->OnContactBegin(contact); break;
-                    case Phase::Stay: component->OnContactStay(contact); break;
-                    case Phase::End: component->OnContactEnd(contact); break;
+                    case Phase::Begin: component->OnContactBegin(contact_); break;
+                    case Phase::Stay: component->OnContactStay(contact_); break;
+                    case Phase::End: component->OnContactEnd(contact_); break;
                 }
             }
         }
     }
+    listeners_.clear();
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vector_relational.hpp>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -201,7 +202,8 @@ void PhysicsWorld::OnFixedStep(float step) {
     SyncMotion();
     bullet_->world.stepSimulation(step, 1, step);
     WriteBack();
-    tracker_.Report(CollectTouches());
+    CollectTouches();
+    tracker_.Report(touches_);
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -421,8 +423,8 @@ void PhysicsWorld::WriteBack() {
     }
 }
 
-std::map<TouchKey, Touch> PhysicsWorld::CollectTouches() const {
-    std::map<TouchKey, Touch> touches;
+void PhysicsWorld::CollectTouches() {
+    found_.clear();
     btCollisionDispatcher& dispatcher = bullet_->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
@@ -442,12 +444,28 @@ std::map<TouchKey, Touch> PhysicsWorld::CollectTouches() const {
                 std::swap(objectA, objectB);
                 contact.normal = -contact.normal;
             }
-            Touch& touch = touches[{a->serial_, b->serial_}];
-            if (!touch.a) touch = {a, b, BodyOf(objectA), BodyOf(objectB), a->isTrigger() || b->isTrigger(), {}};
-            if (!touch.trigger) touch.points.push_back(contact);
+            const Touch touch{{a->serial_, b->serial_}, a, b, BodyOf(objectA), BodyOf(objectB),
+                              a->isTrigger() || b->isTrigger(), {}};
+            found_.push_back({touch, found_.size(), contact});
         }
     }
-    return touches;
+    std::sort(found_.begin(), found_.end(), [](const FoundPoint& x, const FoundPoint& y) {
+        return std::tie(x.touch.key, x.order) < std::tie(y.touch.key, y.order);
+    });
+
+    touches_.clear();
+    points_.clear();
+    points_.reserve(found_.size());  // never moves while the touches' spans point into it
+    for (const FoundPoint& found : found_) {
+        if (touches_.empty() || touches_.back().key != found.touch.key) {
+            touches_.push_back(found.touch);
+            touches_.back().points = {points_.data() + points_.size(), 0};
+        }
+        Touch& touch = touches_.back();
+        if (touch.trigger) continue;
+        points_.push_back(found.point);
+        touch.points = {touch.points.data(), touch.points.size() + 1};
+    }
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,

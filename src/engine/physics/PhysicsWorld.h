@@ -4,7 +4,6 @@
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Physics.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -59,7 +58,7 @@ private:
     void SyncScene();
     void SyncMotion();
     void WriteBack();
-    std::map<TouchKey, Touch> CollectTouches() const;
+    void CollectTouches();  // into touches_
 
     void SyncCollider(ColliderState& state);
     void Build(ColliderState& state, BodyState* body);
@@ -74,6 +73,16 @@ private:
     std::vector<std::unique_ptr<ColliderState>> colliders_;
     std::vector<std::unique_ptr<BodyState>> bodies_;
     ContactTracker tracker_;
+    // A step's touching points, then its touches in key order over their points; kept from
+    // step to step, so once they have grown a step allocates nothing for them.
+    struct FoundPoint {
+        Touch touch;
+        std::size_t order;  // as Bullet listed it, the order of the pair's points
+        ContactPoint point;
+    };
+    std::vector<FoundPoint> found_;
+    std::vector<ContactPoint> points_;
+    std::vector<Touch> touches_;
 };
 
 }  // namespace engine

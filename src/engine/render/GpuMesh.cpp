@@ -9,7 +9,8 @@
 
 namespace engine {
 
-GpuMesh::GpuMesh(const Mesh& mesh) : indexCount_(static_cast<int>(mesh.indices().size())) {
+GpuMesh::GpuMesh(const Mesh& mesh)
+    : vertexCount_(static_cast<int>(mesh.vertices().size())), indexCount_(static_cast<int>(mesh.indices().size())) {
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertexBuffer_);

@@ -14,11 +14,14 @@ public:
     GpuMesh& operator=(const GpuMesh&) = delete;
 
     void Draw() const;
+    int vertexCount() const { return vertexCount_; }
+    int triangleCount() const { return indexCount_ / 3; }
 
 private:
     unsigned vertexArray_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
+    int vertexCount_ = 0;
     int indexCount_ = 0;
 };
 

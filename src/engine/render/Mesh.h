@@ -29,6 +29,11 @@ struct Bounds {
     glm::vec3 size() const { return max - min; }
 };
 
+// The smallest box holding both.
+Bounds Merged(const Bounds& a, const Bounds& b);
+// The box round `box` carried by `placement` (its eight corners moved).
+Bounds Placed(const Bounds& box, const glm::mat4& placement);
+
 // Triangles in the object's own space, three indices a triangle, wound so that
 // cross(b - a, c - a) points out of the surface. Primitives are centred on the origin;
 // meshes built in code append placed and coloured primitives or their own vertices.
@@ -56,14 +61,31 @@ public:
                 const glm::vec4& colour = glm::vec4(1.0f), std::uint32_t bone = 0);
     // Smooth normals from the triangles, for meshes built from bare positions.
     void RecalculateNormals();
+    // The triangles in stretches `length` long along z, each taken by where its centre lies,
+    // nearest z first: scenery laid out along a line, so a view that sees part of the line
+    // draws only the stretches it can see.
+    std::vector<Mesh> SplitAlongZ(float length) const;
 
-    Bounds bounds() const;
+    Bounds bounds() const { return bounds_; }
+    // Per bone index, the box of the vertices that bone moves, as their `bone` or, with some
+    // weight, their `secondBone`; empty for bones no vertex follows. A skinned vertex is
+    // drawn between its two bones' placements of it, so these boxes moved by their bones
+    // hold the posed mesh.
+    struct BoneBounds {
+        bool used = false;
+        Bounds box;
+    };
+    const std::vector<BoneBounds>& boneBounds() const { return boneBounds_; }
     // Bumped on every change, so GPU copies know when to refresh.
     unsigned revision() const { return revision_; }
 
 private:
+    void Measure(const MeshVertex& vertex, bool first);
+
     std::vector<MeshVertex> vertices_;
     std::vector<std::uint32_t> indices_;
+    Bounds bounds_;
+    std::vector<BoneBounds> boneBounds_;
     unsigned revision_ = 0;
 };
 

@@ -13,7 +13,6 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -26,18 +25,7 @@ const std::string kVertex(ShaderSource("mesh_vertex.glsl"));
 const std::string kDepthFragment(ShaderSource("mesh_depth_fragment.glsl"));
 const std::string kSurfaceFragment(ShaderSource("mesh_lit_fragment.glsl"));
 
-std::string Variant(bool lit, bool motion) {
-    return std::string(lit ? "#define LIT\n" : "") + (motion ? "#define MOTION\n" : "");
-}
-
 void BindSkin(Shader& shader) { shader.BindBlock("Skin", kSkinBinding); }
-
-// The motion variants are built only once motion blur is on.
-ShaderOnFirstUse SurfaceVariant(bool lit, bool motion) {
-    const std::string defines = Variant(lit, motion);
-    return ShaderOnFirstUse(std::string(lit ? "lit" : "unlit") + (motion ? " surface with motion" : " surface"),
-                            defines + kVertex, defines + kSurfaceFragment, BindSkin);
-}
 
 // A mirrored object (a negative scale, as the opponent stands) turns its triangles' winding
 // round; its front faces must be taken the other way or it draws inside out.
@@ -48,24 +36,34 @@ bool Mirrored(const SurfaceDraw& surface) {
 
 // How far in front of the camera the nearest corner of the surface's bounds lies.
 float NearestDepth(const SurfaceDraw& surface, const CameraView& camera) {
-    const Bounds local = surface.mesh->bounds();
-    const glm::mat4& placement = surface.placement();
-    float nearest = std::numeric_limits<float>::max();
-    for (int i = 0; i < 8; ++i) {
-        const glm::vec3 corner{i & 1 ? local.max.x : local.min.x, i & 2 ? local.max.y : local.min.y,
-                               i & 4 ? local.max.z : local.min.z};
-        const glm::vec3 world(placement * glm::vec4(corner, 1.0f));
-        nearest = std::min(nearest, glm::dot(world - camera.position, camera.forward));
-    }
-    return nearest;
+    const Bounds& box = surface.bounds;
+    // The corner furthest against the camera's forward.
+    const glm::vec3 nearest{camera.forward.x >= 0.0f ? box.min.x : box.max.x,
+                            camera.forward.y >= 0.0f ? box.min.y : box.max.y,
+                            camera.forward.z >= 0.0f ? box.min.z : box.max.z};
+    return glm::dot(nearest - camera.position, camera.forward);
 }
 
 }  // namespace
 
-MeshPass::MeshPass()
-    : surface_{{SurfaceVariant(false, false), SurfaceVariant(false, true)},
-               {SurfaceVariant(true, false), SurfaceVariant(true, true)}},
-      depth_("shadow depth", kVertex, kDepthFragment, BindSkin) {
+std::vector<const char*> SurfaceFeatures::Switches() const {
+    std::vector<const char*> on;
+    if (lit) on.push_back("LIT");
+    if (shadows) on.push_back("SHADOWS");
+    if (fog) on.push_back("FOG");
+    if (motion) on.push_back("MOTION");
+    if (outline) on.push_back("OUTLINE");
+    if (pattern != TexturePattern::None) on.push_back("PATTERN");
+    switch (pattern) {
+    case TexturePattern::None: break;
+    case TexturePattern::Checker: on.push_back("PATTERN_CHECKER"); break;
+    case TexturePattern::Gradient: on.push_back("PATTERN_GRADIENT"); break;
+    case TexturePattern::Noise: on.push_back("PATTERN_NOISE"); break;
+    }
+    return on;
+}
+
+MeshPass::MeshPass() : depth_("shadow depth", kVertex, kDepthFragment, BindSkin) {
     glGenBuffers(1, &skinBuffer_);
     glBindBuffer(GL_UNIFORM_BUFFER, skinBuffer_);
     glBufferData(GL_UNIFORM_BUFFER, 2 * SkinnedMeshRenderer::kMaxBones * sizeof(glm::mat4), nullptr, GL_DYNAMIC_DRAW);
@@ -74,6 +72,22 @@ MeshPass::MeshPass()
 
 MeshPass::~MeshPass() {
     if (GpuContext::Current()) glDeleteBuffers(1, &skinBuffer_);
+}
+
+Shader& MeshPass::SurfaceShader(const SurfaceFeatures& features) {
+    std::unique_ptr<Shader>& slot = surface_[features];
+    if (!slot) {
+        std::string defines;
+        std::string name = "surface";  // "surface LIT SHADOWS", for the driver's messages
+        for (const char* on : features.Switches()) {
+            defines += std::string("#define ") + on + "\n";
+            name += std::string(" ") + on;
+        }
+        auto built = std::make_unique<Shader>(name, defines + kVertex, defines + kSurfaceFragment);
+        BindSkin(*built);
+        slot = std::move(built);
+    }
+    return *slot;
 }
 
 // `previousViewProjection` is given only to a shader with motion.
@@ -100,6 +114,14 @@ void MeshPass::SetTransform(Shader& shader, const SurfaceDraw& surface, const gl
     }
 }
 
+void MeshPass::Submit(const SurfaceDraw& surface, DrawTally& tally) {
+    const GpuMesh& gpu = meshes_.Get(surface.mesh);
+    gpu.Draw();
+    ++tally.draws;
+    tally.vertices += gpu.vertexCount();
+    tally.triangles += gpu.triangleCount();
+}
+
 void MeshPass::DrawShadowCasters(const std::vector<const SurfaceDraw*>& casters, const glm::mat4& lightViewProjection) {
     depth_->Use();
     glEnable(GL_DEPTH_TEST);
@@ -111,7 +133,7 @@ void MeshPass::DrawShadowCasters(const std::vector<const SurfaceDraw*>& casters,
     glPolygonOffset(1.5f, 3.0f);
     for (const SurfaceDraw* surface : casters) {
         SetTransform(*depth_, *surface, lightViewProjection, nullptr);
-        meshes_.Get(surface->mesh).Draw();
+        Submit(*surface, counts_.shadows);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -128,10 +150,11 @@ void MeshPass::SetMaterial(Shader& shader, const Material& material) {
         shader.Set("uColourConstancy", std::clamp(material.colourConstancy, 0.0f, 1.0f));
     }
     shader.Set("uBlend", static_cast<int>(material.blend));
-    shader.Set("uPattern", static_cast<int>(material.pattern));
-    shader.Set("uPatternWorld", material.patternSpace == PatternSpace::World ? 1 : 0);
-    shader.Set("uPatternColour", LinearFromSrgb(material.patternColour));
-    shader.Set("uPatternScale", material.patternScale);
+    if (material.pattern != TexturePattern::None) {
+        shader.Set("uPatternWorld", material.patternSpace == PatternSpace::World ? 1 : 0);
+        shader.Set("uPatternColour", LinearFromSrgb(material.patternColour));
+        shader.Set("uPatternScale", material.patternScale);
+    }
     shader.Set("uBrightness", std::max(material.brightness, 0.0f));
     if (material.doubleSided) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
@@ -169,51 +192,66 @@ void MeshPass::SetView(Shader& shader, const CameraView& camera, const SceneLigh
 
 // The inner side of the surface pushed out along its normals shows only beyond the
 // silhouette and at creases, as an inked line.
-void MeshPass::DrawOutline(Shader& shader, const SurfaceDraw& surface) {
+void MeshPass::DrawOutline(Shader& shader, const SurfaceDraw& surface, const CameraView& camera) {
     const Material& material = *surface.material;
-    shader.Set("uOutline", 1);
     shader.Set("uOutlineWidth", material.outlineWidth);
     shader.Set("uOutlineColour", LinearFromSrgb(material.outlineColour));
-    if (material.lit) shader.Set("uShadows", 0);
+    shader.Set("uBrightness", std::max(material.brightness, 0.0f));
+    SetTransform(shader, surface, camera.viewProjection, camera.motion ? &camera.previousViewProjection : nullptr);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
-    meshes_.Get(surface.mesh).Draw();
+    Submit(surface, counts_.outlines);
     glCullFace(GL_BACK);
-    shader.Set("uOutline", 0);
-    shader.Set("uOutlineWidth", 0.0f);
 }
 
-void MeshPass::DrawLit(const std::vector<SurfaceDraw>& surfaces, const CameraView& camera,
+void MeshPass::DrawLit(const std::vector<const SurfaceDraw*>& surfaces, const CameraView& camera,
                        const SceneLighting& lighting) {
-    for (bool lit : {false, true}) SetView(SurfaceShader(lit, camera.motion), camera, lighting);
-
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Our axes are left-handed, which mirrors the GL convention for facing (see Mirrored).
     glCullFace(GL_BACK);
 
+    std::vector<const Shader*> viewed;  // the variants given this camera's view so far
     const Shader* inUse = nullptr;
+    auto use = [&](const SurfaceFeatures& features) -> Shader& {
+        Shader& shader = SurfaceShader(features);
+        if (&shader == inUse) return shader;
+        inUse = &shader;
+        if (std::find(viewed.begin(), viewed.end(), &shader) != viewed.end()) {
+            shader.Use();
+        } else {
+            SetView(shader, camera, lighting);
+            viewed.push_back(&shader);
+        }
+        return shader;
+    };
     auto draw = [&](const SurfaceDraw& surface) {
         const Material& material = *surface.material;
-        Shader& shader = SurfaceShader(material.lit, camera.motion);
-        if (&shader != inUse) {
-            shader.Use();
-            inUse = &shader;
-        }
+        SurfaceFeatures features;
+        features.lit = material.lit;
+        features.shadows = material.lit && lighting.shadows && surface.receiveShadows;
+        features.fog = lighting.fog && material.fog;
+        features.motion = camera.motion;
+        features.pattern = material.pattern;
+        Shader& shader = use(features);
         SetMaterial(shader, material);
         SetBlend(material.blend);
-        if (material.lit) shader.Set("uShadows", lighting.shadows && surface.receiveShadows ? 1 : 0);
-        shader.Set("uFog", lighting.fog && material.fog ? 1 : 0);
         glFrontFace(Mirrored(surface) ? GL_CCW : GL_CW);
         SetTransform(shader, surface, camera.viewProjection, camera.motion ? &camera.previousViewProjection : nullptr);
-        meshes_.Get(surface.mesh).Draw();
-        if (material.outlineWidth > 0.0f && material.blend == BlendMode::Opaque) DrawOutline(shader, surface);
+        Submit(surface, counts_.surfaces);
+        if (material.outlineWidth > 0.0f && material.blend == BlendMode::Opaque) {
+            SurfaceFeatures outline;
+            outline.fog = features.fog;
+            outline.motion = camera.motion;
+            outline.outline = true;
+            DrawOutline(use(outline), surface, camera);
+        }
     };
     std::vector<std::pair<float, const SurfaceDraw*>> opaque;
     std::vector<std::pair<float, const SurfaceDraw*>> seeThrough;
-    for (const SurfaceDraw& surface : surfaces) {
-        if (surface.material->blend == BlendMode::Opaque) opaque.emplace_back(NearestDepth(surface, camera), &surface);
-        else seeThrough.emplace_back(glm::dot(glm::vec3(surface.model[3]) - camera.position, camera.forward), &surface);
+    for (const SurfaceDraw* surface : surfaces) {
+        if (surface->material->blend == BlendMode::Opaque) opaque.emplace_back(NearestDepth(*surface, camera), surface);
+        else seeThrough.emplace_back(glm::dot(glm::vec3(surface->model[3]) - camera.position, camera.forward), surface);
     }
     std::stable_sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [depth, surface] : opaque) draw(*surface);

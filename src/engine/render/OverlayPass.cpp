@@ -19,7 +19,11 @@ const std::string kFragment(ShaderSource("overlay_fragment.glsl"));
 
 }  // namespace
 
-OverlayPass::OverlayPass() : shader_("overlay", kVertex, kFragment) {
+OverlayPass::OverlayPass()
+    : plain_("overlay", kVertex, kFragment),
+      outline_("overlay outline", kVertex, "#define HALO_OUTLINE\n" + kFragment),
+      shadow_("overlay shadow", kVertex, "#define HALO_SHADOW\n" + kFragment),
+      clipped_("overlay clipped", kVertex, "#define CLIPPED\n" + kFragment) {
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -42,8 +46,9 @@ OverlayPass::~OverlayPass() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void OverlayPass::Draw(const Overlay2D& overlay) {
-    if (overlay.batches().empty()) return;
+DrawTally OverlayPass::Draw(const Overlay2D& overlay) {
+    DrawTally tally;
+    if (overlay.batches().empty()) return tally;
     const glm::ivec2 size = overlay.size();
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
@@ -51,8 +56,6 @@ void OverlayPass::Draw(const Overlay2D& overlay) {
     glEnable(GL_BLEND);
     // The picture underneath stays opaque; only colour is blended.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    shader_.Use();
-    shader_.Set("uScreen", glm::vec2(size));
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlay.vertices().size() * sizeof(Vertex2D)),
@@ -61,8 +64,13 @@ void OverlayPass::Draw(const Overlay2D& overlay) {
         const unsigned texture = batch.texture ? batch.texture->glHandle() : 0;
         // A texture that has nothing on the GPU yet (an unrendered target) draws as nothing.
         if (batch.texture && !texture) continue;
-        shader_.SetTexture("uTexture", 0, texture ? texture : whiteTexture_->glHandle());
-        shader_.Set("uFlip", batch.texture && batch.texture->originAtBottom() ? 1 : 0);
+        const auto use = [&](Shader& shader) -> Shader& {
+            shader.Use();
+            shader.Set("uScreen", glm::vec2(size));
+            shader.SetTexture("uTexture", 0, texture ? texture : whiteTexture_->glHandle());
+            shader.Set("uFlip", batch.texture && batch.texture->originAtBottom() ? 1 : 0);
+            return shader;
+        };
         if (batch.scissor) {
             glEnable(GL_SCISSOR_TEST);
             const ScissorRect& clip = *batch.scissor;
@@ -72,22 +80,27 @@ void OverlayPass::Draw(const Overlay2D& overlay) {
         }
         const auto first = static_cast<GLint>(batch.first);
         const auto count = static_cast<GLsizei>(batch.count);
+        // Each vertex is its own: three a triangle.
+        const int times = batch.effect.kind == OverlayEffect::Kind::None ? 1 : 2;
+        tally.draws += times;
+        tally.vertices += static_cast<std::int64_t>(count) * times;
+        tally.triangles += static_cast<std::int64_t>(count / 3) * times;
         if (batch.effect.kind == OverlayEffect::Kind::None) {
-            shader_.Set("uMode", 0);
+            use(*plain_);
             glDrawArrays(GL_TRIANGLES, first, count);
             continue;
         }
-        shader_.Set("uMode", 1);
-        shader_.Set("uEffectKind", batch.effect.kind == OverlayEffect::Kind::Outline ? 1 : 2);
-        shader_.Set("uEffectColour", batch.effect.colour);
-        shader_.Set("uEffectDistance", batch.effect.distance);
+        Shader& halo = use(batch.effect.kind == OverlayEffect::Kind::Outline ? *outline_ : *shadow_);
+        halo.Set("uEffectColour", batch.effect.colour);
+        halo.Set("uEffectDistance", batch.effect.distance);
         glDrawArrays(GL_TRIANGLES, first, count);
-        shader_.Set("uMode", 2);
+        use(*clipped_);
         glDrawArrays(GL_TRIANGLES, first, count);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+    return tally;
 }
 
 }  // namespace engine

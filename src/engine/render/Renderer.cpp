@@ -7,6 +7,7 @@
 #include "engine/render/ColourSpace.h"
 #include "engine/render/Environment.h"
 #include "engine/render/FrameTarget.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/MeshRenderer.h"
@@ -27,6 +28,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/matrix.hpp>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 
@@ -63,17 +65,28 @@ std::vector<glm::vec3> ViewCorners(const Camera& camera, float distance) {
     return corners;
 }
 
-Bounds WorldBounds(const Mesh& mesh, const glm::mat4& model) {
-    const Bounds local = mesh.bounds();
-    Bounds world{glm::vec3(model[3]), glm::vec3(model[3])};
-    for (int i = 0; i < 8; ++i) {
-        const glm::vec3 corner{i & 1 ? local.max.x : local.min.x, i & 2 ? local.max.y : local.min.y,
-                               i & 4 ? local.max.z : local.min.z};
-        const glm::vec3 p = glm::vec3(model * glm::vec4(corner, 1.0f));
-        world.min = glm::min(world.min, p);
-        world.max = glm::max(world.max, p);
+// The world box of a mesh as drawn now: moved by its model matrix, or for a skinned body
+// the union of its bones' boxes moved by their bones, as the vertex shader places them.
+Bounds WorldBounds(const Mesh& mesh, const glm::mat4& model, const std::vector<glm::mat4>& skin) {
+    if (skin.empty()) return Placed(mesh.bounds(), model);
+    std::optional<Bounds> world;
+    const std::vector<Mesh::BoneBounds>& bones = mesh.boneBounds();
+    for (std::size_t bone = 0; bone < bones.size(); ++bone) {
+        if (!bones[bone].used) continue;
+        const Bounds placed = Placed(bones[bone].box, skin[std::min(bone, skin.size() - 1)]);
+        world = world ? Merged(*world, placed) : placed;
     }
-    return world;
+    return world.value_or(Placed(mesh.bounds(), skin.front()));
+}
+
+// The surfaces on a layer of `cullingMask` whose bounds a view can see.
+std::vector<const SurfaceDraw*> Seen(const std::vector<SurfaceDraw>& surfaces, unsigned cullingMask,
+                                     const glm::mat4& viewProjection) {
+    const Frustum frustum(viewProjection);
+    std::vector<const SurfaceDraw*> seen;
+    for (const SurfaceDraw& surface : surfaces)
+        if ((surface.layers & cullingMask) != 0 && frustum.Overlaps(surface.bounds)) seen.push_back(&surface);
+    return seen;
 }
 
 }  // namespace
@@ -117,6 +130,7 @@ struct Renderer::Resources {
     StillShadows stillShadows;  // what the still layer of the shadow map holds
     std::unordered_map<const Object*, PreviousPose> previous;
     Overlay2D overlay;
+    DrawCounts lastCounts;
     int maxSamples = 0;
 
     // Colour, and the screen motion of every pixel when motion blur will read it.
@@ -171,16 +185,17 @@ struct Renderer::Resources {
             surface.castShadows = cast;
             surface.receiveShadows = receive;
             surface.layers = layers;
+            surface.bounds = WorldBounds(*mesh, surface.model, surface.skin);
+            if (material->outlineWidth > 0.0f) {
+                surface.bounds.min -= glm::vec3(material->outlineWidth);
+                surface.bounds.max += glm::vec3(material->outlineWidth);
+            }
             const PreviousPose& before = PreviousOf(owner);
             const bool known = before.seen && before.skin.size() == surface.skin.size();
             surface.previousModel = known ? before.model : surface.model;
             surface.previousSkin = known ? before.skin : surface.skin;
             if (cast && material->blend == BlendMode::Opaque && (layers & shadowLayers)) {
-                // A skinned body is taken where its first bone is: close enough to aim the light.
-                const Bounds box = WorldBounds(*mesh, surface.skin.empty() ? surface.model : surface.skin.front());
-                found.casters = found.anyCaster
-                                    ? Bounds{glm::min(found.casters.min, box.min), glm::max(found.casters.max, box.max)}
-                                    : box;
+                found.casters = found.anyCaster ? Merged(found.casters, surface.bounds) : surface.bounds;
                 found.anyCaster = true;
             }
             found.draws.push_back(std::move(surface));
@@ -233,12 +248,14 @@ struct Renderer::Resources {
         }
         shadowMap->Fit(light.transform().forward(), ViewCorners(camera, light.shadowDistance), surfaces.casters);
         StillShadows still{shadowMap->lightViewProjection(), {}};
+        const Frustum lightView(shadowMap->lightViewProjection());
         std::vector<const SurfaceDraw*> stillCasters;
         std::vector<const SurfaceDraw*> moving;
         for (std::size_t i = 0; i < surfaces.draws.size(); ++i) {
             const SurfaceDraw& surface = surfaces.draws[i];
             if (!surface.castShadows || surface.material->blend != BlendMode::Opaque || !(surface.layers & camera.cullingMask))
                 continue;
+            if (!lightView.Overlaps(surface.bounds)) continue;
             if (surface.model != surface.previousModel || surface.skin != surface.previousSkin) {
                 moving.push_back(&surface);
                 continue;
@@ -270,10 +287,6 @@ struct Renderer::Resources {
                     const SceneLighting& lighting, const PostProcessVolume* volume, int samples) {
         // Screen effects are for the cameras that draw to the screen.
         if (camera.target) volume = nullptr;
-        const auto drawn = [&camera](const SurfaceDraw& surface) { return (surface.layers & camera.cullingMask) != 0; };
-        const bool drawsAll = std::all_of(surfaces.begin(), surfaces.end(), drawn);
-        std::vector<SurfaceDraw> some;
-        if (!drawsAll) std::copy_if(surfaces.begin(), surfaces.end(), std::back_inserter(some), drawn);
         const glm::ivec2 pixels = camera.pixelSize();
         CameraView view;
         view.view = camera.ViewMatrix();
@@ -298,7 +311,7 @@ struct Renderer::Resources {
         glClearBufferfv(GL_COLOR, 0, &clear.r);
         if (view.motion) glClearBufferfv(GL_COLOR, 1, still);
         glClearBufferfv(GL_DEPTH, 0, &farthest);
-        meshes.DrawLit(drawsAll ? surfaces : some, view, lighting);
+        meshes.DrawLit(Seen(surfaces, camera.cullingMask, view.viewProjection), view, lighting);
         particles.Draw(systems, view, camera.transform().right(), camera.transform().up());
         if (target.multisampled) target.multisampled->ResolveInto(*target.plain);
 
@@ -346,8 +359,11 @@ Image Renderer::CaptureFrame() const {
     return ReadFramebuffer(resources_->frame->framebuffer(), size.x, size.y);
 }
 
+const DrawCounts& Renderer::lastCounts() const { return resources_->lastCounts; }
+
 void Renderer::OnRender() {
     Resources& gpu = *resources_;
+    gpu.meshes.ResetCounts();
     const glm::ivec2 size = window_.drawableSize();
     Screen::SetSize(size);
     if (!gpu.frame || gpu.frame->size() != size)
@@ -384,7 +400,9 @@ void Renderer::OnRender() {
     gpu.overlay.Clear(size);
     for (const Painter& painter : std::vector<Painter>(painters_)) painter.paint(gpu.overlay);
     gpu.frame->Bind();
-    gpu.overlayPass.Draw(gpu.overlay);
+    const DrawTally overlay = gpu.overlayPass.Draw(gpu.overlay);
+    gpu.lastCounts = gpu.meshes.counts();
+    gpu.lastCounts.overlay = overlay;
 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.frame->framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

@@ -3,6 +3,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/render/Image.h"
 #include "engine/render/Overlay2D.h"
+#include "engine/render/SceneView.h"
 
 #include <functional>
 #include <memory>
@@ -14,7 +15,8 @@ class Window;
 
 // Draws the loaded scenes into the window once per frame (the frame loop's render step):
 // shadows, every active Camera in order of depth, particles, the post-processing volume,
-// then the 2D overlay. Only windowed runs make one; without it the render components are
+// then the 2D overlay. The shadow map and each camera draw only the surfaces whose bounds
+// their view reaches. Only windowed runs make one; without it the render components are
 // plain data and the game runs the same.
 class Renderer : public EngineSystem {
 public:
@@ -35,6 +37,8 @@ public:
 
     // The last rendered frame as shown in the window (overlay included).
     Image CaptureFrame() const;
+    // The meshes the last rendered frame drew, by pass.
+    const DrawCounts& lastCounts() const;
 
 private:
     struct Resources;

@@ -4,6 +4,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderLayers.h"
 
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -56,11 +57,27 @@ struct SurfaceDraw {
     std::vector<glm::mat4> previousSkin;
     bool castShadows = true;
     bool receiveShadows = true;
+    Bounds bounds;  // in the world, as drawn now (outline included)
     unsigned layers = kDefaultLayer;  // the renderer's layers, for the cameras' culling masks
 
     // Where the mesh is placed: by its model matrix, or a skinned body roughly where its
     // first bone is.
     const glm::mat4& placement() const { return skin.empty() ? model : skin.front(); }
+};
+
+// What a pass handed the GPU in a frame: on a software rasteriser every vertex is shaded and
+// every triangle set up on the thread that draws.
+struct DrawTally {
+    int draws = 0;
+    std::int64_t vertices = 0;
+    std::int64_t triangles = 0;
+};
+
+struct DrawCounts {
+    DrawTally shadows;   // into the shadow map
+    DrawTally surfaces;  // by every camera
+    DrawTally outlines;  // the inked hulls round outlined surfaces
+    DrawTally overlay;   // the 2D overlay over the finished picture
 };
 
 }  // namespace engine

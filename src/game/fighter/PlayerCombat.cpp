@@ -14,8 +14,8 @@ namespace {
 
 constexpr float kWhooshAt = 0.3f;          // normalised time of a strike at which its swing is heard
 constexpr float kLongStrike = 0.5f;        // seconds: a strike longer than this ends a forced stop
-// Every strike's request, "Attack1" to "Attack19".
-constexpr std::array<std::string_view, 19> kAttackParameters = {
+// Every strike's request, "Attack1" to "Attack19", hashed by the compiler.
+constexpr std::array<engine::AnimatorParameterName, 19> kAttackParameters = {
     "Attack1",  "Attack2",  "Attack3",  "Attack4",  "Attack5",  "Attack6",  "Attack7",
     "Attack8",  "Attack9",  "Attack10", "Attack11", "Attack12", "Attack13", "Attack14",
     "Attack15", "Attack16", "Attack17", "Attack18", "Attack19"};
@@ -298,7 +298,7 @@ void Player::DisableAllAnimationAttackNotFull() {
     for (const char* parameter : {"FlyFast", "StopFlyFast", "Teleport", "StopTeleport"}) animator->SetBool(parameter, false);
     onceTimeLookAt = false;
     isAddForceForFlyFast = false;
-    for (std::string_view parameter : kAttackParameters) animator->SetBool(parameter, false);
+    for (const engine::AnimatorParameterName& parameter : kAttackParameters) animator->SetBool(parameter, false);
 }
 
 void Player::DisableAllAnimationAttackFull() {

@@ -80,6 +80,40 @@ TEST_F(PhysicsScene, TheOtherSideHearsTheBodyAndTheOppositeNormal) {
     EXPECT_NEAR(contact.points.front().normal.y, -1.0f, 1e-3f);
 }
 
+// Three crates on one floor: each pair is told apart from the others, in the order the
+// crates were made, whether it goes on, ends or begins while its neighbours stay.
+TEST_F(PhysicsScene, EachOfSeveralPairsBeginsStaysAndEndsOnItsOwn) {
+    Record(Ground());
+    const float columns[] = {-3.0f, 0.0f, 3.0f};
+    std::vector<GameObject*> crates;
+    std::vector<ReportRecorder*> recorders;
+    for (int i = 0; i < 3; ++i) {
+        crates.push_back(Box(("Crate" + std::to_string(i + 1)).c_str(), {columns[i], 0.5f, 0.0f}));
+        Body(crates.back());
+        recorders.push_back(&Record(crates.back()));
+    }
+    Step(5);
+    for (int i = 0; i < 3; ++i) {
+        // Each crate hears only the points under itself.
+        SCOPED_TRACE(crates[i]->name());
+        ASSERT_FALSE(recorders[i]->lastContact.points.empty());
+        for (const ContactPoint& point : recorders[i]->lastContact.points)
+            EXPECT_NEAR(point.point.x, columns[i], 0.51f);
+    }
+
+    Rigidbody& middle = *crates[1]->GetComponent<Rigidbody>();
+    middle.SetUseGravity(false);
+    middle.SetVelocity(glm::vec3(0.0f));
+    crates[1]->transform().SetPosition({0.0f, 3.0f, 0.0f});
+    EXPECT_EQ(StepAndTake(), (Reports{"Ground stay Crate1", "Crate1 stay Ground", "Ground stay Crate3",
+                                      "Crate3 stay Ground", "Ground end Crate2", "Crate2 end Ground"}));
+
+    crates[1]->transform().SetPosition({0.0f, 0.5f, 0.0f});
+    EXPECT_EQ(StepAndTake(), (Reports{"Ground stay Crate1", "Crate1 stay Ground", "Ground begin Crate2",
+                                      "Crate2 begin Ground", "Ground stay Crate2", "Crate2 stay Ground",
+                                      "Ground stay Crate3", "Crate3 stay Ground"}));
+}
+
 TEST_F(PhysicsScene, TriggerOverlapIsReportedOnEveryStepWhileNothingMoves) {
     GameObject* zone = Box("Zone", {0.0f, 0.0f, 0.0f}, glm::vec3(4.0f));
     zone->GetComponent<Collider>()->SetTrigger(true);

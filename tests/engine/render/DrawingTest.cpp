@@ -1,10 +1,16 @@
 #include "RenderFixture.h"
 
+#include "engine/render/Environment.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
+#include <functional>
+#include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <array>
 
 using namespace engine;
 using namespace render_test;
@@ -346,6 +352,103 @@ TEST_F(Drawing, AnOutlineRingsTheSilhouette) {
     EXPECT_FALSE(isGreen(image.At(farOutside.x, farOutside.y)));
 }
 
+// A red wall patterned in blue, sampled at the centres of the 4x4 cells its pattern scale
+// lays over it: each pattern draws its own layout, and none draws none. Drawn one after the
+// other in one scene, so each pattern's shader is chosen by the material, not left over.
+TEST_F(Drawing, EachPatternDrawsItsOwnLayout) {
+    const Camera& camera = AddCamera({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f});
+    auto material = Flat({0.9f, 0.1f, 0.1f});
+    material->patternColour = {0.1f, 0.1f, 0.9f, 1.0f};
+    material->patternScale = 4.0f;  // cells of one unit over the wall's four
+    GameObject* wall = AddMesh("Wall", Mesh::Plane({4.0f, 4.0f}), material, {0.0f, 0.0f, 0.0f});
+    wall->transform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    using Cells = std::array<std::array<bool, 4>, 4>;  // blue, by row then column
+    const auto cells = [&] {
+        const Image image = Render();
+        Cells blue{};
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column) {
+                const glm::ivec2 pixel = PixelOf(camera, {-1.5f + float(column), 1.5f - float(row), 0.0f});
+                const glm::u8vec4 c = image.At(pixel.x, pixel.y);
+                blue[row][column] = c.b > c.r;
+            }
+        return blue;
+    };
+    const auto count = [](const Cells& blue) {
+        int n = 0;
+        for (const auto& row : blue) n += int(std::count(row.begin(), row.end(), true));
+        return n;
+    };
+    // Every cell differs from its neighbours across and down.
+    const auto alternates = [](const Cells& blue) {
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column)
+                if ((column < 3 && blue[row][column] == blue[row][column + 1]) ||
+                    (row < 3 && blue[row][column] == blue[row + 1][column]))
+                    return false;
+        return true;
+    };
+    // The same along each row or along each column, changing only the other way.
+    const auto banded = [](const Cells& blue) {
+        bool rowsEven = true;
+        bool columnsEven = true;
+        for (int i = 0; i < 4; ++i)
+            for (int j = 1; j < 4; ++j) {
+                rowsEven = rowsEven && blue[i][j] == blue[i][0];
+                columnsEven = columnsEven && blue[j][i] == blue[0][i];
+            }
+        return rowsEven != columnsEven;
+    };
+
+    const Cells none = cells();
+    EXPECT_EQ(count(none), 0) << "no pattern, no blue";
+    material->pattern = TexturePattern::Checker;
+    const Cells checker = cells();
+    EXPECT_TRUE(alternates(checker));
+    material->pattern = TexturePattern::Gradient;
+    const Cells gradient = cells();
+    EXPECT_TRUE(banded(gradient));
+    EXPECT_EQ(count(gradient), 8) << "half the wall nearer the pattern colour";
+    material->pattern = TexturePattern::Noise;
+    const Cells noise = cells();
+    EXPECT_GT(count(noise), 0);
+    EXPECT_LT(count(noise), 16);
+    EXPECT_FALSE(alternates(noise));
+    EXPECT_FALSE(banded(noise));
+    material->pattern = TexturePattern::None;
+    EXPECT_EQ(count(cells()), 0) << "and none again";
+}
+
+// Distance fog turns far surfaces to its colour, lit or not, and leaves near ones and those
+// that opt out as they are: each kind of surface gets the camera's view and the fog.
+TEST_F(Drawing, FogHidesFarSurfacesOfEveryKind) {
+    const Camera& camera = AddCamera({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f});
+    AddSun();
+    auto& air = GameObject::Create("Air")->AddComponent<Environment>();
+    air.fog = true;
+    air.fogColour = {0.1f, 0.9f, 0.1f};
+    air.fogStart = 8.0f;
+    air.fogEnd = 12.0f;
+    const auto ball = [&](const char* name, glm::vec3 at, std::shared_ptr<Material> material) {
+        AddMesh(name, Mesh::Sphere(at.z > 0.0f ? 2.0f : 0.4f, 24, 12), std::move(material), at);
+        return PixelOf(camera, at + glm::vec3(0.0f, 0.0f, at.z > 0.0f ? -2.0f : -0.4f));
+    };
+    auto lit = std::make_shared<Material>();
+    lit->baseColour = {0.9f, 0.1f, 0.1f, 1.0f};
+    auto clear = Flat({0.9f, 0.1f, 0.1f});
+    clear->fog = false;
+    const glm::ivec2 nearFlat = ball("NearFlat", {-1.0f, 0.8f, -1.0f}, Flat({0.9f, 0.1f, 0.1f}));
+    const glm::ivec2 farFlat = ball("FarFlat", {-8.0f, 0.0f, 20.0f}, Flat({0.9f, 0.1f, 0.1f}));
+    const glm::ivec2 farLit = ball("FarLit", {0.0f, 0.0f, 20.0f}, lit);
+    const glm::ivec2 farClear = ball("FarClear", {8.0f, 0.0f, 20.0f}, clear);
+    const Image image = Render();
+    const auto isGreen = [](glm::u8vec4 c) { return c.g > 150 && c.r < 80; };
+    EXPECT_TRUE(IsRed(image.At(nearFlat.x, nearFlat.y)));
+    EXPECT_TRUE(isGreen(image.At(farFlat.x, farFlat.y)));
+    EXPECT_TRUE(isGreen(image.At(farLit.x, farLit.y)));
+    EXPECT_TRUE(IsRed(image.At(farClear.x, farClear.y)));
+}
+
 TEST_F(Drawing, ResizingKeepsShapesRound) {
     AddCamera({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f});
     AddMesh("Ball", Mesh::Sphere(1.0f, 48, 24), Flat({0.9f, 0.1f, 0.1f}), {0.0f, 0.0f, 0.0f});
@@ -416,4 +519,79 @@ TEST_F(Drawing, ParticlesGlowWhileAlive) {
     burst.Stop();
     burst.Clear();
     EXPECT_LT(Luminance(Render().At(kSize.x / 2, kSize.y / 2)), 5);
+}
+
+// What lies wholly outside a camera's view is not drawn, and what reaches into it is, however
+// it got there: a box at the frame's edge, one moved into view, a body whose bone carries it
+// in from outside. Seen from (0, 0, -5), the view's right edge is 3.85 out at the origin and
+// 3.70 at the boxes' near faces.
+TEST_F(Drawing, OnlyWhatReachesIntoTheViewIsDrawn) {
+    const Camera& camera = AddCamera({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f});
+    auto red = Flat({0.9f, 0.1f, 0.1f});
+    const auto box = [&](glm::vec3 at) { return AddMesh("Box", Mesh::Box(glm::vec3(0.4f)), red, at); };
+    // A block made at `bindAt` in its bind pose, carried by its bone to `boneAt` from there.
+    const auto carried = [&](glm::vec3 bindAt, glm::vec3 boneAt) {
+        GameObject* rig = GameObject::Create("Rig");
+        GameObject* bone = GameObject::Create("Bone", &rig->transform());
+        auto& body = GameObject::Create("Body", &rig->transform())->AddComponent<SkinnedMeshRenderer>();
+        Mesh block;
+        block.Append(Mesh::Box(glm::vec3(0.4f)), glm::translate(glm::mat4(1.0f), bindAt), glm::vec4(1.0f), 0);
+        body.mesh = std::make_shared<Mesh>(std::move(block));
+        body.material = red;
+        body.SetBones({&bone->transform()});
+        bone->transform().SetLocalPosition(boneAt);
+        return rig;
+    };
+    struct Case {
+        const char* what;
+        std::function<GameObject*()> build;
+        glm::vec3 lookAt;  // a point that shows red when the object is drawn
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"in the middle", [&] { return box({0.0f, 0.0f, 0.0f}); }, {0.0f, 0.0f, 0.0f}, true},
+        {"half over the right edge", [&] { return box({3.8f, 0.0f, 0.0f}); }, {3.65f, 0.0f, -0.2f}, true},
+        {"just beyond the right edge", [&] { return box({4.4f, 0.0f, 0.0f}); }, {3.6f, 0.0f, 0.0f}, false},
+        {"just beyond the left edge", [&] { return box({-4.4f, 0.0f, 0.0f}); }, {-3.6f, 0.0f, 0.0f}, false},
+        {"just above the top", [&] { return box({0.0f, 3.3f, 0.0f}); }, {0.0f, 2.8f, 0.0f}, false},
+        {"behind the camera", [&] { return box({0.0f, 0.0f, -6.0f}); }, {0.0f, 0.0f, 0.0f}, false},
+        {"moved into view", [&] {
+             GameObject* moved = box({20.0f, 0.0f, 0.0f});
+             Render();
+             moved->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+             return moved;
+         }, {0.0f, 0.0f, 0.0f}, true},
+        {"carried into view by its bone", [&] { return carried({6.0f, 0.0f, 0.0f}, {-6.0f, 0.0f, 0.0f}); },
+         {0.0f, 0.0f, 0.0f}, true},
+        {"carried to the frame's edge", [&] { return carried({6.0f, 0.0f, 0.0f}, {-2.2f, 0.0f, 0.0f}); },
+         {3.65f, 0.0f, -0.2f}, true},
+        {"carried out of view", [&] { return carried({0.0f, 0.0f, 0.0f}, {6.0f, 0.0f, 0.0f}); }, {0.0f, 0.0f, 0.0f},
+         false},
+    };
+    for (const Case& c : cases) {
+        GameObject* object = c.build();
+        const Image image = Render();
+        const glm::ivec2 spot = PixelOf(camera, c.lookAt);
+        EXPECT_EQ(IsRed(image.At(spot.x, spot.y)), c.drawn) << c.what;
+        EXPECT_EQ(theRenderer().lastCounts().surfaces.draws, c.drawn ? 1 : 0) << c.what;
+        object->SetActive(false);
+    }
+}
+
+// A caster out of the camera's view still throws its shadow into it; one out of the light's
+// reach is not drawn into the shadow map at all.
+TEST_F(Drawing, CastersOutOfViewStillThrowTheirShadows) {
+    const ShadowStage stage = BuildShadowStage();
+    Render();
+    const glm::ivec2 spot = PixelOf(*stage.camera, {0.0f, 0.0f, -2.0f});
+    const glm::ivec2 clear = PixelOf(*stage.camera, {2.0f, 0.0f, 2.0f});
+    // 6 up beside the view's edge (z from -4 to 4): the sun leaning towards +z throws its
+    // shadow 3 further along, to z = -2.
+    AddMesh("Overhead", Mesh::Box({1.0f, 0.2f, 1.0f}), stage.grey, {0.0f, 6.0f, -5.2f});
+    AddMesh("FarAway", Mesh::Box({1.0f, 0.2f, 1.0f}), stage.grey, {60.0f, 1.0f, 0.0f});
+    const Image image = Render();
+    EXPECT_LT(Luminance(image.At(spot.x, spot.y)), Luminance(image.At(clear.x, clear.y)) - 40);
+    const DrawCounts& counts = theRenderer().lastCounts();
+    EXPECT_EQ(counts.surfaces.draws, 1) << "only the ground is in view";
+    EXPECT_EQ(counts.shadows.draws, 2) << "the ground and the overhead caster, not the one far away";
 }

@@ -97,3 +97,62 @@ TEST(Mesh, RefusesTrianglesThatPointPastItsVertices) {
     }
     Log::SetSink({});
 }
+
+// Each bone's box holds the vertices that move with it at all: as their first bone while
+// the second does not take them wholly, as their second while it takes some share.
+TEST(Mesh, KeepsTheBoxOfEachBonesVertices) {
+    const auto vertex = [](glm::vec3 at, std::uint32_t bone, std::uint32_t second, float weight) {
+        MeshVertex v;
+        v.position = at;
+        v.bone = bone;
+        v.secondBone = second;
+        v.secondWeight = weight;
+        return v;
+    };
+    Mesh mesh({vertex({1.0f, 0.0f, 0.0f}, 0, 0, 0.0f), vertex({0.0f, 2.0f, 0.0f}, 0, 2, 0.5f),
+               vertex({0.0f, 0.0f, -3.0f}, 1, 2, 1.0f)},
+              {0, 1, 2});
+    EXPECT_EQ(mesh.bounds().min, glm::vec3(0.0f, 0.0f, -3.0f));
+    EXPECT_EQ(mesh.bounds().max, glm::vec3(1.0f, 2.0f, 0.0f));
+    const std::vector<Mesh::BoneBounds>& bones = mesh.boneBounds();
+    ASSERT_EQ(bones.size(), 3u);
+    EXPECT_TRUE(bones[0].used);
+    EXPECT_EQ(bones[0].box.min, glm::vec3(0.0f));
+    EXPECT_EQ(bones[0].box.max, glm::vec3(1.0f, 2.0f, 0.0f));
+    EXPECT_FALSE(bones[1].used) << "its only vertex is wholly the second bone's";
+    EXPECT_TRUE(bones[2].used);
+    EXPECT_EQ(bones[2].box.min, glm::vec3(0.0f, 0.0f, -3.0f));
+    EXPECT_EQ(bones[2].box.max, glm::vec3(0.0f, 2.0f, 0.0f));
+
+    // Appended parts grow the boxes; refused geometry leaves none.
+    mesh.Append(Mesh::Box(glm::vec3(2.0f)), glm::translate(glm::mat4(1.0f), {0.0f, 5.0f, 0.0f}), glm::vec4(1.0f), 1);
+    EXPECT_EQ(mesh.bounds().max, glm::vec3(1.0f, 6.0f, 1.0f));
+    EXPECT_TRUE(mesh.boneBounds()[1].used);
+    EXPECT_EQ(mesh.boneBounds()[1].box.min, glm::vec3(-1.0f, 4.0f, -1.0f));
+    Log::SetSink([](LogLevel, std::string_view) {});
+    mesh.SetGeometry(mesh.vertices(), {0, 1});
+    Log::SetSink({});
+    EXPECT_EQ(mesh.bounds().max, glm::vec3(0.0f));
+    EXPECT_TRUE(mesh.boneBounds().empty());
+}
+
+// Triangles go to the stretch their centre lies in, below zero as above it, and each
+// piece holds only the vertices its triangles use.
+TEST(Mesh, SplitsIntoStretchesAlongZ) {
+    Mesh line;
+    const float centres[] = {5.9f, -0.5f, 6.1f, 0.5f, -7.0f};
+    for (float z : centres) line.Append(Mesh::Plane({1.0f, 0.2f}), glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, z}));
+    const std::vector<Mesh> pieces = line.SplitAlongZ(6.0f);
+    const struct {
+        std::size_t triangles;
+        float minZ;
+        float maxZ;
+    } expected[] = {{2, -7.1f, -6.9f}, {2, -0.6f, -0.4f}, {4, 0.4f, 6.0f}, {2, 6.0f, 6.2f}};
+    ASSERT_EQ(pieces.size(), std::size(expected));
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(pieces[i].indices().size(), expected[i].triangles * 3) << "piece " << i;
+        EXPECT_EQ(pieces[i].vertices().size(), expected[i].triangles * 2) << "piece " << i;
+        EXPECT_NEAR(pieces[i].bounds().min.z, expected[i].minZ, 1e-4f) << "piece " << i;
+        EXPECT_NEAR(pieces[i].bounds().max.z, expected[i].maxZ, 1e-4f) << "piece " << i;
+    }
+}

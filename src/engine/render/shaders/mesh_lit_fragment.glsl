@@ -2,9 +2,11 @@ in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColour;
-// Two switches make the variants: LIT (light, shadows, highlights and rim; without it a
-// surface shows its colours, pattern and emission only) and MOTION (the screen motion of
-// every pixel, for motion blur).
+// Switches make the variants, so no pixel pays for what its surface does not show: LIT
+// (light, highlights and rim; without it a surface shows its colours, pattern and emission
+// only), SHADOWS (lit surfaces in the sun's shadow), FOG, PATTERN with one of
+// PATTERN_CHECKER, PATTERN_GRADIENT or PATTERN_NOISE, OUTLINE (the outline's flat colour
+// only) and MOTION (the screen motion of every pixel, for motion blur).
 #ifdef MOTION
 in vec4 vClip;
 in vec4 vPreviousClip;
@@ -23,13 +25,10 @@ uniform float uRimPower;
 uniform float uSmoothness;
 uniform float uSpecular;
 uniform float uColourConstancy;
-uniform int uFog;
 uniform int uBlend;
-uniform int uPattern;
 uniform int uPatternWorld;
 uniform vec4 uPatternColour;
 uniform float uPatternScale;
-uniform int uOutline;  // drawing the surface's outline: its flat colour only
 uniform vec3 uOutlineColour;
 uniform float uBrightness;
 
@@ -43,7 +42,6 @@ uniform vec3 uAmbientGround;
 uniform vec3 uFogColour;
 uniform vec2 uFogRange;
 
-uniform int uShadows;
 uniform sampler2DShadow uShadowMap;
 uniform mat4 uLightViewProjection;
 uniform float uShadowStrength;
@@ -96,10 +94,15 @@ vec2 PatternCoordinates(vec3 n) {
 }
 
 float PatternAmount(vec3 n) {
-    if (uPattern == 1) return Checker(PatternCoordinates(n));
-    if (uPattern == 2) return clamp(1.0 - vUv.y, 0.0, 1.0);
-    if (uPattern == 3) return smoothstep(0.2, 0.8, Fbm(PatternCoordinates(n)));
+#if defined(PATTERN_CHECKER)
+    return Checker(PatternCoordinates(n));
+#elif defined(PATTERN_GRADIENT)
+    return clamp(1.0 - vUv.y, 0.0, 1.0);
+#elif defined(PATTERN_NOISE)
+    return smoothstep(0.2, 0.8, Fbm(PatternCoordinates(n)));
+#else
     return 0.0;
+#endif
 }
 
 #ifdef LIT
@@ -125,47 +128,56 @@ float ShadowVisibility(vec3 n, float facing) {
 #endif
 
 void main() {
+#ifdef OUTLINE
+    vec3 colour = uOutlineColour;
+    const float alpha = 1.0;  // outlines are drawn round opaque surfaces only
+    const bool additive = false;
+#else
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec4 base = uBaseColour * vec4(Linear(vColour.rgb), vColour.a);
-    vec4 patterned = uPatternColour * vec4(Linear(vColour.rgb), vColour.a);
-    vec4 albedo = mix(base, patterned, PatternAmount(n));
-
-    vec3 colour;
-    if (uOutline == 1) {
-        colour = uOutlineColour;
-    } else {
-#ifdef LIT
-        vec3 toEye = uOrthographic == 1 ? -uCameraForward : normalize(uCameraPosition - vWorldPosition);
-        float facing = dot(n, uTowardsLight);
-        // Wrapped diffuse: light bends a little past the terminator, as on skin and cloth.
-        float diffuse = max((facing + 0.35) / 1.35, 0.0);
-        float shadow = uShadows == 1 ? mix(1.0, ShadowVisibility(n, facing), uShadowStrength) : 1.0;
-        vec3 halfway = normalize(uTowardsLight + toEye);
-        float shininess = exp2(1.0 + 10.0 * uSmoothness);
-        float highlight = uSpecular * pow(max(dot(n, halfway), 0.0), shininess) * (shininess + 2.0) / 8.0;
-        vec3 sky = Taken(mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5));
-        vec3 light = Taken(uLightColour);
-        // Clamped: facing the eye head-on, 1 - dot rounds below 0 and pow would give NaN.
-        float rim = pow(clamp(1.0 - dot(n, toEye), 0.0, 1.0), uRimPower) * uRimStrength;
-        colour = albedo.rgb * (light * diffuse * shadow + sky)
-               + light * highlight * max(facing, 0.0) * shadow
-               + uRimColour * rim;
-#else
-        colour = albedo.rgb;
+    vec4 albedo = uBaseColour * vec4(Linear(vColour.rgb), vColour.a);
+#ifdef PATTERN
+    albedo = mix(albedo, uPatternColour * vec4(Linear(vColour.rgb), vColour.a), PatternAmount(n));
 #endif
-        colour += uEmission;
-    }
+    float alpha = albedo.a;
+    bool additive = uBlend == 2;
 
-    if (uFog == 1) {
-        float distance = dot(vWorldPosition - uCameraPosition, uCameraForward);
-        float fog = clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
-        colour = uBlend == 2 ? colour * (1.0 - fog) : mix(colour, uFogColour, fog);
-    }
+#ifdef LIT
+    vec3 toEye = uOrthographic == 1 ? -uCameraForward : normalize(uCameraPosition - vWorldPosition);
+    float facing = dot(n, uTowardsLight);
+    // Wrapped diffuse: light bends a little past the terminator, as on skin and cloth.
+    float diffuse = max((facing + 0.35) / 1.35, 0.0);
+#ifdef SHADOWS
+    float shadow = mix(1.0, ShadowVisibility(n, facing), uShadowStrength);
+#else
+    const float shadow = 1.0;
+#endif
+    vec3 halfway = normalize(uTowardsLight + toEye);
+    float shininess = exp2(1.0 + 10.0 * uSmoothness);
+    float highlight = uSpecular * pow(max(dot(n, halfway), 0.0), shininess) * (shininess + 2.0) / 8.0;
+    vec3 sky = Taken(mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5));
+    vec3 light = Taken(uLightColour);
+    // Clamped: facing the eye head-on, 1 - dot rounds below 0 and pow would give NaN.
+    float rim = pow(clamp(1.0 - dot(n, toEye), 0.0, 1.0), uRimPower) * uRimStrength;
+    vec3 colour = albedo.rgb * (light * diffuse * shadow + sky)
+                + light * highlight * max(facing, 0.0) * shadow
+                + uRimColour * rim;
+#else
+    vec3 colour = albedo.rgb;
+#endif
+    colour += uEmission;
+#endif
+
+#ifdef FOG
+    float distance = dot(vWorldPosition - uCameraPosition, uCameraForward);
+    float fog = clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
+    // What adds light fades out in the fog; the rest turns to its colour.
+    colour = additive ? colour * (1.0 - fog) : mix(colour, uFogColour, fog);
+#endif
     colour *= uBrightness;
 
-    if (uBlend == 2) oColour = vec4(colour * albedo.a, 0.0);
-    else oColour = vec4(colour, uBlend == 1 ? albedo.a : 1.0);
+    if (additive) oColour = vec4(colour * alpha, 0.0);
+    else oColour = vec4(colour, uBlend == 1 ? alpha : 1.0);
 #ifdef MOTION
     vec2 now = vClip.xy / vClip.w;
     vec2 before = vPreviousClip.xy / vPreviousClip.w;

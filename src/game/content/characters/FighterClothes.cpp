@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 constexpr float kPi = glm::pi<float>();
-constexpr int kGarmentColumns = 24;
+constexpr int kGarmentColumns = 20;
 
 int BoneIndex(std::string_view name) { return engine::HumanoidSkeleton::FindBone(name); }
 

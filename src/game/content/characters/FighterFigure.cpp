@@ -23,8 +23,8 @@ BoneBlend ChainBlend(const std::vector<int>& bones, const std::vector<float>& jo
     return BoneBlend::Of(bones.back());
 }
 
-constexpr int kTorsoColumns = 24;
-constexpr int kLimbColumns = 16;
+constexpr int kTorsoColumns = 20;
+constexpr int kLimbColumns = 12;
 
 }  // namespace
 
