@@ -21,6 +21,13 @@ const glm::vec3 kMatchViewAngles{7.0f, 270.0f, 0.0f};
 
 glm::quat RotationOf(const glm::vec3& eulerDegrees) { return glm::quat(glm::radians(eulerDegrees)); }
 
+// The rig leaves a close-up marker where the marker put it, but never with its scale: a
+// fighter facing -1 is mirrored, and a mirrored rig would show the stage from behind.
+void DetachRig(engine::Transform& rig) {
+    rig.Detach();
+    rig.SetLocalScale(glm::vec3(1.0f));
+}
+
 }  // namespace
 
 void CameraFollow::StartCloseUp(Player& player, int idHeavyAttack) {
@@ -41,7 +48,7 @@ void CameraFollow::HoldCloseUp(Player& player, int idHeavyAttack) {
 }
 
 void CameraFollow::EndCloseUp() {
-    parent->Detach();
+    DetachRig(*parent);
     onceTime2 = true;
 }
 
@@ -55,7 +62,7 @@ void CameraFollow::StartSkillCinematic() {
     onceTime2 = false;
     isAnimationSkill = true;
     DetachMarkers();
-    parent->Detach();  // off a close-up marker it may still hang on
+    DetachRig(*parent);  // off a close-up marker it may still hang on
 }
 
 void CameraFollow::EndSkillCinematic() {
@@ -81,19 +88,21 @@ engine::Task CameraFollow::HandleDynamicToStatic(Player& player, int idHeavyAtta
     isMovingToCloseUp = true;
     isDoneStatic = false;
 
+    // The marker's turn is taken as it is: the markers look straight across the fight line,
+    // where angles read back from a turn are ambiguous and could turn the rig half round.
     const std::string markerName = FighterNodes::Heavy(idHeavyAttack, player.mainDirection);
+    glm::quat rotationTarget = parent->rotation();
     if (const engine::Transform* marker = player.transform().Find(markerName)) {
         positionTarget = marker->position();
-        eulerAngleTarget = marker->eulerAngles();
+        rotationTarget = marker->rotation();
     } else {
         // A template without the marker still gets its close-up finished, in place, so the
         // fighter waiting for isDoneStatic goes on.
         engine::Log::Error("fighter " + player.gameObject().path() + " has no close-up marker \"" + markerName + "\"");
         positionTarget = parent->position();
-        eulerAngleTarget = parent->eulerAngles();
     }
+    eulerAngleTarget = glm::degrees(glm::eulerAngles(rotationTarget));
 
-    const glm::quat rotationTarget = RotationOf(eulerAngleTarget);
     for (StepEase ease{kToStaticSeconds}; ease.IsRunning(); ease.Next()) {
         const glm::vec3 rig = parent->position();
         parent->SetPosition(rig + (positionTarget - rig) * ease.Factor());

@@ -48,6 +48,28 @@ TEST_F(CameraTest, CloseUpHoldsTheCameraOnTheMarkerAndTheHandBackReturnsToTheExa
     EXPECT_NEAR(Rig().position().y, 1.9f, kNear);
 }
 
+// A fighter facing -1 is mirrored (its scale along the fight line is -1), and so are the
+// markers it carries: the rig handed back from one must keep the match's side of the stage.
+TEST_F(CameraTest, CloseUpOnAMirroredFighterHandsBackAnUnmirroredRig) {
+    SkipOpening();
+    Place(*person, -1.5f);
+    Place(*opponent, 1.5f);
+    opponent->transform().SetLocalScale({1.0f, 1.0f, -1.0f});
+    Seconds(1.0);
+    const glm::vec3 matchSide = camera->transform().position() - Rig().position();
+
+    engine::Transform& marker = AddCloseUpMarker(*opponent, 0, {0.0f, 1.1f, 0.5f}, {8.0f, 270.0f, 0.0f});
+    TakeForCloseUp(*opponent, 0, marker);
+    GiveBack();
+    Seconds(0.2);
+    ASSERT_EQ(camera->type, CameraFollow::Type::Dynamic);
+    EXPECT_EQ(Rig().lossyScale(), glm::vec3(1.0f));
+    const glm::vec3 side = camera->transform().position() - Rig().position();
+    EXPECT_LT(glm::distance(side, matchSide), 0.5f) << "the camera stands where the match view has it";
+    EXPECT_GT(OnScreen(person->transform().position()).x, 0.0f);
+    EXPECT_LT(OnScreen(opponent->transform().position()).x, 1.0f);
+}
+
 TEST_F(CameraTest, AfterASkillCinematicTheCameraReturnsOverOnePointTwoSecondsAndZoomsByTheDistance) {
     const struct {
         float distance;
