@@ -101,7 +101,6 @@ engine::Task CameraFollow::HandleDynamicToStatic(Player& player, int idHeavyAtta
         engine::Log::Error("fighter " + player.gameObject().path() + " has no close-up marker \"" + markerName + "\"");
         positionTarget = parent->position();
     }
-    eulerAngleTarget = glm::degrees(glm::eulerAngles(rotationTarget));
 
     for (StepEase ease{kToStaticSeconds}; ease.IsRunning(); ease.Next()) {
         const glm::vec3 rig = parent->position();
