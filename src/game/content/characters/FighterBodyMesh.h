@@ -14,7 +14,8 @@ struct FighterLook;
 using BoneOrigins = std::array<glm::vec3, engine::HumanoidSkeleton::kBoneCount>;
 
 // How finely a body is sampled: every column and row, for the surface that is seen, or about
-// half of each, for the outline and the shadow map, which show no more than the silhouette.
+// three in five columns round each part and half the rows along it, for the outline and the
+// shadow map, which show no more than the silhouette.
 enum class BodyDetail { Full, Coarse };
 
 // The two skinned surfaces of a fighter, in the fighter's own space at rest, each vertex
