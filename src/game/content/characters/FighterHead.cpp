@@ -124,9 +124,11 @@ void FighterFigure::AddFace() {
     const float eyeWidth = 0.085f * h * face.eyeSize;
     const float eyeHeight = 0.066f * h * face.eyeSize;
     const float eyeAngle = 0.37f * face.eyeSpacing;
+    // The features keep their detail at every level: the ink round an eye, an ear or the nose
+    // shows its corners in a close-up.
     const auto blob = [&](const glm::vec3& centre, const glm::vec3& radii, const glm::vec4& colour, const glm::vec3& side,
                           const glm::vec3& up, bool glows = false, float squareness = 2.0f) {
-        AddBlob(EllipsoidRings(centre, radii, RingCount(7), colour, bones, side, up, squareness), glows, 10);
+        AppendBlob(Target(glows), EllipsoidRings(centre, radii, 7, colour, bones, side, up, squareness), 10);
     };
 
     for (const float s : {1.0f, -1.0f}) {
