@@ -1,9 +1,9 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +65,7 @@ void ParticleSystem::OnDisable() {
     lives_.clear();
 }
 
-void ParticleSystem::OnFrame() { Simulate(Time::Delta(), Renderer::Current() != nullptr); }
+void ParticleSystem::OnFrame() { Simulate(Time::Delta(), !Engine::Current().headless()); }
 
 template <class Action>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, Action action) {

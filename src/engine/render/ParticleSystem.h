@@ -65,7 +65,7 @@ struct ParticleLife {
 
 // Emits, moves and ages particles on game time (so a hit pause slows them too). It runs
 // in headless runs as well, so the game sees the same playing state, particle counts and
-// durations with or without a window. Where no renderer will draw them, particles keep
+// durations with or without a window. In a headless run, which draws nothing, particles keep
 // only their lives: they are born from the same random draws and die at the same moments,
 // but nothing moves them. Child objects' systems are systems in their own right; Play,
 // Stop and Clear reach them unless asked not to.
@@ -125,8 +125,8 @@ public:
     // The particles to draw: none of those born while nothing was drawn.
     const std::vector<Particle>& particles() const { return particles_; }
 
-    // Advances by `delta` seconds; the frame step calls it with the game delta, drawn when
-    // the run has a renderer.
+    // Advances by `delta` seconds; the frame step calls it with the game delta, drawn unless
+    // the run is headless.
     void Simulate(float delta, bool drawn = true);
     // From simulation space to the world: the object's transform for local systems.
     glm::mat4 SimulationToWorld() const;
