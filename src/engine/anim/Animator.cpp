@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
@@ -138,7 +139,7 @@ std::optional<double> Animator::NextExitTime() const {
 }
 
 void Animator::EnterState(int state, double normalisedTime, float crossfade) {
-    const bool blend = crossfade > 0.0f && currentState().clip->animatesSkeleton();
+    const bool blend = crossfade > 0.0f && currentState().clip->animatesSkeleton() && !Engine::Current().headless();
     fadeFrom_ = blend ? std::optional<SkeletonPose>(DrawnPose()) : std::nullopt;
     fadeElapsed_ = 0.0f;
     fadeDuration_ = crossfade;
