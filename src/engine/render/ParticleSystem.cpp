@@ -99,6 +99,11 @@ glm::mat4 ParticleSystem::SimulationToWorld() const {
 
 void ParticleSystem::Simulate(float delta, bool drawn) {
     if (delta <= 0.0f) return;
+    // Most systems wait for their next Play with nothing in flight.
+    if (!emitting_ && particleCount() == 0) {
+        playing_ = false;
+        return;
+    }
 
     clock_ += delta;
     Move(delta);
