@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -98,7 +99,7 @@ private:
     void WriteTracks(const AnimationClip& clip, float seconds);
 
     std::shared_ptr<const AnimatorController> controller_;
-    std::vector<bool> parameters_;
+    std::vector<std::uint8_t> parameters_;  // bytes, not bits: the transitions read them many times a frame
     int state_ = 0;
     double time_ = 0.0;
     bool includeStart_ = true;  // an event exactly at time_ has not fired yet
