@@ -1,5 +1,6 @@
 #include "game/scenes/StageScenes.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/content/stages/StageAtmosphere.h"
@@ -14,7 +15,8 @@
 namespace game {
 
 // Each stage: its light and air from the stage content, its scenery, then what drifts through
-// it, and the music and ambience it is fought to.
+// it (only for the eye: a headless run leaves it out), and the music and ambience it is
+// fought to.
 void RegisterStageScenes(engine::SceneManager& scenes) {
     using Build = void (*)();
     const Build scenery[] = {BuildDojoCourtyard, BuildNeonRooftop, BuildDesertRuins, BuildSnowTemple,
@@ -25,7 +27,8 @@ void RegisterStageScenes(engine::SceneManager& scenes) {
             const StageContent& stage = StageContentOf(index);
             BuildAtmosphere(stage.atmosphere);
             build();
-            for (const AirborneParticles& airborne : stage.airborne) AddAirborne(airborne);
+            if (!engine::Engine::Current().headless())
+                for (const AirborneParticles& airborne : stage.airborne) AddAirborne(airborne);
             engine::GameObject::Create("Music")->AddComponent<MusicCue>(stage.music, stage.ambience);
         });
 }
