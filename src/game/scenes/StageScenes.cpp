@@ -6,6 +6,7 @@
 #include "game/content/stages/StageAtmosphere.h"
 #include "game/content/stages/StageBuilders.h"
 #include "game/content/stages/StageContent.h"
+#include "game/content/stages/StageObjects.h"
 #include "game/content/stages/StageParticles.h"
 #include "game/match/GameManager.h"
 #include "game/sound/MusicCue.h"
@@ -15,8 +16,8 @@
 namespace game {
 
 // Each stage: its light and air from the stage content, its scenery, then what drifts through
-// it (only for the eye: a headless run leaves it out), and the music and ambience it is
-// fought to.
+// it, and the music and ambience it is fought to. A headless run, which never draws the stage,
+// builds of the scenery only the ground the fighters stand on, and nothing that drifts.
 void RegisterStageScenes(engine::SceneManager& scenes) {
     using Build = void (*)();
     const Build scenery[] = {BuildDojoCourtyard, BuildNeonRooftop, BuildDesertRuins, BuildSnowTemple,
@@ -26,9 +27,12 @@ void RegisterStageScenes(engine::SceneManager& scenes) {
         scenes.Register(GameManager::StageSceneName(index), [index, build = scenery[index]](engine::Scene&) {
             const StageContent& stage = StageContentOf(index);
             BuildAtmosphere(stage.atmosphere);
-            build();
-            if (!engine::Engine::Current().headless())
+            if (engine::Engine::Current().headless()) {
+                AddGround(engine::Mesh());
+            } else {
+                build();
                 for (const AirborneParticles& airborne : stage.airborne) AddAirborne(airborne);
+            }
             engine::GameObject::Create("Music")->AddComponent<MusicCue>(stage.music, stage.ambience);
         });
 }

@@ -1,6 +1,5 @@
 #include "game/content/stages/StageObjects.h"
 
-#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/content/stages/StageMaterial.h"
@@ -14,11 +13,9 @@ namespace {
 // the depth: stretches of this length keep it drawing three or four of each mesh's.
 constexpr float kStretchLength = 6.0f;
 
-// A headless run, which never draws the stage, keeps the object without its meshes.
 engine::GameObject* AddMesh(const char* name, const engine::Mesh& mesh, const std::shared_ptr<engine::Material>& material,
                             bool castShadows, bool receiveShadows) {
     engine::GameObject* object = engine::GameObject::Create(name);
-    if (engine::Engine::Current().headless()) return object;
     for (engine::Mesh& stretch : mesh.SplitAlongZ(kStretchLength)) {
         auto& renderer =
             object->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(stretch)), material);
