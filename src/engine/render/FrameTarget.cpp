@@ -18,6 +18,7 @@ GLenum BaseFormat(unsigned internalFormat) {
     case GL_R8:
     case GL_R16F: return GL_RED;
     case GL_RG16F: return GL_RG;
+    case GL_R11F_G11F_B10F: return GL_RGB;
     default: return GL_RGBA;
     }
 }
