@@ -82,15 +82,7 @@ void PostProcessor::DropTargetsOfEffectsOff(const PostProcessVolume& volume) {
 
 Shader& PostProcessor::Composite(const CompositeFeatures& features) {
     std::unique_ptr<Shader>& slot = composite_[features];
-    if (!slot) {
-        std::string defines;
-        std::string name = "composite";  // "composite BLOOM VIGNETTE", for the driver's messages
-        for (const char* on : features.Switches()) {
-            defines += std::string("#define ") + on + "\n";
-            name += std::string(" ") + on;
-        }
-        slot = std::make_unique<Shader>(name, kFullScreenVertex, defines + kCompositeFragment);
-    }
+    if (!slot) slot = MakeShaderVariant("composite", features.Switches(), kFullScreenVertex, kCompositeFragment);
     return *slot;
 }
 
