@@ -14,9 +14,12 @@ namespace engine {
 namespace {
 
 constexpr int kBloomLevels = 6;
-// The effects' pictures are linear light for the screen, which needs no coverage: 11- and
-// 10-bit floats, half the memory of 16-bit ones with alpha.
-constexpr unsigned kPictureFormat = GL_R11F_G11F_B10F;
+// The glow's levels need no coverage and little precision: 11- and 10-bit floats, half the
+// memory of 16-bit ones with alpha. The depth of field's and motion blur's pictures are
+// passed on from one effect to the next and keep 16 bits, so the rounding of each pass does
+// not add up into a darker picture.
+constexpr unsigned kGlowFormat = GL_R11F_G11F_B10F;
+constexpr unsigned kPictureFormat = GL_RGBA16F;
 constexpr float kSensorHeight = 0.024f;  // metres, a full-frame film gate
 
 const std::string kFullScreenVertex(ShaderSource("post_full_screen_vertex.glsl"));
@@ -161,7 +164,7 @@ unsigned PostProcessor::Bloom(const PostInputs& input, unsigned colour, const Po
         levels.clear();
         glm::ivec2 level = Half(input.size);
         for (int i = 0; i < kBloomLevels && level.x >= 4 && level.y >= 4; ++i) {
-            levels.push_back(std::make_unique<FrameTarget>(level, std::vector<unsigned>{kPictureFormat}, false));
+            levels.push_back(std::make_unique<FrameTarget>(level, std::vector<unsigned>{kGlowFormat}, false));
             level /= 2;
         }
         if (levels.empty()) return 0;
