@@ -70,17 +70,17 @@ FrameTarget& PostProcessor::Ready(std::unique_ptr<FrameTarget>& slot, glm::ivec2
     return *slot;
 }
 
-void PostProcessor::DropTargetsOfEffectsOff(const PostProcessVolume& volume) {
-    if (!volume.ambientOcclusion.enabled) {
+void PostProcessor::DropTargetsOfEffectsOff(const PostProcessVolume* volume) {
+    if (!volume || !volume->ambientOcclusion.enabled) {
         targets_.occlusion.reset();
         targets_.occlusionBlurred.reset();
     }
-    if (!volume.depthOfField.enabled) {
+    if (!volume || !volume->depthOfField.enabled) {
         targets_.focusBlur.reset();
         targets_.focused.reset();
     }
-    if (!volume.motionBlur.enabled) targets_.motionBlurred.reset();
-    if (!volume.bloom.enabled) targets_.bloom.clear();
+    if (!volume || !volume->motionBlur.enabled) targets_.motionBlurred.reset();
+    if (!volume || !volume->bloom.enabled) targets_.bloom.clear();
 }
 
 Shader& PostProcessor::Composite(const CompositeFeatures& features) {
@@ -208,7 +208,6 @@ void PostProcessor::Apply(const PostInputs& input, const PostProcessVolume* volu
     unsigned occlusion = 0;
     unsigned bloom = 0;
     if (volume) {
-        DropTargetsOfEffectsOff(*volume);
         if (volume->ambientOcclusion.enabled) occlusion = AmbientOcclusion(input, volume->ambientOcclusion);
         if (volume->depthOfField.enabled) colour = DepthOfField(input, colour, volume->depthOfField);
         if (volume->motionBlur.enabled && input.motion) colour = MotionBlur(input, colour, volume->motionBlur);

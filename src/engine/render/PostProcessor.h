@@ -49,6 +49,9 @@ public:
     PostProcessor(const PostProcessor&) = delete;
     PostProcessor& operator=(const PostProcessor&) = delete;
 
+    // Once a frame, before the cameras: lets go of the targets of the effects the frame's
+    // volume has off, all of them when there is none (the quality turned the effects off).
+    void DropTargetsOfEffectsOff(const PostProcessVolume* volume);
     // `volume` null applies no effects. `keepAlpha` carries coverage into the result
     // (render textures); the screen gets opaque pixels.
     void Apply(const PostInputs& input, const PostProcessVolume* volume, unsigned destination,
@@ -66,8 +69,6 @@ private:
     };
     // The target in `slot`, made (again) when there is none of that size.
     static FrameTarget& Ready(std::unique_ptr<FrameTarget>& slot, glm::ivec2 size, unsigned format);
-    // Lets go of the targets of the effects that are off.
-    void DropTargetsOfEffectsOff(const PostProcessVolume& volume);
     void DrawFullScreen() const;
     Shader& Composite(const CompositeFeatures& features);
     static glm::ivec2 Half(glm::ivec2 size) { return glm::max(size / 2, glm::ivec2(1)); }

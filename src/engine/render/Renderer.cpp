@@ -392,6 +392,7 @@ void Renderer::OnRender() {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     const PostProcessVolume* volume = engine.Active<PostProcessVolume>().front();
+    gpu.post.DropTargetsOfEffectsOff(volume);
     const int samples = std::min(QualitySettings::AntiAliasing(), gpu.maxSamples);
     for (Camera* camera : cameras) {
         const SceneLighting& used = camera->light ? Resources::Lighting(camera->light, camera->environment) : lighting;
