@@ -89,6 +89,15 @@ Shader& PostProcessor::Composite(const CompositeFeatures& features) {
     return *slot;
 }
 
+std::size_t PostProcessor::targetBytes() const {
+    std::size_t bytes = 0;
+    for (const auto* slot : {&targets_.occlusion, &targets_.occlusionBlurred, &targets_.focusBlur, &targets_.focused,
+                             &targets_.motionBlurred})
+        if (*slot) bytes += (*slot)->bytes();
+    for (const auto& level : targets_.bloom) bytes += level->bytes();
+    return bytes;
+}
+
 void PostProcessor::DrawFullScreen() const {
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -56,6 +56,8 @@ public:
     // (render textures); the screen gets opaque pixels.
     void Apply(const PostInputs& input, const PostProcessVolume* volume, unsigned destination,
                const glm::ivec4& viewport, bool keepAlpha);
+    // The GPU memory of the effects' targets held now.
+    std::size_t targetBytes() const;
 
 private:
     // Each effect's targets exist only while the effect is on.

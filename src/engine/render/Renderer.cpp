@@ -363,6 +363,14 @@ Image Renderer::CaptureFrame() const {
 
 const DrawCounts& Renderer::lastCounts() const { return resources_->lastCounts; }
 
+std::size_t Renderer::targetBytes() const {
+    const Resources& gpu = *resources_;
+    std::size_t bytes = gpu.post.targetBytes() + (gpu.frame ? gpu.frame->bytes() : 0);
+    for (const auto& [key, target] : gpu.sceneTargets)
+        bytes += target.plain->bytes() + (target.multisampled ? target.multisampled->bytes() : 0);
+    return bytes;
+}
+
 void Renderer::OnRender() {
     Resources& gpu = *resources_;
     gpu.meshes.ResetCounts();
