@@ -4,6 +4,7 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/Shader.h"
 
+#include <cstddef>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
