@@ -59,6 +59,7 @@ void BM_GameplayFrame(benchmark::State& state) {
         bench::GameSession session("render", {1280, 720});
         session.store().SetInt(game::keys::Quality, static_cast<int>(level));
         session.store().SetString(game::keys::FirstQuality, game::values::OK);
+        session.engine().SetHeadless(false);  // drawn from mid-fight on: built with what drawing needs
         session.StartTraining();
         // Simulated without drawing up to the fight, which looks the same and is quicker.
         if (!session.ReachMidFight()) {
