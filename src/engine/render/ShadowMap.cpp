@@ -98,7 +98,6 @@ void ShadowMap::Fit(const glm::vec3& lightForward, const std::vector<glm::vec3>&
     projection[3][0] += snap.x;
     projection[3][1] += snap.y;
 
-    if (projection * view != lightViewProjection_) movingDiffers_.reset();
     lightViewProjection_ = projection * view;
     texelWorld_ = 2.0f * reach / static_cast<float>(resolution_);
     depthRange_ = farthest - nearest;
