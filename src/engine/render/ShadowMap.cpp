@@ -128,8 +128,8 @@ void ShadowMap::BeginStill() {
 
 void ShadowMap::BeginMoving(const Bounds& moving) {
     const TexelRect now = Covering(moving);
-    const TexelRect copy = movingDiffers_ ? TexelRect{glm::min(now.min, movingDiffers_->min), glm::max(now.max, movingDiffers_->max)}
-                                          : TexelRect{glm::ivec2(0), glm::ivec2(resolution_)};
+    TexelRect copy{glm::ivec2(0), glm::ivec2(resolution_)};
+    if (movingDiffers_) copy = {glm::min(now.min, movingDiffers_->min), glm::max(now.max, movingDiffers_->max)};
     glBindFramebuffer(GL_READ_FRAMEBUFFER, layers_[0].framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, layers_[1].framebuffer);
     glBlitFramebuffer(copy.min.x, copy.min.y, copy.max.x, copy.max.y, copy.min.x, copy.min.y, copy.max.x, copy.max.y,
