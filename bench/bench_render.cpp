@@ -82,6 +82,8 @@ void BM_GameplayFrame(benchmark::State& state) {
         state.counters["overlay_vertices"] = static_cast<double>(counts.overlay.vertices);
         state.counters["triangles"] = static_cast<double>(counts.shadows.triangles + counts.surfaces.triangles +
                                                           counts.outlines.triangles + counts.overlay.triangles);
+        // The GPU memory of the offscreen targets (the shadow map aside), which the level sets.
+        state.counters["target_MB"] = static_cast<double>(renderer.targetBytes()) / 1e6;
     }
     ResetQuality();
 }
