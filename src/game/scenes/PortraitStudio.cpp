@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/content/characters/FighterLook.h"
 #include "game/content/characters/FighterRig.h"
@@ -82,6 +83,28 @@ std::map<const FighterLook*, std::shared_ptr<engine::RenderTexture>>& KeptPortra
     return kept;
 }
 
+// The studio's cameras draw one a frame, in the order they were seated: a camera stops once
+// its picture is taken and the next starts, so no frame pays for every portrait at once.
+class PortraitTurns : public engine::Component {
+public:
+    void Add(engine::Camera& camera) {
+        camera.SetEnabled(cameras_.empty());
+        cameras_.push_back(&camera);
+    }
+
+    void OnFrame() {
+        if (next_ >= cameras_.size() || !cameras_[next_]->target->HasPicture()) return;
+        cameras_[next_]->SetEnabled(false);
+        if (++next_ < cameras_.size()) cameras_[next_]->SetEnabled(true);
+    }
+
+    bool allTaken() const { return next_ >= cameras_.size(); }
+
+private:
+    std::vector<engine::Camera*> cameras_;  // children of the rig: they go with it
+    std::size_t next_ = 0;                  // the camera drawing now
+};
+
 // The studio of one scene, its rig and light made when the first figure is needed.
 class Studio {
 public:
@@ -103,6 +126,7 @@ private:
         if (!rig_) {
             rig_ = GameObject::Create("AvatarRig");
             rig_->transform().SetLocalPosition(kStudioPosition);
+            turns_ = &rig_->AddComponent<PortraitTurns>();
             lighting_ = &StudioLight(rig_->transform());
         }
         const int slot = slots_++;
@@ -127,10 +151,12 @@ private:
         camera.cullingMask = layer;
         camera.light = lighting_->GetComponent<engine::Light>();
         camera.environment = lighting_->GetComponent<engine::Environment>();
+        turns_->Add(camera);
         return texture;
     }
 
     GameObject* rig_ = nullptr;
+    PortraitTurns* turns_ = nullptr;
     const GameObject* lighting_ = nullptr;
     int slots_ = 0;
 };
@@ -148,6 +174,11 @@ GameObject& StillFighterModel(engine::Transform& parent, int character, glm::vec
     for (engine::ParticleSystem* effect : model.GetComponentsInChildren<engine::ParticleSystem>(true))
         effect->gameObject().SetActive(false);
     return model;
+}
+
+bool PortraitsTaken(const GameObject& rig) {
+    const PortraitTurns* turns = rig.GetComponent<PortraitTurns>();
+    return !engine::Renderer::Current() || !turns || turns->allTaken();
 }
 
 PortraitStudio BuildPortraitStudio(std::optional<int> alternateOf) {

@@ -6,6 +6,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UISystem.h"
 #include "game/content/ContentLibrary.h"
 #include "game/content/characters/FighterLook.h"
 #include "game/match/GameManager.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -23,10 +25,11 @@
 
 namespace {
 
-// The menu or the match, in an engine that draws into `hidden`, run past the 0.2 s the
-// portrait studio stands.
+// The menu or the match with its interface, in an engine that draws into `hidden`, run past
+// the 0.2 s the portrait studio stands.
 struct DrawnScene {
     DrawnScene(test_support::HiddenWindow& hidden, const char* scene) : renderer(*hidden.renderer) {
+        engine.AddSystem(ui);
         engine.AddSystem(animation);
         engine.AddSystem(renderer);
         game::RegisterScenes(engine.scenes());
@@ -41,6 +44,7 @@ struct DrawnScene {
     }
 
     engine::Renderer& renderer;
+    engine::UISystem ui;
     engine::Animation animation;
     engine::Engine engine;
     engine::PhysicsWorld physics{engine};
@@ -109,6 +113,29 @@ TEST(PortraitWindow, ACharacterLooksTheSameOnEveryStage) {
     ASSERT_EQ(forge.width, 256);
     EXPECT_GT(Spread(dojo), 15.0) << "a picture of a character, not a flat colour";
     EXPECT_LT(MeanDifference(dojo, forge), 1.0);
+}
+
+// The portrait cameras take turns, one a frame, so no frame draws them all; the menu's first
+// frame, under the full black of its fade, draws none. The studio stands until the last
+// picture is taken, however long the frames take.
+TEST(PortraitWindow, PortraitsAreTakenOneAFrame) {
+    test_support::HiddenWindow hidden({320, 180});
+    if (!hidden.open()) GTEST_SKIP() << "no display for a window: " << hidden.error;
+    InMemoryProfile profile;
+    profile.store->SetString("FirstPlayername", "OK");
+    DrawnScene menu(hidden, "MainMenu");
+    const game::MainMenu& shown = *game::MainMenu::Instance;
+    std::vector<int> taken;
+    std::vector<bool> studioStands;
+    for (int frame = 0; frame < game::kFighterCount + 2; ++frame) {
+        menu.engine.RunFrame(0.1);
+        taken.push_back(static_cast<int>(std::count_if(shown.listRenderTextureAvatar.begin(),
+                                                       shown.listRenderTextureAvatar.end(),
+                                                       [](const auto& texture) { return texture->HasPicture(); })));
+        studioStands.push_back(shown.listAvatarGO != nullptr);
+    }
+    EXPECT_EQ(taken, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 6}));
+    EXPECT_EQ(studioStands, (std::vector<bool>{true, true, true, true, true, true, true, false}));
 }
 
 // Each portrait camera draws its own character alone: six different pictures. The menu's
