@@ -1,6 +1,7 @@
 #include "engine/render/OverlayCover.h"
 
 #include <glm/common.hpp>
+#include <glm/vec3.hpp>
 
 namespace engine {
 namespace {
@@ -50,6 +51,12 @@ bool CoversWindow(const Vertex2D* corners, glm::ivec2 size) {
     return first && second && first->x != second->x && first->y != second->y;
 }
 
+bool OneColour(const Vertex2D* corners) {
+    for (int i = 1; i < 6; ++i)
+        if (corners[i].colour != corners[0].colour) return false;
+    return true;
+}
+
 // The overlay from vertex `first` of batch `from` on.
 Overlay2D From(const Overlay2D& overlay, std::size_t from, std::size_t first) {
     const std::vector<Vertex2D>& vertices = overlay.vertices();
@@ -67,7 +74,7 @@ Overlay2D From(const Overlay2D& overlay, std::size_t from, std::size_t first) {
 
 }  // namespace
 
-std::optional<Overlay2D> UncoveredPart(const Overlay2D& overlay) {
+std::optional<OverlayCover> FindCover(const Overlay2D& overlay) {
     const std::vector<Overlay2D::Batch>& batches = overlay.batches();
     for (std::size_t b = batches.size(); b-- > 0;) {
         const Overlay2D::Batch& batch = batches[b];
@@ -76,7 +83,11 @@ std::optional<Overlay2D> UncoveredPart(const Overlay2D& overlay) {
             continue;
         // Any two triangles in a row, the last pair first.
         for (std::size_t pair = batch.first + batch.count - 6;; pair -= 3) {
-            if (CoversWindow(&overlay.vertices()[pair], overlay.size())) return From(overlay, b, pair);
+            const Vertex2D* corners = &overlay.vertices()[pair];
+            if (CoversWindow(corners, overlay.size())) {
+                if (!OneColour(corners)) return OverlayCover{.shown = From(overlay, b, pair)};
+                return OverlayCover{glm::vec4(glm::vec3(corners[0].colour), 1.0f), From(overlay, b, pair + 6)};
+            }
             if (pair < batch.first + 3) break;
         }
     }

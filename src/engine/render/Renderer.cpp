@@ -375,23 +375,30 @@ void Renderer::OnRender() {
     // Under an overlay that covers the whole window (a fade at its darkest) nothing of the
     // scenes can show: no camera draws, those into textures waiting too, and the meshes and
     // targets on the GPU are kept for the frames after.
-    const std::optional<Overlay2D> uncovered = UncoveredPart(gpu.overlay);
+    const std::optional<OverlayCover> cover = FindCover(gpu.overlay);
 
     gpu.frame->Bind();
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    const glm::vec4 clear = cover ? cover->clearColour : glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (!uncovered) DrawScenes();
+    if (!cover) DrawScenes();
 
     gpu.frame->Bind();
-    const DrawTally overlay = gpu.overlayPass.Draw(uncovered ? *uncovered : gpu.overlay);
+    const DrawTally overlay = gpu.overlayPass.Draw(cover ? cover->shown : gpu.overlay);
     gpu.lastCounts = gpu.meshes.counts();
     gpu.lastCounts.overlay = overlay;
 
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.frame->framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (cover && cover->shown.batches().empty()) {
+        // A picture of one colour: the window is cleared to it rather than copied.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.frame->framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
 
-    if (uncovered) return;
+    if (cover) return;
     gpu.DropUnusedTargets();
     gpu.meshes.meshes().DropUnused();
     std::erase_if(gpu.previous, [](const auto& entry) { return !entry.second.owner; });

@@ -70,7 +70,7 @@ TEST(OverlayCover, OnlyAPlainOpaqueRectangleOverEveryPixelCovers) {
         Overlay2D overlay;
         overlay.Clear(kWindow);
         c.add(overlay);
-        EXPECT_EQ(UncoveredPart(overlay).has_value(), c.covers) << c.name;
+        EXPECT_EQ(FindCover(overlay).has_value(), c.covers) << c.name;
     }
 }
 
@@ -78,37 +78,45 @@ TEST(OverlayCover, KeepsTheLastCoverAndAllThatFollowsIt) {
     Texture glyphs(1, 1, TextureFormat::RGBA8);
     const glm::vec4 red{1.0f, 0.0f, 0.0f, 1.0f};
     const glm::vec4 grey{0.5f, 0.5f, 0.5f, 1.0f};
+    const glm::vec4 blue{0.1f, 0.2f, 0.6f, 1.0f};
     const Vertex2D lone[3] = {{{5, 5}, {}, grey}, {{9, 5}, {}, grey}, {{9, 9}, {}, grey}};
     Overlay2D overlay;
     overlay.Clear(kWindow);
     overlay.AddRect({10, 10}, {20, 20}, grey, &glyphs);  // under both covers
     overlay.AddRect({0, 0}, {100, 50}, red);               // an earlier cover
     overlay.AddTriangles(lone, 3);                         // one triangle: the next cover starts mid-pair
-    overlay.AddRect({0, 0}, {100, 50}, kBlack);            // the last cover, in the same batch
+    overlay.AddRect({0, 0}, {100, 50}, blue);              // the last cover, in the same batch
     overlay.AddRect({30, 30}, {40, 40}, grey);             // over it, same batch
     overlay.AddRect({60, 10}, {70, 20}, grey, &glyphs);    // over it, a batch of its own
     ASSERT_EQ(overlay.batches().size(), 3u);
 
-    const std::optional<Overlay2D> shown = UncoveredPart(overlay);
-    ASSERT_TRUE(shown.has_value());
-    EXPECT_EQ(shown->size(), kWindow);
-    ASSERT_EQ(shown->batches().size(), 2u);
-    EXPECT_EQ(shown->batches()[0].texture, nullptr);
-    EXPECT_EQ(shown->batches()[0].count, 12u) << "the cover and the rectangle over it";
-    EXPECT_EQ(shown->batches()[1].texture, &glyphs);
-    EXPECT_EQ(shown->batches()[1].count, 6u);
-    ASSERT_EQ(shown->vertices().size(), 18u);
-    EXPECT_EQ(shown->vertices()[0].colour, kBlack) << "the last cover, not the red one";
-    EXPECT_EQ(shown->vertices()[6].position, glm::vec2(30, 30));
-    EXPECT_EQ(shown->vertices()[12].position, glm::vec2(60, 10));
+    const std::optional<OverlayCover> cover = FindCover(overlay);
+    ASSERT_TRUE(cover.has_value());
+    EXPECT_EQ(cover->clearColour, blue) << "the last cover, not the red one, drawn as the clear";
+    const Overlay2D& shown = cover->shown;
+    EXPECT_EQ(shown.size(), kWindow);
+    ASSERT_EQ(shown.batches().size(), 2u);
+    EXPECT_EQ(shown.batches()[0].texture, nullptr);
+    EXPECT_EQ(shown.batches()[0].count, 6u) << "the rectangle over the cover";
+    EXPECT_EQ(shown.batches()[1].texture, &glyphs);
+    EXPECT_EQ(shown.batches()[1].count, 6u);
+    ASSERT_EQ(shown.vertices().size(), 12u);
+    EXPECT_EQ(shown.vertices()[0].position, glm::vec2(30, 30));
+    EXPECT_EQ(shown.vertices()[6].position, glm::vec2(60, 10));
 }
 
-TEST(OverlayCover, ACoverAtTheStartOfABatchIsFound) {
+// A cover that shades from one colour to another cannot be a clear: it is drawn, over black.
+TEST(OverlayCover, ACoverOfManyColoursIsDrawn) {
+    const Vertex2D corners[6] = {{{0, 0}, {}, kBlack},          {{100, 0}, {}, kBlack},
+                                 {{100, 50}, {}, glm::vec4(1)}, {{0, 0}, {}, kBlack},
+                                 {{100, 50}, {}, glm::vec4(1)}, {{0, 50}, {}, glm::vec4(1)}};
     Overlay2D overlay;
     overlay.Clear(kWindow);
-    overlay.AddRect({0, 0}, {100, 50}, kBlack);
+    overlay.AddTriangles(corners, 6);
     overlay.AddRect({30, 30}, {40, 40}, kBlack);
-    const std::optional<Overlay2D> shown = UncoveredPart(overlay);
-    ASSERT_TRUE(shown.has_value());
-    EXPECT_EQ(shown->vertices().size(), 12u);
+    const std::optional<OverlayCover> cover = FindCover(overlay);
+    ASSERT_TRUE(cover.has_value());
+    EXPECT_EQ(cover->clearColour, kBlack);
+    ASSERT_EQ(cover->shown.vertices().size(), 12u) << "the cover, which starts its batch, and the rectangle over it";
+    EXPECT_EQ(cover->shown.vertices()[2].colour, glm::vec4(1));
 }
