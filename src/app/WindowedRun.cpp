@@ -47,6 +47,9 @@ int RunWindowed(engine::Engine& engine, const AppOptions& options, EngineService
     settings.title = kApplicationTitle;
     settings.size = {options.windowWidth, options.windowHeight};
     settings.fullscreen = options.fullscreen;
+    // The sound device opens while the window does: the sound system may take a tenth of a
+    // second to answer, and the music and sounds start with the first frame after it has.
+    if (engine::AudioSystem::Exists()) engine::AudioSystem::Current().StartOpeningDevice();
     std::string error;
     std::unique_ptr<engine::Window> window = engine::Window::Open(settings, error);
     if (!window) {
@@ -74,7 +77,6 @@ int RunWindowed(engine::Engine& engine, const AppOptions& options, EngineService
         engine::Input::Current().SetWindowSize(window->size().x, window->size().y);
         engine::Input::Current().OpenGamepads();
     }
-    if (engine::AudioSystem::Exists()) engine::AudioSystem::Current().OpenDevice();
     if (script)
         script->SetScreenshotHandler([&renderer](const std::string& path, std::string& failure) {
             return renderer->CaptureFrame().SavePng(path, failure);
