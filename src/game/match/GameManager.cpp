@@ -227,7 +227,7 @@ void GameManager::OnFirstFrame() {
 engine::Task GameManager::RenderAvatars() {
     co_await engine::WaitSeconds{0.2};
     if (!listAvatarGO) co_return;
-    while (!PortraitsTaken(*listAvatarGO)) co_await engine::NextFrame{};
+    while (PortraitsToTake(*listAvatarGO) > 0) co_await engine::NextFrame{};
     engine::Destroy(listAvatarGO);
     listAvatarGO = nullptr;
 }

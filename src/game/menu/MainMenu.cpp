@@ -137,7 +137,7 @@ void MainMenu::CheckTrials() {
 engine::Task MainMenu::HandleAvatar() {
     co_await engine::WaitSeconds{0.2};
     if (!listAvatarGO) co_return;
-    while (!PortraitsTaken(*listAvatarGO)) co_await engine::NextFrame{};
+    while (PortraitsToTake(*listAvatarGO) > 0) co_await engine::NextFrame{};
     engine::Destroy(listAvatarGO);
     listAvatarGO = nullptr;
 }

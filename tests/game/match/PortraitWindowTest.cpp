@@ -11,6 +11,7 @@
 #include "game/content/characters/FighterLook.h"
 #include "game/match/GameManager.h"
 #include "game/menu/MainMenu.h"
+#include "game/scenes/PortraitStudio.h"
 #include "game/scenes/GameScenes.h"
 #include "support/HiddenWindow.h"
 
@@ -72,13 +73,8 @@ engine::Image PortraitOn(int map, int character) {
     return game::GameManager::Instance->listRenderTextureAvatar[static_cast<std::size_t>(character)]->ReadPixels();
 }
 
-// The studio's portrait cameras: those drawing into a texture.
-int PortraitCamerasIn(const engine::GameObject* studio) {
-    if (!studio) return 0;
-    int count = 0;
-    for (const engine::Camera* camera : studio->GetComponentsInChildren<engine::Camera>(true)) count += camera->target != nullptr;
-    return count;
-}
+// The pictures a scene's studio has still to take, none without a studio.
+int PortraitsToTake(const engine::GameObject* studio) { return studio ? game::PortraitsToTake(*studio) : 0; }
 
 // Mean difference of two pictures per channel, 0 to 255.
 double MeanDifference(const engine::Image& a, const engine::Image& b) {
@@ -154,7 +150,7 @@ TEST(PortraitWindow, PicturesAreKeptByLookAcrossScenes) {
     std::vector<engine::Image> pictures;
     {
         DrawnScene menu(hidden, "MainMenu");
-        EXPECT_EQ(PortraitCamerasIn(game::MainMenu::Instance->listAvatarGO), game::kFighterCount);
+        EXPECT_EQ(PortraitsToTake(game::MainMenu::Instance->listAvatarGO), game::kFighterCount);
         menu.Run();
         EXPECT_EQ(game::MainMenu::Instance->listAvatarGO, nullptr) << "the menu's studio goes once it has drawn";
         kept = game::MainMenu::Instance->listRenderTextureAvatar;
@@ -172,7 +168,7 @@ TEST(PortraitWindow, PicturesAreKeptByLookAcrossScenes) {
         DrawnScene match(hidden, "Gameplay");
         game::GameManager& manager = *game::GameManager::Instance;
         EXPECT_EQ(manager.listRenderTextureAvatar, kept) << "the menu's pictures, not new ones";
-        EXPECT_EQ(PortraitCamerasIn(manager.listAvatarGO), 1) << "only the alternate look is left to draw";
+        EXPECT_EQ(PortraitsToTake(manager.listAvatarGO), 1) << "only the alternate look is left to draw";
         match.Run();
         ASSERT_NE(manager.renderTextureAvatarAlternate, nullptr);
         const engine::Image alternate = manager.renderTextureAvatarAlternate->ReadPixels();
@@ -184,6 +180,6 @@ TEST(PortraitWindow, PicturesAreKeptByLookAcrossScenes) {
 
     ASSERT_EQ(game::ReloadAllContent(), std::nullopt);
     DrawnScene reloaded(hidden, "Gameplay");
-    EXPECT_EQ(PortraitCamerasIn(game::GameManager::Instance->listAvatarGO), game::kFighterCount + 1);
+    EXPECT_EQ(PortraitsToTake(game::GameManager::Instance->listAvatarGO), game::kFighterCount + 1);
     EXPECT_NE(game::GameManager::Instance->listRenderTextureAvatar[0], kept[0]);
 }
