@@ -41,7 +41,12 @@ bool CoversWindow(const Vertex2D* corners, glm::ivec2 size) {
     glm::vec2 low = corners[0].position;
     glm::vec2 high = low;
     for (int i = 0; i < 6; ++i) {
-        if (corners[i].colour.a < 1.0f) return false;
+        // Each corner of a cover lies at or past a corner of the window: most triangles of a
+        // frame fail here, at their first.
+        const glm::vec2 p = corners[i].position;
+        const bool pastAnEdgeAcross = p.x < 0.5f || p.x > static_cast<float>(size.x) - 0.5f;
+        const bool pastAnEdgeDown = p.y < 0.5f || p.y > static_cast<float>(size.y) - 0.5f;
+        if (!pastAnEdgeAcross || !pastAnEdgeDown || corners[i].colour.a < 1.0f) return false;
         low = glm::min(low, corners[i].position);
         high = glm::max(high, corners[i].position);
     }
