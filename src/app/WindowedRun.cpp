@@ -47,9 +47,6 @@ int RunWindowed(engine::Engine& engine, const AppOptions& options, EngineService
     settings.title = kApplicationTitle;
     settings.size = {options.windowWidth, options.windowHeight};
     settings.fullscreen = options.fullscreen;
-    // The sound device opens while the window does: the sound system may take a tenth of a
-    // second to answer, and the music and sounds start with the first frame after it has.
-    if (engine::AudioSystem::Exists()) engine::AudioSystem::Current().StartOpeningDevice();
     std::string error;
     std::unique_ptr<engine::Window> window = engine::Window::Open(settings, error);
     if (!window) {
@@ -77,6 +74,11 @@ int RunWindowed(engine::Engine& engine, const AppOptions& options, EngineService
         engine::Input::Current().SetWindowSize(window->size().x, window->size().y);
         engine::Input::Current().OpenGamepads();
     }
+    // The sound device opens while the first frames are drawn: the sound system may take a
+    // tenth of a second to answer, and the music and sounds start with the first frame after
+    // it has. It starts once SDL's video and gamepads are up: starting them changes SDL's
+    // list of hints, which opening the device reads, and SDL guards it against no thread.
+    if (engine::AudioSystem::Exists()) engine::AudioSystem::Current().StartOpeningDevice();
     if (script)
         script->SetScreenshotHandler([&renderer](const std::string& path, std::string& failure) {
             return renderer->CaptureFrame().SavePng(path, failure);
