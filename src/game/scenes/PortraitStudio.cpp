@@ -1,5 +1,6 @@
 #include "game/scenes/PortraitStudio.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -126,11 +127,15 @@ private:
 class Studio {
 public:
     // The portrait of a character in a look: the picture kept from an earlier scene when there
-    // is one, else a new texture and a turn in the studio to draw it.
+    // is one, else a new texture and a turn in the studio to draw it. A headless run keeps a
+    // blank texture and books no turn for it.
     std::shared_ptr<engine::RenderTexture> Portrait(int character, LookVariant variant) {
         const FighterLook& look = FighterLookOf(character, variant);
         std::shared_ptr<engine::RenderTexture>& kept = KeptPortraits()[&look];
-        if (!kept || !kept->HasPicture()) kept = Book(character, variant, look);
+        const bool headless = engine::Engine::Current().headless();
+        if (kept && (kept->HasPicture() || headless)) return kept;
+        kept = headless ? std::make_shared<engine::RenderTexture>(kPortraitSize, kPortraitSize)
+                        : Book(character, variant, look);
         return kept;
     }
 
