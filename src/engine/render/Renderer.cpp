@@ -254,12 +254,14 @@ struct Renderer::Resources {
         const Frustum lightView(shadowMap->lightViewProjection());
         std::vector<const SurfaceDraw*> stillCasters;
         std::vector<const SurfaceDraw*> moving;
+        Bounds movingBounds;
         for (std::size_t i = 0; i < surfaces.draws.size(); ++i) {
             const SurfaceDraw& surface = surfaces.draws[i];
             if (!surface.castShadows || surface.material->blend != BlendMode::Opaque || !(surface.layers & camera.cullingMask))
                 continue;
             if (!lightView.Overlaps(surface.bounds)) continue;
             if (surface.model != surface.previousModel || surface.skin != surface.previousSkin) {
+                movingBounds = moving.empty() ? surface.bounds : Merged(movingBounds, surface.bounds);
                 moving.push_back(&surface);
                 continue;
             }
@@ -273,8 +275,9 @@ struct Renderer::Resources {
             stillShadows = std::move(still);
         }
         if (!moving.empty()) {
-            shadowMap->BeginMoving();
+            shadowMap->BeginMoving(movingBounds);
             meshes.DrawShadowCasters(moving, shadowMap->lightViewProjection());
+            shadowMap->EndMoving();
         }
         lighting.shadows = true;
         lighting.lightViewProjection = shadowMap->lightViewProjection();
