@@ -109,8 +109,8 @@ void MeshPass::SetTransform(Shader& shader, const SurfaceDraw& surface, const gl
     }
 }
 
-void MeshPass::Submit(const SurfaceDraw& surface, DrawTally& tally) {
-    const GpuMesh& gpu = meshes_.Get(surface.mesh);
+void MeshPass::Submit(const std::shared_ptr<Mesh>& mesh, DrawTally& tally) {
+    const GpuMesh& gpu = meshes_.Get(mesh);
     gpu.Draw();
     ++tally.draws;
     tally.vertices += gpu.vertexCount();
@@ -131,7 +131,7 @@ void MeshPass::DrawShadowCasters(const std::vector<const SurfaceDraw*>& casters,
         if (&shader != inUse) shader.Use();
         inUse = &shader;
         SetTransform(shader, *surface, lightViewProjection, nullptr);
-        Submit(*surface, counts_.shadows);
+        Submit(surface->silhouetteMesh(), counts_.shadows);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -198,7 +198,7 @@ void MeshPass::DrawOutline(Shader& shader, const SurfaceDraw& surface, const Cam
     SetTransform(shader, surface, camera.viewProjection, camera.motion ? &camera.previousViewProjection : nullptr);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
-    Submit(surface, counts_.outlines);
+    Submit(surface.silhouetteMesh(), counts_.outlines);
     glCullFace(GL_BACK);
 }
 
@@ -237,7 +237,7 @@ void MeshPass::DrawLit(const std::vector<const SurfaceDraw*>& surfaces, const Ca
         SetBlend(material.blend);
         glFrontFace(Mirrored(surface) ? GL_CCW : GL_CW);
         SetTransform(shader, surface, camera.viewProjection, camera.motion ? &camera.previousViewProjection : nullptr);
-        Submit(surface, counts_.surfaces);
+        Submit(surface.mesh, counts_.surfaces);
         if (material.outlineWidth > 0.0f && material.blend == BlendMode::Opaque) {
             SurfaceFeatures outline;
             outline.fog = features.fog;

@@ -57,7 +57,7 @@ private:
     void SetMaterial(Shader& shader, const Material& material);
     void SetBlend(BlendMode blend);
     void DrawOutline(Shader& shader, const SurfaceDraw& surface, const CameraView& camera);
-    void Submit(const SurfaceDraw& surface, DrawTally& tally);
+    void Submit(const std::shared_ptr<Mesh>& mesh, DrawTally& tally);
 
     std::map<SurfaceFeatures, std::unique_ptr<Shader>> surface_;  // built on first use
     ShaderOnFirstUse depth_;         // with the shadows

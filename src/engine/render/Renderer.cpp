@@ -177,11 +177,13 @@ struct Renderer::Resources {
     // `shadowLayers`: the layers of the camera the shadow map is fitted to.
     Surfaces GatherSurfaces(unsigned shadowLayers) {
         Surfaces found;
-        auto add = [&](Component& owner, const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
-                       bool cast, bool receive, unsigned layers, std::vector<glm::mat4> skin) {
+        auto add = [&](Component& owner, const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Mesh>& coarseMesh,
+                       const std::shared_ptr<Material>& material, bool cast, bool receive, unsigned layers,
+                       std::vector<glm::mat4> skin) {
             if (!mesh || !material || mesh->indices().empty()) return;
             SurfaceDraw surface;
             surface.mesh = mesh;
+            if (coarseMesh && !coarseMesh->indices().empty()) surface.coarseMesh = coarseMesh;
             surface.material = material;
             surface.model = owner.transform().localToWorld();
             surface.skin = std::move(skin);
@@ -206,11 +208,11 @@ struct Renderer::Resources {
         };
         Engine& engine = Engine::Current();
         for (MeshRenderer* renderer : engine.Active<MeshRenderer>())
-            add(*renderer, renderer->mesh, renderer->material, renderer->castShadows, renderer->receiveShadows,
+            add(*renderer, renderer->mesh, nullptr, renderer->material, renderer->castShadows, renderer->receiveShadows,
                 renderer->layers, {});
         for (SkinnedMeshRenderer* renderer : engine.Active<SkinnedMeshRenderer>())
-            add(*renderer, renderer->mesh, renderer->material, renderer->castShadows, renderer->receiveShadows,
-                renderer->layers, renderer->SkinMatrices());
+            add(*renderer, renderer->mesh, renderer->coarseMesh, renderer->material, renderer->castShadows,
+                renderer->receiveShadows, renderer->layers, renderer->SkinMatrices());
         return found;
     }
 
@@ -267,7 +269,8 @@ struct Renderer::Resources {
             }
             stillCasters.push_back(&surface);
             still.casters.push_back(
-                {WeakRef<Object>(surfaces.owners[i]), surface.mesh, surface.mesh->revision(), surface.model, surface.skin});
+                {WeakRef<Object>(surfaces.owners[i]), surface.silhouetteMesh(), surface.silhouetteMesh()->revision(),
+                 surface.model, surface.skin});
         }
         if (still != stillShadows) {
             shadowMap->BeginStill();

@@ -50,6 +50,7 @@ struct CameraView {
 // One mesh to draw this frame, with where it was last frame.
 struct SurfaceDraw {
     std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Mesh> coarseMesh;  // for the outline and the shadow map; null: `mesh`
     std::shared_ptr<Material> material;
     glm::mat4 model{1.0f};
     glm::mat4 previousModel{1.0f};
@@ -63,6 +64,8 @@ struct SurfaceDraw {
     // Where the mesh is placed: by its model matrix, or a skinned body roughly where its
     // first bone is.
     const glm::mat4& placement() const { return skin.empty() ? model : skin.front(); }
+    // What the outline and the shadow map draw.
+    const std::shared_ptr<Mesh>& silhouetteMesh() const { return coarseMesh ? coarseMesh : mesh; }
 };
 
 // What a pass handed the GPU in a frame: on a software rasteriser every vertex is shaded and

@@ -25,6 +25,10 @@ public:
     static constexpr int kMaxBones = 48;
 
     std::shared_ptr<Mesh> mesh;
+    // A lower-detail twin of `mesh` on the same bones and within its bounds, or null: the
+    // outline and the shadow map draw it instead, as neither shows detail finer than the
+    // silhouette.
+    std::shared_ptr<Mesh> coarseMesh;
     std::shared_ptr<Material> material;
     bool castShadows = true;
     bool receiveShadows = true;

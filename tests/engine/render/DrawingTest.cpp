@@ -252,6 +252,51 @@ TEST_F(Drawing, ShadowsFollowCastersThatMoveStopAndHide) {
     EXPECT_TRUE(shadowed(still));
 }
 
+// A skinned body with a coarse twin draws its surface from itself and its outline and shadow
+// from the twin, placed by the same bones; without a twin all three draw the body. The twin
+// here is a small block in a ball, so the ball's edge throws a shadow only when it casts.
+TEST_F(Drawing, OutlineAndShadowDrawTheBodysCoarseTwin) {
+    const ShadowStage stage = BuildShadowStage();
+    const Mesh ground = Mesh::Plane({20.0f, 20.0f});
+    GameObject* rig = GameObject::Create("Rig");
+    GameObject* bone = GameObject::Create("Bone", &rig->transform());
+    const glm::mat4 raised = glm::translate(glm::mat4(1.0f), {0.0f, 1.5f, 0.0f});
+    Mesh ball;
+    ball.Append(Mesh::Sphere(0.5f, 32, 16), raised, glm::vec4(1.0f), 0);
+    Mesh block;
+    block.Append(Mesh::Box(glm::vec3(0.2f)), raised, glm::vec4(1.0f), 0);
+    auto material = std::make_shared<Material>(*stage.grey);
+    material->outlineWidth = 0.02f;
+    auto& body = GameObject::Create("Body", &rig->transform())->AddComponent<SkinnedMeshRenderer>();
+    body.mesh = std::make_shared<Mesh>(std::move(ball));
+    body.material = material;
+    body.SetBones({&bone->transform()});
+    const auto twin = std::make_shared<Mesh>(std::move(block));
+    bone->transform().SetLocalPosition({2.0f, 0.0f, 0.0f});
+
+    // The sun leans towards +z: the ball 1.5 up throws its shadow 0.75 further along z.
+    const glm::ivec2 middle = PixelOf(*stage.camera, {2.0f, 0.0f, 0.75f});
+    const glm::ivec2 edge = PixelOf(*stage.camera, {2.35f, 0.0f, 0.75f});
+    const glm::ivec2 clear = PixelOf(*stage.camera, {-0.5f, 0.0f, 2.5f});
+    const struct {
+        bool twin;
+        bool edgeShadowed;
+    } cases[] = {{true, false}, {false, true}, {true, false}};
+    for (const auto& c : cases) {
+        body.coarseMesh = c.twin ? twin : nullptr;
+        const Image image = Render();  // the still shadow layer is drawn again when what it holds changes
+        SCOPED_TRACE(c.twin ? "with a twin" : "without");
+        const int lit = Luminance(image.At(clear.x, clear.y));
+        EXPECT_LT(Luminance(image.At(middle.x, middle.y)), lit - 40);
+        EXPECT_EQ(Luminance(image.At(edge.x, edge.y)) < lit - 40, c.edgeShadowed);
+        const DrawCounts& counts = theRenderer().lastCounts();
+        const std::int64_t silhouette = static_cast<std::int64_t>((c.twin ? *twin : *body.mesh).vertices().size());
+        EXPECT_EQ(counts.surfaces.vertices, static_cast<std::int64_t>(ground.vertices().size() + body.mesh->vertices().size()));
+        EXPECT_EQ(counts.outlines.vertices, silhouette);
+        EXPECT_EQ(counts.shadows.vertices, static_cast<std::int64_t>(ground.vertices().size()) + silhouette);
+    }
+}
+
 // Seen close up, a shadow's edge is a smooth ramp from shadow to light a few texels of the
 // map wide: no steps (one comparison, or several read without filtering) and no dips.
 TEST_F(Drawing, AShadowsEdgeIsASmoothRamp) {

@@ -10,8 +10,11 @@
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/common.hpp>
 #include <numeric>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 using engine::GameObject;
@@ -74,9 +77,17 @@ bool Follows(const engine::MeshVertex& vertex, int bone) {
 // or the body draws inside out. Every vertex follows bones the skeleton has.
 TEST_P(FighterBody, FacesOutAndFollowsRealBones) {
     GameObject& fighter = Make();
-    for (const bool glow : {false, true}) {
-        const engine::Mesh& mesh = *Skin(fighter, glow).mesh;
-        ASSERT_GT(mesh.indices().size(), glow ? 0u : 3000u);
+    const struct {
+        const char* what;
+        const engine::Mesh* mesh;
+        std::size_t fewestIndices;
+    } meshes[] = {{"body", Skin(fighter).mesh.get(), 3000},
+                  {"coarse body", Skin(fighter).coarseMesh.get(), 1500},
+                  {"glow", Skin(fighter, true).mesh.get(), 1}};
+    for (const auto& [what, pointer, fewestIndices] : meshes) {
+        ASSERT_NE(pointer, nullptr) << what;
+        const engine::Mesh& mesh = *pointer;
+        ASSERT_GE(mesh.indices().size(), fewestIndices) << what;
         for (const engine::MeshVertex& v : mesh.vertices()) {
             ASSERT_LT(v.bone, static_cast<std::uint32_t>(HumanoidSkeleton::kBoneCount));
             ASSERT_LT(v.secondBone, static_cast<std::uint32_t>(HumanoidSkeleton::kBoneCount));
@@ -92,7 +103,7 @@ TEST_P(FighterBody, FacesOutAndFollowsRealBones) {
             if (glm::dot(glm::cross(b.position - a.position, c.position - a.position), a.normal + b.normal + c.normal) <= 0.0f)
                 ++backwards;
         }
-        EXPECT_EQ(backwards, 0) << (glow ? "glow" : "body");
+        EXPECT_EQ(backwards, 0) << what;
     }
 }
 
@@ -141,6 +152,52 @@ TEST_P(FighterBody, LimbsAreOneSurfaceThatBendsWithoutTearing) {
     EXPECT_GT(worst, 1.05f) << "the pose did not reach the body";
 }
 
+// The outline and the shadow map draw the body's coarse twin: far fewer vertices, skinned
+// the same way, and the same shape within a few millimetres, at rest and bent (one arm raised,
+// the other leg kicked): the left limbs, the right ones and the rest each keep their box, so
+// the inked line keeps to the body and the shadow falls where the body stands.
+TEST_P(FighterBody, TheCoarseTwinKeepsTheBodysShapeOnFewerVertices) {
+    GameObject& fighter = Make();
+    SkinnedMeshRenderer& skin = Skin(fighter);
+    ASSERT_TRUE(skin.coarseMesh);
+    const engine::Mesh& body = *skin.mesh;
+    const engine::Mesh& coarse = *skin.coarseMesh;
+    EXPECT_LT(coarse.vertices().size(), body.vertices().size() * 3 / 5);
+    EXPECT_LT(coarse.indices().size(), body.indices().size() * 3 / 5);
+    EXPECT_EQ(Skin(fighter, true).coarseMesh, nullptr) << "the glow has no outline and casts no shadow";
+
+    const auto sideOf = [](const engine::MeshVertex& v) {
+        const std::string_view bone = HumanoidSkeleton::BoneNames()[v.bone];
+        return bone.starts_with("Left") ? "left" : bone.starts_with("Right") ? "right" : "middle";
+    };
+    // The box of the vertices on one side's bones, as those bones place them.
+    const auto boxOf = [&](const engine::Mesh& mesh, const std::vector<glm::mat4>& matrices, std::string_view side) {
+        engine::Bounds box{glm::vec3(1e9f), glm::vec3(-1e9f)};
+        for (const engine::MeshVertex& v : mesh.vertices())
+            if (sideOf(v) == side) {
+                const glm::vec3 at = engine::SkinnedPosition(matrices, v);
+                box = {glm::min(box.min, at), glm::max(box.max, at)};
+            }
+        return box;
+    };
+    const auto compare = [&](const char* pose) {
+        const std::vector<glm::mat4> matrices = skin.SkinMatrices();
+        for (const char* side : {"left", "right", "middle"}) {
+            const engine::Bounds full = boxOf(body, matrices, side);
+            const engine::Bounds drawn = boxOf(coarse, matrices, side);
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_NEAR(drawn.min[axis], full.min[axis], 0.006f) << pose << ", " << side << ", axis " << axis;
+                EXPECT_NEAR(drawn.max[axis], full.max[axis], 0.006f) << pose << ", " << side << ", axis " << axis;
+            }
+        }
+    };
+    compare("at rest");
+    Bone(fighter, "LeftUpperArm").SetLocalRotation(glm::angleAxis(glm::radians(-80.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+    Bone(fighter, "LeftForearm").SetLocalRotation(glm::angleAxis(glm::radians(-60.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+    Bone(fighter, "RightThigh").SetLocalRotation(glm::angleAxis(glm::radians(-85.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+    compare("bent");
+}
+
 // The mirror match's colours: the same figure, coloured otherwise.
 TEST_P(FighterBody, TheAlternateLookChangesOnlyColours) {
     const engine::Mesh& own = *Skin(Make()).mesh;
@@ -161,6 +218,7 @@ TEST_P(FighterBody, FiguresOfOneLookShareTheirMeshesUntilTheLastGoes) {
     GameObject& first = Make();
     GameObject& second = Make();
     EXPECT_EQ(Skin(first).mesh, Skin(second).mesh);
+    EXPECT_EQ(Skin(first).coarseMesh, Skin(second).coarseMesh);
     EXPECT_EQ(Skin(first, true).mesh, Skin(second, true).mesh);
     EXPECT_NE(Skin(first).mesh, Skin(Make(game::LookVariant::Alternate)).mesh) << "the alternate colours are other meshes";
     GameObject& otherCharacter =
@@ -168,17 +226,22 @@ TEST_P(FighterBody, FiguresOfOneLookShareTheirMeshesUntilTheLastGoes) {
     EXPECT_NE(Skin(first).mesh, Skin(otherCharacter).mesh);
 
     const std::weak_ptr<engine::Mesh> body = Skin(first).mesh;
+    const std::weak_ptr<engine::Mesh> coarse = Skin(first).coarseMesh;
     const std::size_t vertices = body.lock()->vertices().size();
     engine::Destroy(&first);
     engine.RunFrame(1.0 / 60.0);
     ASSERT_FALSE(body.expired()) << "the second figure still wears it";
     EXPECT_EQ(Skin(second).mesh, body.lock());
+    EXPECT_EQ(Skin(second).coarseMesh, coarse.lock());
     EXPECT_EQ(Skin(second).mesh->vertices().size(), vertices);
 
     engine::Destroy(&second);
     engine.RunFrame(1.0 / 60.0);
     EXPECT_TRUE(body.expired()) << "nothing keeps a body nobody wears";
-    EXPECT_EQ(Skin(Make()).mesh->vertices().size(), vertices) << "built again when needed";
+    EXPECT_TRUE(coarse.expired());
+    GameObject& again = Make();
+    EXPECT_EQ(Skin(again).mesh->vertices().size(), vertices) << "built again when needed";
+    EXPECT_TRUE(Skin(again).coarseMesh);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCharacter, FighterBody, ::testing::Range(0, game::kFighterCount));

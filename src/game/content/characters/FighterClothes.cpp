@@ -79,9 +79,9 @@ void FighterFigure::AddJacket(const Jacket& jacket) {
     const float top = neckBase() - 0.004f;
     const glm::vec4 colour = Colour(jacket.colour);
     const glm::vec4 lining = Colour(jacket.lining);
-    std::vector<float> heights = Stations(torso_, std::max(hem, hips), top, 2, {waist});
+    std::vector<float> heights = Stations(torso_, std::max(hem, hips), top, Between(2), {waist});
     if (hem < hips) {
-        std::vector<float> below = Evenly(hem, hips, 0.06f);
+        std::vector<float> below = Rows(Evenly(hem, hips, 0.06f));
         below.pop_back();
         heights.insert(heights.begin(), below.begin(), below.end());
     }
@@ -95,14 +95,14 @@ void FighterFigure::AddJacket(const Jacket& jacket) {
         ring.gap = glm::radians(open);
         rings.push_back(ring);
     }
-    AppendShell(body_, rings, kGarmentColumns, 0.008f * scale_, lining, [this](SurfaceGrid& grid) { FollowLegs(grid); });
+    AppendShell(body_, rings, Around(kGarmentColumns), 0.008f * scale_, lining, [this](SurfaceGrid& grid) { FollowLegs(grid); });
 
     if (jacket.sleeves > 0.0f)
         for (const float side : {1.0f, -1.0f}) {
             const Limb arm = Arm(side);
             const float end = jacket.sleeves * arm.length();
             std::vector<Ring> sleeve;
-            for (float station : Stations(LimbProfile(arm), LimbProfile(arm).first(), end, 1)) {
+            for (float station : Stations(LimbProfile(arm), LimbProfile(arm).first(), end, Between(1))) {
                 Ring ring = LimbRing(arm, station);
                 if (ring.width > 0.0f)
                     ring = ring.Grown((0.012f + jacket.sleeveFlare * 0.09f * Ramp(end - 0.45f * arm.length(), end, station)) *
@@ -110,7 +110,7 @@ void FighterFigure::AddJacket(const Jacket& jacket) {
                 ring.colour = colour;
                 sleeve.push_back(ring);
             }
-            AppendShell(body_, sleeve, 16, 0.007f * scale_, lining);
+            AppendShell(body_, sleeve, Around(16), 0.007f * scale_, lining);
         }
 
     if (jacket.collar == Collar::None) return;
@@ -120,7 +120,7 @@ void FighterFigure::AddJacket(const Jacket& jacket) {
     const float to = high ? At(BoneIndex("Head")).y + 0.07f * scale_ : neckBase() + 0.045f * scale_;
     const Ring head = HeadRing(0.3f);
     std::vector<Ring> collar;
-    for (float y : Evenly(from, to, 0.02f)) {
+    for (float y : Rows(Evenly(from, to, 0.02f))) {
         const float t = Ramp(from, to, y);
         Ring ring;
         ring.centre = {0.0f, y, 0.0f};
@@ -134,7 +134,7 @@ void FighterFigure::AddJacket(const Jacket& jacket) {
         ring.gap = glm::radians(std::max(jacket.openTop * 0.6f, high ? 25.0f : 0.0f));
         collar.push_back(ring);
     }
-    AppendShell(body_, collar, 20, 0.007f * scale_, lining);
+    AppendShell(body_, collar, Around(20), 0.007f * scale_, lining);
 }
 
 // A skirt, robe or tabard from the belt down, in panels round the legs.
@@ -143,7 +143,7 @@ void FighterFigure::AddSkirt(const Skirt& skirt) {
     const float legLength = hips - At(BoneIndex("LeftFoot")).y;
     const float top = waistLine() - 0.01f * scale_;
     const float bottom = hips - skirt.length * legLength;
-    std::vector<float> heights = Evenly(bottom, top, 0.05f);
+    std::vector<float> heights = Rows(Evenly(bottom, top, 0.05f));
     const glm::vec4 colour = Colour(skirt.colour);
     for (const glm::vec2& panel : skirt.panels) {
         const float half = glm::radians(panel.y - panel.x) * 0.5f;
@@ -157,7 +157,7 @@ void FighterFigure::AddSkirt(const Skirt& skirt) {
             }
             rings.push_back(ring);
         }
-        AppendShell(body_, rings, kGarmentColumns, 0.007f * scale_, Colour(skirt.lining),
+        AppendShell(body_, rings, Around(kGarmentColumns), 0.007f * scale_, Colour(skirt.lining),
                     [this](SurfaceGrid& grid) { FollowLegs(grid); });
     }
 }
@@ -177,19 +177,19 @@ void FighterFigure::AddBelt(const Belt& belt) {
         ring.colour = colour;
         rings.push_back(ring);
     }
-    AppendShell(body_, rings, kGarmentColumns, 0.008f * scale_, Darker(colour, 0.6f));
+    AppendShell(body_, rings, Around(kGarmentColumns), 0.008f * scale_, Darker(colour, 0.6f));
 
     const Ring ring = GarmentRing(y, grow, 0.0f);
     const BoneBlend bones = TorsoBones(y);
     AddBlob(EllipsoidRings(ring.PointAt(0.0f) + glm::vec3(0.0f, 0.0f, 0.006f * scale_),
-                           {0.04f * scale_, half * 1.3f, 0.012f * scale_}, 7, Colour(belt.buckle), bones,
+                           {0.04f * scale_, half * 1.3f, 0.012f * scale_}, RingCount(7), Colour(belt.buckle), bones,
                            {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, 4.0f),
             belt.buckleGlows, 10);
     if (belt.sash <= 0.0f) return;
     constexpr float kKnotAngle = 0.55f;
     const glm::vec3 out{std::sin(kKnotAngle), 0.0f, std::cos(kKnotAngle)};
     const glm::vec3 knot = ring.PointAt(kKnotAngle) + out * (0.012f * scale_);
-    AddBlob(EllipsoidRings(knot, glm::vec3(0.035f, 0.03f, 0.02f) * scale_, 7, colour, bones), false, 10);
+    AddBlob(EllipsoidRings(knot, glm::vec3(0.035f, 0.03f, 0.02f) * scale_, RingCount(7), colour, bones), false, 10);
     const int thigh = BoneIndex("LeftThigh");
     for (int end = 0; end < 2; ++end) {
         Strand sash;
@@ -211,13 +211,13 @@ void FighterFigure::AddBelt(const Belt& belt) {
 void FighterFigure::AddPlate(const Plate& plate) {
     const glm::vec4 colour = Colour(plate.colour);
     std::vector<Ring> rings;
-    for (float y : Stations(torso_, waistLine() + 0.01f * scale_, shoulderTop() + 0.005f * scale_, 2)) {
+    for (float y : Stations(torso_, waistLine() + 0.01f * scale_, shoulderTop() + 0.005f * scale_, Between(2))) {
         Ring ring = TorsoRing(y).Grown(0.026f * scale_);
         ring.squareness = 2.6f;
         ring.colour = colour;
         rings.push_back(ring);
     }
-    AppendShell(body_, rings, kGarmentColumns, 0.01f * scale_, Darker(colour, 0.5f));
+    AppendShell(body_, rings, Around(kGarmentColumns), 0.01f * scale_, Darker(colour, 0.5f));
 }
 
 // Layered domes over the shoulders, each a little lower and smaller than the one above.
@@ -238,7 +238,7 @@ void FighterFigure::AddPauldrons(const Pauldrons& pauldrons) {
             const glm::vec4 colour = Colour(layer % 2 == 0 ? pauldrons.colour : pauldrons.trim);
             std::vector<Ring> rings = EllipsoidRings(centre, radii, 11, colour, bones, across, up);
             rings.erase(rings.begin(), rings.begin() + 4);
-            AppendShell(body_, rings, 20, 0.01f * scale_, Darker(Colour(pauldrons.trim), 0.6f));
+            AppendShell(body_, rings, Around(20), 0.01f * scale_, Darker(Colour(pauldrons.trim), 0.6f));
         }
     }
 }
@@ -264,7 +264,7 @@ void FighterFigure::AddBand(const Band& band, float side) {
         for (float at : {y - half, y + half}) rings.push_back(TorsoRing(at).Grown(0.007f * scale_));
     }
     for (Ring& ring : rings) ring.colour = colour;
-    AppendShell(Target(band.glows), rings, 16, 0.006f * scale_, colour);
+    AppendShell(Target(band.glows), rings, Around(16), 0.006f * scale_, colour);
 }
 
 // A free shape on one bone, in the bone's axes at rest; mirrored onto the right side.
@@ -282,7 +282,7 @@ void FighterFigure::AddPiece(const BodyPart& part, bool mirrored) {
     const BoneBlend bones = BoneBlend::Of(bone);
     using Shape = BodyPart::Shape;
     if (part.shape == Shape::Ellipsoid || part.shape == Shape::Box) {
-        AddBlob(EllipsoidRings(centre, half, 9, colour, bones, side, up, part.shape == Shape::Box ? 5.0f : 2.0f), part.glows);
+        AddBlob(EllipsoidRings(centre, half, RingCount(9), colour, bones, side, up, part.shape == Shape::Box ? 5.0f : 2.0f), part.glows);
         return;
     }
     // Cones and cylinders: rings up their axis, closed at both ends.

@@ -31,13 +31,34 @@ constexpr int kLimbColumns = 12;
 float FighterFigure::Limb::upper() const { return glm::distance(joints[0], joints[1]); }
 float FighterFigure::Limb::lower() const { return glm::distance(joints[1], joints[2]); }
 
-FighterFigure::FighterFigure(const FighterLook& look, const BoneOrigins& origins)
-    : look_(look), origins_(origins), scale_(look.build.height / 1.8f), torso_(TorsoProfile()), head_(HeadProfile()) {}
+FighterFigure::FighterFigure(const FighterLook& look, const BoneOrigins& origins, BodyDetail detail)
+    : look_(look),
+      origins_(origins),
+      detail_(detail),
+      scale_(look.build.height / 1.8f),
+      torso_(TorsoProfile()),
+      head_(HeadProfile()) {}
+
+// Coarse: about three in five columns, in fours, so the points straight ahead, behind and to
+// either side, where a part's silhouette is widest, stay on its surface; at least eight, so a
+// limb's outline never reads as a square.
+int FighterFigure::Around(int columns) const {
+    if (detail_ == BodyDetail::Full) return columns;
+    return std::max(8, (columns * 3 / 5 + 2) / 4 * 4);
+}
+
+int FighterFigure::Between(int stations) const { return detail_ == BodyDetail::Full ? stations : stations / 2; }
+
+// Coarse: about half, and an odd number, so an ellipsoid keeps its widest ring.
+int FighterFigure::RingCount(int rings) const {
+    if (detail_ == BodyDetail::Full) return rings;
+    return 1 + 2 * std::max(1, (rings + 1) / 4);
+}
 
 glm::vec4 FighterFigure::Colour(const std::string& name) const { return glm::vec4(look_.Colour(name), 1.0f); }
 
 void FighterFigure::AddBlob(const std::vector<Ring>& rings, bool glows, int columns) {
-    AppendBlob(Target(glows), rings, columns);
+    AppendBlob(Target(glows), rings, Around(columns));
 }
 
 // ---- Landmarks ----
@@ -133,8 +154,8 @@ void FighterFigure::AddTorso() {
     if (look_.outfit.shirt && look_.outfit.shirt->crop > 0.0f)
         seams.push_back(waistLine() + look_.outfit.shirt->crop * (chest + 0.3f * (shoulder - chest) - waistLine()));
     std::vector<Ring> rings;
-    for (float y : Stations(torso_, torso_.first(), torso_.last(), 2, seams)) rings.push_back(TorsoRing(y));
-    AppendSurface(body_, Loft(rings, kTorsoColumns));
+    for (float y : Stations(torso_, torso_.first(), torso_.last(), Between(2), seams)) rings.push_back(TorsoRing(y));
+    AppendSurface(body_, Loft(rings, Around(kTorsoColumns)));
 }
 
 // ---- Limbs ----
@@ -264,9 +285,9 @@ Ring FighterFigure::LimbRing(const Limb& limb, float station) const {
 void FighterFigure::AddLimb(const Limb& limb) {
     const Profile profile = LimbProfile(limb);
     std::vector<Ring> rings;
-    for (float station : Stations(profile, profile.first(), profile.last(), 1, LimbSeams(limb)))
+    for (float station : Stations(profile, profile.first(), profile.last(), Between(1), LimbSeams(limb)))
         rings.push_back(LimbRing(limb, station));
-    AppendSurface(body_, Loft(rings, kLimbColumns));
+    AppendSurface(body_, Loft(rings, Around(kLimbColumns)));
 }
 
 // A clenched fist: the palm towards the thigh at rest, the thumb across the front.
@@ -277,13 +298,13 @@ void FighterFigure::AddHand(const Limb& arm) {
     const BoneBlend bones = BoneBlend::Of(arm.bones[2]);
     const glm::vec3 inward{-arm.side, 0.0f, 0.0f};
     const glm::vec3 fist = arm.joints[2] + glm::vec3(0.0f, -0.44f * h, 0.03f * h) + inward * (0.04f * h);
-    AddBlob(EllipsoidRings(fist, glm::vec3(0.3f, 0.44f, 0.4f) * h, 9, colour, bones, {1.0f, 0.0f, 0.0f},
+    AddBlob(EllipsoidRings(fist, glm::vec3(0.3f, 0.44f, 0.4f) * h, RingCount(9), colour, bones, {1.0f, 0.0f, 0.0f},
                            {0.0f, 1.0f, 0.0f}, 3.0f),
             false);
     const glm::vec3 thumbUp = glm::normalize(inward * 0.3f + glm::vec3(0.0f, 1.0f, 0.35f));
     const glm::vec3 thumbSide = glm::normalize(glm::cross(thumbUp, glm::vec3(0.0f, 0.0f, 1.0f)));
     AddBlob(EllipsoidRings(fist + inward * (0.22f * h) + glm::vec3(0.0f, 0.1f * h, 0.3f * h),
-                           glm::vec3(0.11f, 0.2f, 0.11f) * h, 7, colour, bones, thumbSide, thumbUp),
+                           glm::vec3(0.11f, 0.2f, 0.11f) * h, RingCount(7), colour, bones, thumbSide, thumbUp),
             false, 10);
 }
 
@@ -298,10 +319,10 @@ void FighterFigure::AddFoot(const Limb& leg) {
     const glm::vec3 centre{ankle.x, ankle.y * 0.55f, ankle.z + length * 0.27f};
     const BoneBlend bones = BoneBlend::Of(leg.bones[2]);
     const glm::vec3 along{0.0f, 0.0f, 1.0f};
-    AddBlob(EllipsoidRings(centre, {leg.radius * 0.6f * bulk, length * 0.52f, height}, 11, colour, bones,
+    AddBlob(EllipsoidRings(centre, {leg.radius * 0.6f * bulk, length * 0.52f, height}, RingCount(11), colour, bones,
                            {1.0f, 0.0f, 0.0f}, along, 2.5f),
             false);
-    AddBlob(EllipsoidRings({centre.x, 0.009f, centre.z}, {leg.radius * 0.63f * bulk, length * 0.53f, 0.011f}, 7,
+    AddBlob(EllipsoidRings({centre.x, 0.009f, centre.z}, {leg.radius * 0.63f * bulk, length * 0.53f, 0.011f}, RingCount(7),
                            glm::vec4(glm::vec3(colour) * 0.4f, 1.0f), bones, {1.0f, 0.0f, 0.0f}, along, 4.0f),
             false);
 }
@@ -340,8 +361,8 @@ FighterBodyMesh FighterFigure::Build() && {
     return {std::move(body_).ToMesh(), std::move(glow_).ToMesh()};
 }
 
-FighterBodyMesh FighterBodyMesh::Build(const FighterLook& look, const BoneOrigins& origins) {
-    return FighterFigure(look, origins).Build();
+FighterBodyMesh FighterBodyMesh::Build(const FighterLook& look, const BoneOrigins& origins, BodyDetail detail) {
+    return FighterFigure(look, origins, detail).Build();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -17,7 +18,7 @@ namespace game {
 // FighterHead.cpp (head, face, hair, headwear), FighterClothes.cpp (garments and pieces).
 class FighterFigure {
 public:
-    FighterFigure(const FighterLook& look, const BoneOrigins& origins);
+    FighterFigure(const FighterLook& look, const BoneOrigins& origins, BodyDetail detail);
     FighterBodyMesh Build() &&;
 
     // One arm or leg: its three bones, where they start, and which side it is on.
@@ -64,6 +65,16 @@ private:
     void AddPiece(const BodyPart& part, bool mirrored);
     // Skirts and coat tails below the hips lean after the thighs, more further down.
     void FollowLegs(SurfaceGrid& grid) const;
+
+    // ---- Detail: the columns round a part and the rows along it ----
+    int Around(int columns) const;
+    // Stations between a profile's keys, for Stations().
+    int Between(int stations) const;
+    // Rings of an ellipsoid or a strand, its ends included.
+    int RingCount(int rings) const;
+    // A list of rows as it stands, or at coarse detail its ends and every other one between.
+    template <typename Row>
+    std::vector<Row> Rows(std::vector<Row> rows) const;
 
     // ---- Shapes the parts share ----
     glm::vec3 At(int bone) const { return origins_[static_cast<std::size_t>(bone)]; }
@@ -116,11 +127,21 @@ private:
 
     const FighterLook& look_;
     BoneOrigins origins_;
+    BodyDetail detail_;
     float scale_ = 1.0f;
     Profile torso_;
     Profile head_;
     SkinnedGeometry body_;
     SkinnedGeometry glow_;
 };
+
+template <typename Row>
+std::vector<Row> FighterFigure::Rows(std::vector<Row> rows) const {
+    if (detail_ == BodyDetail::Full || rows.size() < 3) return rows;
+    std::vector<Row> kept;
+    for (std::size_t i = 0; i + 1 < rows.size(); i += 2) kept.push_back(rows[i]);
+    kept.push_back(rows.back());
+    return kept;
+}
 
 }  // namespace game

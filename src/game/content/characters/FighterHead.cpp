@@ -108,8 +108,8 @@ float FighterFigure::HairThickness() const { return 0.014f * look_.hair.volume *
 
 void FighterFigure::AddHead() {
     std::vector<Ring> rings;
-    for (float u : Stations(head_, 0.0f, 1.0f, 2)) rings.push_back(HeadRing(u));
-    AppendSurface(body_, Loft(rings, kHeadColumns));
+    for (float u : Stations(head_, 0.0f, 1.0f, Between(2))) rings.push_back(HeadRing(u));
+    AppendSurface(body_, Loft(rings, Around(kHeadColumns)));
 }
 
 // Big readable eyes with a dark lash line, brows that set the mood, a nose, a mouth and ears.
@@ -124,9 +124,11 @@ void FighterFigure::AddFace() {
     const float eyeWidth = 0.085f * h * face.eyeSize;
     const float eyeHeight = 0.066f * h * face.eyeSize;
     const float eyeAngle = 0.37f * face.eyeSpacing;
+    // The features keep their detail at every level: the ink round an eye, an ear or the nose
+    // shows its corners in a close-up.
     const auto blob = [&](const glm::vec3& centre, const glm::vec3& radii, const glm::vec4& colour, const glm::vec3& side,
                           const glm::vec3& up, bool glows = false, float squareness = 2.0f) {
-        AddBlob(EllipsoidRings(centre, radii, 7, colour, bones, side, up, squareness), glows, 10);
+        AppendBlob(Target(glows), EllipsoidRings(centre, radii, 7, colour, bones, side, up, squareness), 10);
     };
 
     for (const float s : {1.0f, -1.0f}) {
@@ -163,14 +165,14 @@ void FighterFigure::AddFace() {
     if (face.beard) {
         beardLift = 0.012f * scale_;
         std::vector<Ring> rings;
-        for (float u : Stations(head_, 0.0f, 0.23f, 2)) {
+        for (float u : Stations(head_, 0.0f, 0.23f, Between(2))) {
             Ring ring = HeadRing(u).Grown(beardLift);
             ring.colour = beard;
             ring.gapAt = kPi;
             ring.gap = kPi - 1.95f;
             rings.push_back(ring);
         }
-        AppendShell(body_, rings, 20, 0.008f, beard);
+        AppendShell(body_, rings, Around(20), 0.008f, beard);
         const Frame lip = HeadFrame(0.285f, 0.0f, 0.002f);
         blob(lip.at, glm::vec3(0.11f, 0.022f, 0.022f) * h, beard, lip.side, lip.up);
     }
@@ -218,11 +220,12 @@ void FighterFigure::AddHairCap(const glm::vec4& colour, float thickness) {
     static constexpr float kRows[] = {0.0f, 0.035f, 0.1f, 0.2f, 0.32f, 0.45f, 0.58f, 0.7f, 0.8f, 0.88f, 0.94f, 0.98f, 1.0f};
     SurfaceGrid grid;
     const glm::vec3 centre = HeadRing(0.55f).centre;
-    for (const float v : kRows) {
+    const int columns = Around(kHeadColumns);
+    for (const float v : Rows(std::vector<float>(std::begin(kRows), std::end(kRows)))) {
         std::vector<glm::vec3> row;
         const float lift = v == 0.0f ? -0.002f : thickness * (0.8f + 0.5f * v);
-        for (int column = 0; column < kHeadColumns; ++column) {
-            const float angle = 2.0f * kPi * static_cast<float>(column) / kHeadColumns;
+        for (int column = 0; column < columns; ++column) {
+            const float angle = 2.0f * kPi * static_cast<float>(column) / static_cast<float>(columns);
             row.push_back(HeadPoint(glm::mix(Hairline(angle), 1.0f, v), angle, lift));
         }
         grid.AddRow(centre, row, colour, BoneBlend::Of(HeadBone()));
@@ -342,7 +345,7 @@ void FighterFigure::AddPonytail(const glm::vec4& colour, float thickness) {
     tail.bones = [](float, const glm::vec3&) { return BoneBlend::Of(HeadBone()); };
     AddBlob(StrandRings(tail), false, 12);
     const glm::vec4 tieColour = look_.palette.count("tie") ? Colour("tie") : glm::vec4(glm::vec3(colour) * 0.6f, 1.0f);
-    AddBlob(EllipsoidRings(tie + glm::vec3(0.0f, 0.008f, -0.02f) * s, glm::vec3(0.055f, 0.03f, 0.055f) * h, 7, tieColour,
+    AddBlob(EllipsoidRings(tie + glm::vec3(0.0f, 0.008f, -0.02f) * s, glm::vec3(0.055f, 0.03f, 0.055f) * h, RingCount(7), tieColour,
                            BoneBlend::Of(HeadBone()), {1.0f, 0.0f, 0.0f}, glm::normalize(glm::vec3(0.0f, 0.5f, -1.0f))),
             false, 10);
 }
@@ -369,8 +372,9 @@ void FighterFigure::AddHeadband() {
     for (const auto& [u, raised] : {std::pair{0.655f, false}, std::pair{0.665f, true}, std::pair{0.715f, true},
                                     std::pair{0.725f, false}}) {
         std::vector<glm::vec3> row;
-        for (int column = 0; column < kHeadColumns; ++column) {
-            const float angle = 2.0f * kPi * static_cast<float>(column) / kHeadColumns;
+        const int columns = Around(kHeadColumns);
+        for (int column = 0; column < columns; ++column) {
+            const float angle = 2.0f * kPi * static_cast<float>(column) / static_cast<float>(columns);
             row.push_back(HeadPoint(u, angle, raised ? lift(angle) : lift(angle) - 0.008f * scale_));
         }
         grid.AddRow(centre, row, colour, BoneBlend::Of(HeadBone()));
@@ -379,7 +383,7 @@ void FighterFigure::AddHeadband() {
     if (!band.tails) return;
     const glm::vec3 knot = HeadPoint(0.69f, kPi, lift(kPi) + 0.006f * scale_);
     const glm::vec4 trim = Colour(band.trim);
-    AddBlob(EllipsoidRings(knot, glm::vec3(0.025f, 0.02f, 0.015f) * scale_, 7, trim, BoneBlend::Of(HeadBone())), false, 10);
+    AddBlob(EllipsoidRings(knot, glm::vec3(0.025f, 0.02f, 0.015f) * scale_, RingCount(7), trim, BoneBlend::Of(HeadBone())), false, 10);
     for (const float s : {1.0f, -1.0f}) {
         Strand tail;
         tail.path = {knot + glm::vec3(s * 0.02f, 0.0f, -0.02f) * scale_, knot + glm::vec3(s * 0.05f, -0.08f, -0.12f) * scale_,
@@ -420,7 +424,7 @@ void FighterFigure::AddHood() {
     cowl(shoulder - 0.05f * s, chest.x + 0.035f * s, chest.y + 0.04f * s, chest.y + 0.05f * s, 0.38f);
     cowl(shoulderTop() + 0.01f * s, armX * 0.95f, chest.y * 0.8f + 0.03f * s, chest.y * 0.85f + 0.035f * s, 0.5f);
     cowl(neckBase() + 0.04f * s, neck.width * 1.9f + 0.02f * s, neck.front * 1.3f, neck.back * 1.9f + 0.03f * s, 0.65f);
-    for (const float u : {0.12f, 0.25f, 0.4f, 0.55f, 0.7f, 0.82f, 0.9f, 0.96f, 1.0f}) {
+    for (const float u : Rows<float>({0.12f, 0.25f, 0.4f, 0.55f, 0.7f, 0.82f, 0.9f, 0.96f, 1.0f})) {
         Ring ring = HeadRing(u);
         if (u < 1.0f) {
             ring.width = ring.width * 1.3f + 0.01f * s;
@@ -434,7 +438,7 @@ void FighterFigure::AddHood() {
         ring.gap = 1.05f * Ramp(0.92f, 0.72f, u);
         rings.push_back(ring);
     }
-    AppendShell(body_, rings, 26, 0.012f * s, Colour(look_.headwear.trim));
+    AppendShell(body_, rings, Around(26), 0.012f * s, Colour(look_.headwear.trim));
 }
 
 // An open-faced helm down over the ears and the nape, a guard over the nose and a plume.
@@ -443,7 +447,7 @@ void FighterFigure::AddHelm() {
     const float s = scale_;
     const float h = look_.build.head;
     std::vector<Ring> rings;
-    for (const float u : {0.36f, 0.42f, 0.5f, 0.58f, 0.66f, 0.74f, 0.82f, 0.9f, 0.96f, 1.0f}) {
+    for (const float u : Rows<float>({0.36f, 0.42f, 0.5f, 0.58f, 0.66f, 0.74f, 0.82f, 0.9f, 0.96f, 1.0f})) {
         Ring ring = u < 1.0f ? HeadRing(u).Grown(0.02f * s) : HeadRing(u);
         if (u >= 1.0f) ring.centre.y += 0.02f * s;
         ring.squareness = 2.2f;
@@ -451,9 +455,9 @@ void FighterFigure::AddHelm() {
         ring.gap = 0.95f * Ramp(0.68f, 0.64f, u);
         rings.push_back(ring);
     }
-    AppendShell(body_, rings, kHeadColumns, 0.01f * s, glm::vec4(glm::vec3(colour) * 0.45f, 1.0f));
+    AppendShell(body_, rings, Around(kHeadColumns), 0.01f * s, glm::vec4(glm::vec3(colour) * 0.45f, 1.0f));
     const Frame guard = HeadFrame(0.6f, 0.0f, 0.022f * s);
-    AddBlob(EllipsoidRings(guard.at, glm::vec3(0.016f, 0.1f, 0.012f) * h, 7, colour, BoneBlend::Of(HeadBone()), guard.side,
+    AddBlob(EllipsoidRings(guard.at, glm::vec3(0.016f, 0.1f, 0.012f) * h, RingCount(7), colour, BoneBlend::Of(HeadBone()), guard.side,
                            guard.up),
             false, 10);
     AddCrest(Colour(look_.headwear.trim), 0.03f * s, 0.3f);

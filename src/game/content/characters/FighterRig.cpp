@@ -19,7 +19,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <memory>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -104,52 +103,60 @@ std::shared_ptr<engine::Material> GlowMaterial(const FighterLook& look) {
     return material;
 }
 
-void AddSkin(GameObject& object, std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material,
-             const std::vector<Transform*>& bones) {
+engine::SkinnedMeshRenderer& AddSkin(GameObject& object, std::shared_ptr<engine::Mesh> mesh,
+                                     std::shared_ptr<engine::Material> material, const std::vector<Transform*>& bones) {
     auto& renderer = object.AddComponent<engine::SkinnedMeshRenderer>();
     renderer.mesh = std::move(mesh);
     renderer.material = std::move(material);
     renderer.SetBones(bones);
+    return renderer;
 }
 
-// A look's body and glow meshes, built once and worn by every figure of that look at the
-// same time (the match's fighters, the menu's figure, the portrait studio's); the last one to
-// go frees them. A look read again (F5) is another look, with meshes of its own.
+// A look's meshes: its body, the body's coarse twin for the outline and the shadow map, and
+// its glowing accents (which have neither).
+struct BodyMeshes {
+    std::shared_ptr<engine::Mesh> body;
+    std::shared_ptr<engine::Mesh> coarseBody;
+    std::shared_ptr<engine::Mesh> glow;
+};
+
+// Built once and worn by every figure of that look at the same time (the match's fighters,
+// the menu's figure, the portrait studio's); the last one to go frees them. A look read again
+// (F5) is another look, with meshes of its own.
 struct SharedBody {
     std::weak_ptr<engine::Mesh> body;
+    std::weak_ptr<engine::Mesh> coarseBody;
     std::weak_ptr<engine::Mesh> glow;
 };
 
-std::pair<std::shared_ptr<engine::Mesh>, std::shared_ptr<engine::Mesh>> BodyMeshesOf(const FighterLook& look,
-                                                                                      const BoneOrigins& origins) {
+BodyMeshes BodyMeshesOf(const FighterLook& look, const BoneOrigins& origins) {
     static std::map<const FighterLook*, SharedBody> worn;
     SharedBody& shared = worn[&look];
-    std::shared_ptr<engine::Mesh> body = shared.body.lock();
-    std::shared_ptr<engine::Mesh> glow = shared.glow.lock();
-    if (body && glow) return {body, glow};
-    FighterBodyMesh mesh = FighterBodyMesh::Build(look, origins);
-    body = std::make_shared<engine::Mesh>(std::move(mesh.body));
-    glow = std::make_shared<engine::Mesh>(std::move(mesh.glow));
-    shared = {body, glow};
-    return {body, glow};
+    BodyMeshes meshes{shared.body.lock(), shared.coarseBody.lock(), shared.glow.lock()};
+    if (meshes.body && meshes.coarseBody && meshes.glow) return meshes;
+    FighterBodyMesh full = FighterBodyMesh::Build(look, origins);
+    meshes.body = std::make_shared<engine::Mesh>(std::move(full.body));
+    meshes.glow = std::make_shared<engine::Mesh>(std::move(full.glow));
+    meshes.coarseBody = std::make_shared<engine::Mesh>(FighterBodyMesh::Build(look, origins, BodyDetail::Coarse).body);
+    shared = {meshes.body, meshes.coarseBody, meshes.glow};
+    return meshes;
 }
 
 // Child 1: one skinned body over every bone, its glowing accents in a child of their own,
 // so hiding this node hides the whole figure. The rest pose, and so the meshes, follow from
 // the look alone. A headless run, which never draws them, builds the nodes without meshes.
 void AddBody(GameObject& root, const std::vector<Transform*>& bones, const FighterLook& look) {
-    std::shared_ptr<engine::Mesh> bodyMesh;
-    std::shared_ptr<engine::Mesh> glowMesh;
+    BodyMeshes meshes;
     if (!engine::Engine::Current().headless()) {
         BoneOrigins origins;
         for (std::size_t i = 0; i < bones.size(); ++i)
             origins[i] = root.transform().InverseTransformPoint(bones[i]->position());
-        std::tie(bodyMesh, glowMesh) = BodyMeshesOf(look, origins);
+        meshes = BodyMeshesOf(look, origins);
     }
     GameObject& body = *GameObject::Create(FighterNodes::kBody, &root.transform());
-    AddSkin(body, std::move(bodyMesh), SkinMaterial(look), bones);
+    AddSkin(body, std::move(meshes.body), SkinMaterial(look), bones).coarseMesh = std::move(meshes.coarseBody);
     GameObject& glow = *GameObject::Create("Glow", &body.transform());
-    AddSkin(glow, std::move(glowMesh), GlowMaterial(look), bones);
+    AddSkin(glow, std::move(meshes.glow), GlowMaterial(look), bones);
     glow.GetComponent<engine::SkinnedMeshRenderer>()->castShadows = false;
 }
 
