@@ -24,6 +24,10 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         error = "No display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set.";
         return nullptr;
     }
+    // Mesa's GL then takes our calls on a thread of its own: on a software rasteriser its
+    // vertex work and draw set-up leave the game's thread. A player's own setting stands,
+    // and other drivers ignore the variable. It is read when the display is first opened.
+    setenv("mesa_glthread", "true", /*overwrite=*/0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         const char* display = std::getenv("DISPLAY");
         error = std::string("Could not open the display") + (display ? std::string(" \"") + display + "\"" : "") +

@@ -5,6 +5,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
+#include "support/HiddenWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -134,4 +135,21 @@ TEST(Window, WithoutADisplaySaysWhatIsMissing) {
     EXPECT_EQ(Window::Open({}, error), nullptr);
     for (const char* word : {"DISPLAY", "WAYLAND_DISPLAY"})
         EXPECT_NE(error.find(word), std::string::npos) << word << " missing from: " << error;
+}
+
+// The window asks Mesa for its threaded GL, but a player who set the variable keeps it.
+TEST(Window, AsksForThreadedGlUnlessThePlayerChose) {
+    const char* before = std::getenv("mesa_glthread");
+    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    for (const auto& [chosen, expected] : {std::pair<const char*, const char*>{nullptr, "true"}, {"false", "false"}}) {
+        if (chosen) setenv("mesa_glthread", chosen, 1);
+        else unsetenv("mesa_glthread");
+        const test_support::HiddenWindow hidden({64, 64});
+        const char* now = std::getenv("mesa_glthread");
+        const std::string after = now ? now : "(unset)";
+        if (saved) setenv("mesa_glthread", saved->c_str(), 1);
+        else unsetenv("mesa_glthread");
+        if (!hidden.open()) GTEST_SKIP() << hidden.error;
+        EXPECT_EQ(after, expected) << "chosen before: " << (chosen ? chosen : "(unset)");
+    }
 }
