@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <optional>
@@ -38,6 +39,15 @@ struct ScissorRect {
     int height = 0;
 };
 
+// Triangles that share their corners: three indices into `vertices` a triangle. A quad is
+// four corners rather than six, and on a software rasteriser every corner is shaded on the
+// thread that draws.
+struct OverlayMesh {
+    std::vector<Vertex2D> vertices;
+    std::vector<std::uint32_t> indices;
+    bool empty() const { return indices.empty(); }
+};
+
 // The 2D layer drawn over the finished 3D picture (after post-processing), every rendered
 // frame. Painters registered with Renderer::AddOverlayPainter fill it in the order they
 // were added; triangles are drawn in the order given, alpha-blended, without depth.
@@ -47,35 +57,44 @@ public:
     // Window size in pixels.
     glm::ivec2 size() const { return size_; }
 
-    // Adds `count` vertices, three per triangle. A null texture draws plain colour.
-    // Anything outside `scissor` (when given) is not drawn.
-    void AddTriangles(const Vertex2D* vertices, std::size_t count, const Texture* texture = nullptr,
-                      std::optional<ScissorRect> scissor = std::nullopt, const OverlayEffect& effect = {});
+    // Adds the mesh's triangles. A null texture draws plain colour. Anything outside the
+    // window and `scissor` (when given) is not drawn: triangles wholly outside are left
+    // out here, so they cost nothing to draw.
+    void AddMesh(const OverlayMesh& mesh, const Texture* texture = nullptr,
+                 std::optional<ScissorRect> scissor = std::nullopt, const OverlayEffect& effect = {});
     // Two triangles covering [min, max] with texture coordinates [uvMin, uvMax].
     void AddRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour, const Texture* texture = nullptr,
                  glm::vec2 uvMin = {0.0f, 0.0f}, glm::vec2 uvMax = {1.0f, 1.0f},
                  std::optional<ScissorRect> scissor = std::nullopt);
 
-    // Runs of consecutive triangles that share a texture, a clip rectangle and an effect.
-    // A batch with an effect draws twice: the effect of all its triangles, then the
-    // triangles themselves, so no triangle's halo covers another's picture.
+    // Runs of consecutive triangles that share a texture, a clip rectangle and an effect:
+    // `indexCount` indices from `firstIndex`, into the `vertexCount` vertices from
+    // `firstVertex`. A batch with an effect draws twice: the effect of all its triangles,
+    // then the triangles themselves, so no triangle's halo covers another's picture.
     struct Batch {
         const Texture* texture = nullptr;
         std::optional<ScissorRect> scissor;
-        std::size_t first = 0;
-        std::size_t count = 0;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
         OverlayEffect effect;
     };
     const std::vector<Vertex2D>& vertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& indices() const { return indices_; }  // into vertices(), whole
     const std::vector<Batch>& batches() const { return batches_; }
 
     // Starts an empty frame of the given window size.
     void Clear(glm::ivec2 size);
 
 private:
+    void StartPiece(const Texture* texture, const std::optional<ScissorRect>& scissor, const OverlayEffect& effect);
+
     glm::ivec2 size_{0, 0};
     std::vector<Vertex2D> vertices_;
+    std::vector<std::uint32_t> indices_;
     std::vector<Batch> batches_;
+    std::vector<std::uint32_t> remap_;  // kept from piece to piece, so adding allocates nothing
 };
 
 }  // namespace engine

@@ -23,7 +23,7 @@ Painted Paint() {
     overlay.Clear({1920, 1080});
     UIPainter(overlay).PaintLayout(UILayout::Build());
     Painted painted;
-    const auto& v = overlay.vertices();
+    const auto v = Corners(overlay);
     for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
         const glm::vec2 a = v[i + 1].position - v[i].position;
         const glm::vec2 b = v[i + 2].position - v[i].position;
@@ -94,7 +94,7 @@ TEST_F(ImageFill, ShapesShadeAndCurve) {
     overlay.Clear({1920, 1080});
     UIPainter(overlay).PaintLayout(UILayout::Build());
     int edges = 0;
-    for (const Vertex2D& vertex : overlay.vertices()) {
+    for (const Vertex2D& vertex : Corners(overlay)) {
         if (vertex.position.y == 530.0f) {  // top edge
             EXPECT_EQ(vertex.colour, glm::vec4(1, 0, 0, 1));
             ++edges;

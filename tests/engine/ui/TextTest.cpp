@@ -77,7 +77,7 @@ TEST_F(TextPaint, AlignmentPlacesTheGlyphsAndAnOutlineReachesPastThem) {
     auto paint = [&overlay] {
         overlay.Clear({1920, 1080});
         UIPainter(overlay).PaintLayout(UILayout::Build());
-        return overlay.vertices();
+        return Corners(overlay);
     };
     // "Hi" at 40 is under 100 pixels wide; the box spans x 300 to 700.
     const struct {
@@ -145,10 +145,11 @@ TEST_F(TextPaint, AnAnimatedScaleReusesAFewGlyphSizesAndKeepsTheTextsSize) {
     const auto paintedHeight = [&overlay] {
         overlay.Clear({1280, 720});
         UIPainter(overlay).PaintLayout(UILayout::Build());
+        const std::vector<Vertex2D> corners = Corners(overlay);
         float low = 1e9f, high = -1e9f;
         for (std::size_t i = 0; i < 6; ++i) {
-            low = std::min(low, overlay.vertices()[i].position.y);
-            high = std::max(high, overlay.vertices()[i].position.y);
+            low = std::min(low, corners[i].position.y);
+            high = std::max(high, corners[i].position.y);
         }
         return high - low;
     };
