@@ -116,10 +116,20 @@ void AddBand(OverlayMesh& out, const std::vector<glm::vec2>& outer, const std::v
     }
 }
 
+// Curves are cut into straight edges that stray from them by at most this (pixels), well
+// inside the soft rim: a large circle needs few more edges than a small one.
+constexpr float kCurveTolerance = 0.2f;
+
+// The angle an edge may span on a circle of `radius` pixels.
+float EdgeAngle(float radius) {
+    if (radius <= kCurveTolerance) return kPi;
+    return 2.0f * std::acos(1.0f - kCurveTolerance / radius);
+}
+
 // Corners of the ellipse inside `rect`, anticlockwise, fine enough to look round.
 std::vector<glm::vec2> Ellipse(glm::vec2 centre, glm::vec2 radii) {
     const float longest = std::max(radii.x, radii.y);
-    const int corners = std::clamp(static_cast<int>(2.0f * kPi * longest / 4.0f), 16, 128);
+    const int corners = std::clamp(static_cast<int>(std::ceil(2.0f * kPi / EdgeAngle(longest))), 8, 128);
     std::vector<glm::vec2> outline;
     outline.reserve(corners);
     for (int i = 0; i < corners; ++i) {
@@ -130,7 +140,7 @@ std::vector<glm::vec2> Ellipse(glm::vec2 centre, glm::vec2 radii) {
 }
 
 std::vector<glm::vec2> RoundedRectangle(const Rect& rect, float radius) {
-    const int steps = std::clamp(static_cast<int>(std::ceil(radius / 2.0f)), 2, 16);
+    const int steps = std::clamp(static_cast<int>(std::ceil(0.5f * kPi / EdgeAngle(radius))), 1, 16);
     const glm::vec2 centres[4] = {{rect.max.x - radius, rect.min.y + radius},
                                   {rect.max.x - radius, rect.max.y - radius},
                                   {rect.min.x + radius, rect.max.y - radius},
