@@ -74,6 +74,19 @@ void ReportCounts(benchmark::State& state, const engine::Renderer& renderer) {
                                                       counts.outlines.triangles + counts.overlay.triangles);
 }
 
+// The timed frames of a session that has settled, each drawn and waited for, and what the
+// last one drew.
+void TimeFrames(benchmark::State& state, engine::Window& window, bench::GameSession& session,
+                const engine::Renderer& renderer, const std::string& pictureName) {
+    SavePicture(renderer, pictureName);
+    for (auto _ : state) {
+        window.PollEvents();
+        session.Frame();
+        FinishFrame(window);
+    }
+    ReportCounts(state, renderer);
+}
+
 // A training round past its opening at the picture-quality level the settings page stored
 // (the argument, 0 the lowest), which the scene applies before its first frame, as it does
 // for a player; the person walking, jumping and attacking: the whole frame, simulation, HUD
@@ -96,13 +109,7 @@ void BM_GameplayFrame(benchmark::State& state) {
         }
         session.AttachRenderer(renderer);
         for (int frame = 0; frame < 30; ++frame) session.Frame();  // targets made, effects under way
-        SavePicture(renderer, "gameplay" + std::to_string(level));
-        for (auto _ : state) {
-            window->PollEvents();
-            session.Frame();
-            FinishFrame(*window);
-        }
-        ReportCounts(state, renderer);
+        TimeFrames(state, *window, session, renderer, "gameplay" + std::to_string(level));
     }
     ResetQuality();
 }
@@ -120,7 +127,8 @@ BENCHMARK(BM_GameplayFrameAllThreads)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The main menu of a returning player at the default quality, settled on one of its pages
+// The main menu of a returning player at the lowest picture quality (the stored level when
+// the first run's choice is skipped), settled on one of its pages
 // (0 home, 1 store, 2 settings): the turning character behind it and the pages' panels,
 // cards and labels over it.
 void BM_MenuFrame(benchmark::State& state) {
@@ -144,13 +152,7 @@ void BM_MenuFrame(benchmark::State& state) {
         if (state.range(0) == 1) menu->ButtonStorePage();
         if (state.range(0) == 2) menu->ButtonSettingPage();
         for (int frame = 0; frame < 240; ++frame) session.Frame();  // the fade in and the page's arrival over
-        SavePicture(renderer, "menu" + std::to_string(state.range(0)));
-        for (auto _ : state) {
-            window->PollEvents();
-            session.Frame();
-            FinishFrame(*window);
-        }
-        ReportCounts(state, renderer);
+        TimeFrames(state, *window, session, renderer, "menu" + std::to_string(state.range(0)));
     }
     ResetQuality();
 }
