@@ -108,6 +108,61 @@ TEST(Overlay2D, LeavesOutTrianglesOutOfSight) {
     }
 }
 
+// Pieces join an earlier batch of their kind only past pieces they do not overlap, and a
+// halo's batch only takes pieces clear of its own; the batches then list the pieces in the
+// order they draw. Each piece is a 10x10 square at x = 20 * column, its number in its red.
+TEST(Overlay2D, PiecesJoinAnEarlierBatchOnlyPastWhatTheyDoNotCover) {
+    Texture a(1, 1, TextureFormat::RGBA8);
+    const OverlayEffect outline{OverlayEffect::Kind::Outline, {0, 0, 0, 1}, 2.0f};
+    const OverlayEffect redOutline{OverlayEffect::Kind::Outline, {1, 0, 0, 1}, 2.0f};
+    struct Piece {
+        const Texture* texture;
+        float column;
+        OverlayEffect effect;
+    };
+    const struct {
+        const char* what;
+        std::vector<Piece> pieces;
+        std::vector<std::vector<int>> batches;  // piece numbers, batch by batch
+    } cases[] = {
+        {"past a piece it does not cover", {{&a, 0, {}}, {nullptr, 1, {}}, {&a, 2, {}}}, {{0, 2}, {1}}},
+        {"not past a piece it covers", {{&a, 0, {}}, {nullptr, 1, {}}, {&a, 1.25f, {}}}, {{0}, {1}, {2}}},
+        {"over its own batch's piece", {{&a, 0, {}}, {nullptr, 1, {}}, {&a, 0.25f, {}}}, {{0, 2}, {1}}},
+        {"the latest batch of its kind", {{&a, 0, {}}, {nullptr, 0, {}}, {&a, 0, {}}, {nullptr, 1, {}}, {&a, 2, {}}},
+         {{0}, {1, 3}, {2, 4}}},
+        {"a halo's batch, clear of it", {{&a, 0, outline}, {nullptr, 1, {}}, {&a, 2, outline}}, {{0, 2}, {1}}},
+        {"a halo's batch, over it", {{&a, 0, outline}, {nullptr, 2, {}}, {&a, 0.25f, outline}}, {{0}, {1}, {2}}},
+        {"another halo", {{&a, 0, outline}, {&a, 2, redOutline}, {&a, 4, outline}}, {{0, 2}, {1}}},
+        {"squares that only touch", {{&a, 0, {}}, {nullptr, 0.5f, {}}, {&a, 1, {}}}, {{0, 2}, {1}}},
+    };
+    for (const auto& c : cases) {
+        Overlay2D overlay;
+        overlay.Clear({200, 100});
+        for (std::size_t i = 0; i < c.pieces.size(); ++i) {
+            const Piece& piece = c.pieces[i];
+            const glm::vec4 colour(static_cast<float>(i), 1.0f, 1.0f, 1.0f);
+            const float x = 20.0f * piece.column;
+            OverlayMesh square;
+            square.vertices = {{{x, 0}, {0, 0}, colour}, {{x + 10, 0}, {1, 0}, colour}, {{x + 10, 10}, {1, 1}, colour},
+                               {{x, 10}, {0, 1}, colour}};
+            square.indices = {0, 1, 2, 0, 2, 3};
+            overlay.AddMesh(square, piece.texture, std::nullopt, piece.effect);
+        }
+        std::vector<std::vector<int>> batches;
+        for (const Overlay2D::Batch& batch : overlay.batches()) {
+            std::vector<int> numbers;
+            for (std::size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
+                const std::uint32_t corner = overlay.indices()[i];
+                EXPECT_GE(corner, batch.firstVertex) << c.what;
+                EXPECT_LT(corner, batch.firstVertex + batch.vertexCount) << c.what;
+                numbers.push_back(static_cast<int>(overlay.vertices()[corner].colour.r));
+            }
+            batches.push_back(numbers);
+        }
+        EXPECT_EQ(batches, c.batches) << c.what;
+    }
+}
+
 TEST(Texture, RegionUpdatesStayInsideTheTexture) {
     std::vector<std::string> errors;
     Log::SetSink([&](LogLevel level, std::string_view line) {
