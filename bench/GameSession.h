@@ -84,6 +84,7 @@ public:
         services_.store = store_.get();
         services_.physics = physics_.get();
         services_.Install(engine_);
+        engine_.SetHeadless(true);
         engine::Random::Shared().Seed(11);
     }
     ~GameSession() {
@@ -100,8 +101,10 @@ public:
 
     engine::Engine& engine() { return engine_; }
     engine::PreferenceStore& store() { return *store_; }
-    // From the next frame on, frames are drawn too; the renderer must outlive the session.
+    // From the next frame on, frames are drawn too, and scenes built from then on have what
+    // drawing needs; the renderer must outlive the session.
     void AttachRenderer(engine::Renderer& renderer) {
+        engine_.SetHeadless(false);
         services_.renderer = &renderer;
         services_.Install(engine_);
     }

@@ -72,6 +72,8 @@ void ReportCounts(benchmark::State& state, const engine::Renderer& renderer) {
     state.counters["overlay_triangles"] = static_cast<double>(counts.overlay.triangles);
     state.counters["triangles"] = static_cast<double>(counts.shadows.triangles + counts.surfaces.triangles +
                                                       counts.outlines.triangles + counts.overlay.triangles);
+    // The GPU memory of the offscreen targets (the shadow map aside), which the level sets.
+    state.counters["target_MB"] = static_cast<double>(renderer.targetBytes()) / 1e6;
 }
 
 // The timed frames of a session that has settled, each drawn and waited for, and what the
@@ -101,6 +103,7 @@ void BM_GameplayFrame(benchmark::State& state) {
         bench::GameSession session("render", {1280, 720});
         session.store().SetInt(game::keys::Quality, static_cast<int>(level));
         session.store().SetString(game::keys::FirstQuality, game::values::OK);
+        session.engine().SetHeadless(false);  // drawn from mid-fight on: built with what drawing needs
         session.StartTraining();
         // Simulated without drawing up to the fight, which looks the same and is quicker.
         if (!session.ReachMidFight()) {

@@ -160,6 +160,7 @@ int main(int argc, char** argv) {
     }
     services.Install(engine);
     if (options.headless) engine::Log::SetQuiet(true);
+    engine.SetHeadless(options.headless);
 
     engine.LoadSceneNow(options.scene);
     const int code = options.headless ? app::RunHeadless(engine, options, services) : app::RunWindowed(engine, options, services);

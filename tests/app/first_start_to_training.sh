@@ -21,7 +21,7 @@ click "Canvas/HomePage/Modes/TrainingButton"
 click "Canvas/HomePage/Modes/ConfirmButton"
 wait until active "Canvas/TrainingPage"
 click "Canvas/TrainingPage/PlayButton"
-wait until active "GameManager" 5
+wait until active "GameManager"
 wait seconds 1
 expect pref str TypeGame Training
 expect active "Canvas/PopupPauseGame" false
@@ -30,7 +30,7 @@ wait seconds 4
 key tap Escape
 wait until active "Canvas/PopupPauseGame"
 click "Canvas/PopupPauseGame/Panel/QuitButton"
-wait until active "Canvas/HomePage" 5
+wait until active "Canvas/HomePage"
 wait frames 2
 expect active "Canvas/NamePlayerPanel" false
 expect text "Canvas/TopBar/Player/NameButton/Text" "Kai"

@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ bool Animator::GetBool(const AnimatorParameterName& parameter) const {
                                         Quoted(parameter.name()) + " (read on " + gameObject().path() + ")");
         return false;
     }
-    return parameters_[index];
+    return parameters_[index] != 0;
 }
 
 void Animator::Play(std::string_view state, float normalisedTime) {
@@ -110,7 +111,7 @@ void Animator::Advance(float delta) {
 bool Animator::MayTake(const AnimatorTransition& transition, bool fromAnyState) const {
     if (fromAnyState && transition.to == state_ && !transition.canTransitionToSelf) return false;
     return std::all_of(transition.conditions.begin(), transition.conditions.end(),
-                       [&](const AnimatorCondition& c) { return parameters_[c.parameter] == c.value; });
+                       [&](const AnimatorCondition& c) { return (parameters_[c.parameter] != 0) == c.value; });
 }
 
 const AnimatorTransition* Animator::ReadyTransition(bool includeConditionOnly) const {
@@ -138,7 +139,7 @@ std::optional<double> Animator::NextExitTime() const {
 }
 
 void Animator::EnterState(int state, double normalisedTime, float crossfade) {
-    const bool blend = crossfade > 0.0f && currentState().clip->animatesSkeleton();
+    const bool blend = crossfade > 0.0f && currentState().clip->animatesSkeleton() && !Engine::Current().headless();
     fadeFrom_ = blend ? std::optional<SkeletonPose>(DrawnPose()) : std::nullopt;
     fadeElapsed_ = 0.0f;
     fadeDuration_ = crossfade;

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,7 +31,8 @@ class GameObject;
 // (and whose exit time, if it has one, has been reached) fires. Then playback moves on by
 // delta x speed; when it reaches the exit time of a transition whose conditions hold, it
 // stops there, that transition fires, and the rest of the delta plays in the new state.
-// A transition changes the state at once; its crossfade only blends what is drawn.
+// A transition changes the state at once; its crossfade only blends what is drawn. A
+// headless run (Engine::headless) writes no bones at all, only the property tracks.
 //
 // Events: an event at normalised time t (t + k on the k-th loop of a looping state) fires
 // when playback moves from before t to t or past it, once per pass and in time order, also
@@ -97,7 +99,7 @@ private:
     void WriteTracks(const AnimationClip& clip, float seconds);
 
     std::shared_ptr<const AnimatorController> controller_;
-    std::vector<bool> parameters_;
+    std::vector<std::uint8_t> parameters_;  // bytes, not bits: the transitions read them many times a frame
     int state_ = 0;
     double time_ = 0.0;
     bool includeStart_ = true;  // an event exactly at time_ has not fired yet

@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/PropertyBindings.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
@@ -63,9 +64,11 @@ SkeletonPose Animator::DrawnPose() const {
     return pose;
 }
 
+// A headless run leaves the skeleton at rest: only drawing reads the bones, while the
+// tracks move objects the game reads (attack boxes, anchors, the camera's markers).
 void Animator::WritePose() {
     const AnimationClip& clip = *currentState().clip;
-    if (clip.animatesSkeleton()) WriteBones(DrawnPose());
+    if (clip.animatesSkeleton() && !Engine::Current().headless()) WriteBones(DrawnPose());
     WriteTracks(clip, ClipSeconds());
 }
 

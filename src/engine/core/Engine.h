@@ -46,6 +46,12 @@ public:
     // One whole frame with the given real delta in seconds.
     void RunFrame(double realDelta);
 
+    // A headless run never draws, and says so before it builds its first scene: what only
+    // drawing needs (the fighters' meshes, portraits, particles' motion) is then left out,
+    // while everything the game reads is built as in a drawn run.
+    void SetHeadless(bool headless) { headless_ = headless; }
+    bool headless() const { return headless_; }
+
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     // Takes back a quit asked for during this frame, before the loop sees it (the input
@@ -139,6 +145,7 @@ private:
     TimeState timeState_;
     int deferDepth_ = 0;
     bool quitRequested_ = false;
+    bool headless_ = false;
     bool shutDown_ = false;
     bool inFrame_ = false;
     std::uint64_t id_;

@@ -48,10 +48,7 @@ glm::mat4 Camera::ProjectionMatrix(float aspectRatio, float farDistance) const {
 }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
-    const glm::vec4 clip = ProjectionMatrix() * ViewMatrix() * glm::vec4(world, 1.0f);
-    const glm::vec3 ndc = glm::vec3(clip) / clip.w;
-    const float distance = glm::dot(world - transform().position(), transform().forward());
-    return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, distance};
+    return CameraProjection(*this).WorldToViewportPoint(world);
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
@@ -61,27 +58,42 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 }
 
 glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewportPoint) const {
-    const glm::vec2 ndc{viewportPoint.x * 2.0f - 1.0f, viewportPoint.y * 2.0f - 1.0f};
-    const glm::mat4 inverse = glm::inverse(ProjectionMatrix() * ViewMatrix());
-    const glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1.0f, 1.0f);
-    const glm::vec4 farPoint = inverse * glm::vec4(ndc, 1.0f, 1.0f);
-    const glm::vec3 a = glm::vec3(nearPoint) / nearPoint.w;
-    const glm::vec3 b = glm::vec3(farPoint) / farPoint.w;
-    // Walk the pixel's line of sight to the plane `z` in front of the camera.
-    const glm::vec3 forward = transform().forward();
-    const glm::vec3 eye = transform().position();
-    const float da = glm::dot(a - eye, forward);
-    const float db = glm::dot(b - eye, forward);
-    const float t = db != da ? (viewportPoint.z - da) / (db - da) : 0.0f;
-    return a + (b - a) * t;
+    return CameraProjection(*this).ViewportToWorldPoint(viewportPoint);
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& pixel) const {
     const glm::vec2 size = pixelSize();
     const glm::vec2 v = pixel / size;
-    const glm::vec3 nearPoint = ViewportToWorldPoint({v.x, v.y, nearClip});
-    const glm::vec3 farPoint = ViewportToWorldPoint({v.x, v.y, farClip});
+    const CameraProjection mapping(*this);
+    const glm::vec3 nearPoint = mapping.ViewportToWorldPoint({v.x, v.y, nearClip});
+    const glm::vec3 farPoint = mapping.ViewportToWorldPoint({v.x, v.y, farClip});
     return {nearPoint, glm::normalize(farPoint - nearPoint)};
+}
+
+CameraProjection::CameraProjection(const Camera& camera)
+    : viewProjection_(camera.ProjectionMatrix() * camera.ViewMatrix()),
+      inverse_(glm::inverse(viewProjection_)),
+      eye_(camera.transform().position()),
+      forward_(camera.transform().forward()) {}
+
+glm::vec3 CameraProjection::WorldToViewportPoint(const glm::vec3& world) const {
+    const glm::vec4 clip = viewProjection_ * glm::vec4(world, 1.0f);
+    const glm::vec3 ndc = glm::vec3(clip) / clip.w;
+    const float distance = glm::dot(world - eye_, forward_);
+    return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, distance};
+}
+
+glm::vec3 CameraProjection::ViewportToWorldPoint(const glm::vec3& viewportPoint) const {
+    const glm::vec2 ndc{viewportPoint.x * 2.0f - 1.0f, viewportPoint.y * 2.0f - 1.0f};
+    const glm::vec4 nearPoint = inverse_ * glm::vec4(ndc, -1.0f, 1.0f);
+    const glm::vec4 farPoint = inverse_ * glm::vec4(ndc, 1.0f, 1.0f);
+    const glm::vec3 a = glm::vec3(nearPoint) / nearPoint.w;
+    const glm::vec3 b = glm::vec3(farPoint) / farPoint.w;
+    // Walk the pixel's line of sight to the plane `z` in front of the camera.
+    const float da = glm::dot(a - eye_, forward_);
+    const float db = glm::dot(b - eye_, forward_);
+    const float t = db != da ? (viewportPoint.z - da) / (db - da) : 0.0f;
+    return a + (b - a) * t;
 }
 
 }  // namespace engine

@@ -74,4 +74,20 @@ public:
     Ray ScreenPointToRay(const glm::vec2& pixel) const;
 };
 
+// A camera's view and projection as they stand, worked out once (the inverse included) for
+// several points; a point maps as through the camera's own functions.
+class CameraProjection {
+public:
+    explicit CameraProjection(const Camera& camera);
+
+    glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+    glm::vec3 ViewportToWorldPoint(const glm::vec3& viewportPoint) const;
+
+private:
+    glm::mat4 viewProjection_;
+    glm::mat4 inverse_;
+    glm::vec3 eye_;
+    glm::vec3 forward_;
+};
+
 }  // namespace engine

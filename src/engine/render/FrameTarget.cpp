@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <glm/common.hpp>
 #include <stdexcept>
@@ -18,7 +19,17 @@ GLenum BaseFormat(unsigned internalFormat) {
     case GL_R8:
     case GL_R16F: return GL_RED;
     case GL_RG16F: return GL_RG;
+    case GL_R11F_G11F_B10F: return GL_RGB;
     default: return GL_RGBA;
+    }
+}
+
+std::size_t BytesPerPixel(unsigned internalFormat) {
+    switch (internalFormat) {
+    case GL_R8: return 1;
+    case GL_R16F: return 2;
+    case GL_RGBA16F: return 8;
+    default: return 4;  // RGBA8, RG16F, R11F_G11F_B10F
     }
 }
 
@@ -46,7 +57,7 @@ unsigned MakeRenderbuffer(glm::ivec2 size, unsigned internalFormat, int samples)
 }  // namespace
 
 FrameTarget::FrameTarget(glm::ivec2 size, std::vector<unsigned> colourFormats, bool depth, int samples)
-    : size_(glm::max(size, glm::ivec2(1))), samples_(samples) {
+    : size_(glm::max(size, glm::ivec2(1))), samples_(samples), colourFormats_(colourFormats) {
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     std::vector<GLenum> drawBuffers;
@@ -89,6 +100,13 @@ FrameTarget::~FrameTarget() {
         glDeleteTextures(static_cast<GLsizei>(colours_.size()), colours_.data());
         if (depth_) glDeleteTextures(1, &depth_);
     }
+}
+
+std::size_t FrameTarget::bytes() const {
+    std::size_t perPixel = depth_ ? 4 : 0;
+    for (unsigned format : colourFormats_) perPixel += BytesPerPixel(format);
+    return perPixel * static_cast<std::size_t>(size_.x) * static_cast<std::size_t>(size_.y) *
+           static_cast<std::size_t>(std::max(samples_, 1));
 }
 
 void FrameTarget::Bind() const {

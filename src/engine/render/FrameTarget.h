@@ -2,6 +2,7 @@
 
 #include "engine/render/Image.h"
 
+#include <cstddef>
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -27,11 +28,14 @@ public:
     unsigned framebuffer() const { return framebuffer_; }
     unsigned colour(int index = 0) const { return colours_[static_cast<std::size_t>(index)]; }
     unsigned depthTexture() const { return depth_; }
+    // The GPU memory the attachments take, every sample counted (24-bit depth is stored in 32).
+    std::size_t bytes() const;
 
 private:
     glm::ivec2 size_;
     int samples_;
     unsigned framebuffer_ = 0;
+    std::vector<unsigned> colourFormats_;
     std::vector<unsigned> colours_;  // textures, or renderbuffers when multisampled
     unsigned depth_ = 0;
 };

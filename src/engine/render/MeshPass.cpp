@@ -77,13 +77,7 @@ MeshPass::~MeshPass() {
 Shader& MeshPass::SurfaceShader(const SurfaceFeatures& features) {
     std::unique_ptr<Shader>& slot = surface_[features];
     if (!slot) {
-        std::string defines;
-        std::string name = "surface";  // "surface LIT SHADOWS", for the driver's messages
-        for (const char* on : features.Switches()) {
-            defines += std::string("#define ") + on + "\n";
-            name += std::string(" ") + on;
-        }
-        auto built = std::make_unique<Shader>(name, defines + kVertex, defines + kSurfaceFragment);
+        auto built = MakeShaderVariant("surface", features.Switches(), kVertex, kSurfaceFragment);
         BindSkin(*built);
         slot = std::move(built);
     }

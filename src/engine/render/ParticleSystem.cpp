@@ -1,12 +1,13 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/mat3x3.hpp>
@@ -32,22 +33,8 @@ glm::vec3 RandomUnitVector(Random& random) {
     return {r * std::cos(phi), r * std::sin(phi), z};
 }
 
-// A particle dies once its age reaches its lifetime (the last one takes its place); the
-// others go on to `livesOn`.
-template <class Kept>
-void AgeAndBury(std::vector<Kept>& kept, float delta, auto&& livesOn) {
-    for (std::size_t i = 0; i < kept.size();) {
-        Kept& one = kept[i];
-        one.age += delta;
-        if (one.age >= one.lifetime) {
-            one = kept.back();
-            kept.pop_back();
-            continue;
-        }
-        livesOn(one);
-        ++i;
-    }
-}
+// The soonest death first: a min-heap of moments.
+constexpr std::greater<double> kSoonestFirst;
 
 }  // namespace
 
@@ -62,10 +49,10 @@ void ParticleSystem::OnDisable() {
     playing_ = false;
     emitting_ = false;
     particles_.clear();
-    lives_.clear();
+    undrawnDeaths_.clear();
 }
 
-void ParticleSystem::OnFrame() { Simulate(Time::Delta(), Renderer::Current() != nullptr); }
+void ParticleSystem::OnFrame() { Simulate(Time::Delta(), !Engine::Current().headless()); }
 
 template <class Action>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, Action action) {
@@ -95,7 +82,7 @@ void ParticleSystem::Stop(bool withChildren) {
 void ParticleSystem::Clear(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystem& system) {
         system.particles_.clear();
-        system.lives_.clear();
+        system.undrawnDeaths_.clear();
     });
 }
 
@@ -112,9 +99,18 @@ glm::mat4 ParticleSystem::SimulationToWorld() const {
 
 void ParticleSystem::Simulate(float delta, bool drawn) {
     if (delta <= 0.0f) return;
+    // Most systems wait for their next Play with nothing in flight.
+    if (!emitting_ && particleCount() == 0) {
+        playing_ = false;
+        return;
+    }
 
+    clock_ += delta;
     Move(delta);
-    AgeAndBury(lives_, delta, [](ParticleLife&) {});
+    while (!undrawnDeaths_.empty() && undrawnDeaths_.front() <= clock_) {
+        std::pop_heap(undrawnDeaths_.begin(), undrawnDeaths_.end(), kSoonestFirst);
+        undrawnDeaths_.pop_back();
+    }
     if (emitting_) {
         const float before = time_;
         time_ += delta;
@@ -138,11 +134,20 @@ void ParticleSystem::Move(float delta) {
     if (space == SimulationSpace::Local && gravity != 0.0f)
         pull = glm::inverse(glm::mat3(transform().localToWorld())) * pull;
     const float keep = std::max(0.0f, 1.0f - drag * delta);
-    AgeAndBury(particles_, delta, [&](Particle& particle) {
+    // One that dies takes the last one's place.
+    for (std::size_t i = 0; i < particles_.size();) {
+        Particle& particle = particles_[i];
+        if (particle.diesAt <= clock_) {
+            particle = particles_.back();
+            particles_.pop_back();
+            continue;
+        }
+        particle.age += delta;
         particle.velocity = (particle.velocity + pull * delta) * keep;
         particle.position += particle.velocity * delta;
         particle.rotation += particle.angularVelocity * delta;
-    });
+        ++i;
+    }
 }
 
 // Emission owed for the span [from, to) of the cycle: the steady rate and the bursts due.
@@ -227,8 +232,13 @@ void ParticleSystem::EmitOne(bool drawn) {
     particle.rotation = glm::radians(Draw(random_, startRotation));
     particle.angularVelocity = glm::radians(Draw(random_, angularVelocity));
     particle.lifetime = std::max(Draw(random_, startLifetime), 1e-3f);
-    if (drawn) particles_.push_back(particle);
-    else lives_.push_back({0.0f, particle.lifetime});
+    particle.diesAt = clock_ + particle.lifetime;
+    if (drawn) {
+        particles_.push_back(particle);
+    } else {
+        undrawnDeaths_.push_back(particle.diesAt);
+        std::push_heap(undrawnDeaths_.begin(), undrawnDeaths_.end(), kSoonestFirst);
+    }
 }
 
 }  // namespace engine

@@ -53,21 +53,17 @@ struct Particle {
     float angularVelocity = 0.0f;  // radians a second
     float age = 0.0f;
     float lifetime = 1.0f;
+    double diesAt = 0.0;  // on its system's clock
 
     float lifeFraction() const { return lifetime > 0.0f ? age / lifetime : 1.0f; }
 };
 
-// How long a particle has lived and will live: all the game can read of it.
-struct ParticleLife {
-    float age = 0.0f;
-    float lifetime = 1.0f;
-};
-
 // Emits, moves and ages particles on game time (so a hit pause slows them too). It runs
 // in headless runs as well, so the game sees the same playing state, particle counts and
-// durations with or without a window. Where no renderer will draw them, particles keep
-// only their lives: they are born from the same random draws and die at the same moments,
-// but nothing moves them. Child objects' systems are systems in their own right; Play,
+// durations with or without a window: a particle dies once the system's clock (the game time
+// it has simulated) reaches its birth plus its lifetime. In a headless run, which draws
+// nothing, particles keep only that moment: they are born from the same random draws and die
+// at the same moments, but nothing moves them. Child objects' systems are systems in their own right; Play,
 // Stop and Clear reach them unless asked not to.
 class ParticleSystem : public Component {
 public:
@@ -121,12 +117,12 @@ public:
     bool IsPlaying(bool withChildren = true) const;
     bool isEmitting() const { return emitting_; }
     float time() const { return time_; }
-    int particleCount() const { return static_cast<int>(particles_.size() + lives_.size()); }
+    int particleCount() const { return static_cast<int>(particles_.size() + undrawnDeaths_.size()); }
     // The particles to draw: none of those born while nothing was drawn.
     const std::vector<Particle>& particles() const { return particles_; }
 
-    // Advances by `delta` seconds; the frame step calls it with the game delta, drawn when
-    // the run has a renderer.
+    // Advances by `delta` seconds; the frame step calls it with the game delta, drawn unless
+    // the run is headless.
     void Simulate(float delta, bool drawn = true);
     // From simulation space to the world: the object's transform for local systems.
     glm::mat4 SimulationToWorld() const;
@@ -147,7 +143,9 @@ private:
 
     Random random_;
     std::vector<Particle> particles_;  // born while drawn
-    std::vector<ParticleLife> lives_;  // born while nothing was drawn
+    // When each particle born while nothing was drawn dies, soonest first (a heap).
+    std::vector<double> undrawnDeaths_;
+    double clock_ = 0.0;
     bool playing_ = false;
     bool emitting_ = false;
     float time_ = 0.0f;

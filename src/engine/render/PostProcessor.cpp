@@ -14,6 +14,12 @@ namespace engine {
 namespace {
 
 constexpr int kBloomLevels = 6;
+// The glow's levels need no coverage and little precision: 11- and 10-bit floats, half the
+// memory of 16-bit ones with alpha. The depth of field's and motion blur's pictures are
+// passed on from one effect to the next and keep 16 bits, so the rounding of each pass does
+// not add up into a darker picture.
+constexpr unsigned kGlowFormat = GL_R11F_G11F_B10F;
+constexpr unsigned kPictureFormat = GL_RGBA16F;
 constexpr float kSensorHeight = 0.024f;  // metres, a full-frame film gate
 
 const std::string kFullScreenVertex(ShaderSource("post_full_screen_vertex.glsl"));
@@ -33,6 +39,15 @@ const std::string kCompositeFragment(ShaderSource("post_composite_fragment.glsl"
 
 }  // namespace
 
+std::vector<const char*> CompositeFeatures::Switches() const {
+    std::vector<const char*> on;
+    if (chromatic) on.push_back("CHROMATIC");
+    if (occlusion) on.push_back("OCCLUSION");
+    if (bloom) on.push_back("BLOOM");
+    if (vignette) on.push_back("VIGNETTE");
+    return on;
+}
+
 PostProcessor::PostProcessor()
     : occlusion_("ambient occlusion", kFullScreenVertex, kOcclusionFragment),
       blur_("occlusion blur", kFullScreenVertex, kBlurFragment),
@@ -41,8 +56,7 @@ PostProcessor::PostProcessor()
       motionBlur_("motion blur", kFullScreenVertex, kMotionBlurFragment),
       bloomPrefilter_("bloom prefilter", kFullScreenVertex, kBloomPrefilterFragment),
       downsample_("bloom downsample", kFullScreenVertex, kDownsampleFragment),
-      upsample_("bloom upsample", kFullScreenVertex, kUpsampleFragment),
-      composite_("composite", kFullScreenVertex, kCompositeFragment) {
+      upsample_("bloom upsample", kFullScreenVertex, kUpsampleFragment) {
     glGenVertexArrays(1, &emptyVertexArray_);
 }
 
@@ -56,17 +70,32 @@ FrameTarget& PostProcessor::Ready(std::unique_ptr<FrameTarget>& slot, glm::ivec2
     return *slot;
 }
 
-void PostProcessor::DropTargetsOfEffectsOff(const PostProcessVolume& volume) {
-    if (!volume.ambientOcclusion.enabled) {
+void PostProcessor::DropTargetsOfEffectsOff(const PostProcessVolume* volume) {
+    if (!volume || !volume->ambientOcclusion.enabled) {
         targets_.occlusion.reset();
         targets_.occlusionBlurred.reset();
     }
-    if (!volume.depthOfField.enabled) {
+    if (!volume || !volume->depthOfField.enabled) {
         targets_.focusBlur.reset();
         targets_.focused.reset();
     }
-    if (!volume.motionBlur.enabled) targets_.motionBlurred.reset();
-    if (!volume.bloom.enabled) targets_.bloom.clear();
+    if (!volume || !volume->motionBlur.enabled) targets_.motionBlurred.reset();
+    if (!volume || !volume->bloom.enabled) targets_.bloom.clear();
+}
+
+Shader& PostProcessor::Composite(const CompositeFeatures& features) {
+    std::unique_ptr<Shader>& slot = composite_[features];
+    if (!slot) slot = MakeShaderVariant("composite", features.Switches(), kFullScreenVertex, kCompositeFragment);
+    return *slot;
+}
+
+std::size_t PostProcessor::targetBytes() const {
+    std::size_t bytes = 0;
+    for (const auto* slot : {&targets_.occlusion, &targets_.occlusionBlurred, &targets_.focusBlur, &targets_.focused,
+                             &targets_.motionBlurred})
+        if (*slot) bytes += (*slot)->bytes();
+    for (const auto& level : targets_.bloom) bytes += level->bytes();
+    return bytes;
 }
 
 void PostProcessor::DrawFullScreen() const {
@@ -107,8 +136,8 @@ unsigned PostProcessor::DepthOfField(const PostInputs& input, unsigned colour,
         shader.Set("uCocScale", cocScale);
         shader.Set("uMaxBlur", std::max(settings.maxBlur, 0.0f));
     };
-    FrameTarget& blurred = Ready(targets_.focusBlur, Half(input.size), GL_RGBA16F);
-    FrameTarget& focused = Ready(targets_.focused, input.size, GL_RGBA16F);
+    FrameTarget& blurred = Ready(targets_.focusBlur, Half(input.size), kPictureFormat);
+    FrameTarget& focused = Ready(targets_.focused, input.size, kPictureFormat);
     blurred.Bind();
     focusBlur_->Use();
     focusBlur_->SetTexture("uColour", 0, colour);
@@ -127,7 +156,7 @@ unsigned PostProcessor::DepthOfField(const PostInputs& input, unsigned colour,
 
 unsigned PostProcessor::MotionBlur(const PostInputs& input, unsigned colour,
                                    const PostProcessVolume::MotionBlur& settings) {
-    FrameTarget& blurred = Ready(targets_.motionBlurred, input.size, GL_RGBA16F);
+    FrameTarget& blurred = Ready(targets_.motionBlurred, input.size, kPictureFormat);
     blurred.Bind();
     motionBlur_->Use();
     motionBlur_->SetTexture("uColour", 0, colour);
@@ -144,10 +173,10 @@ unsigned PostProcessor::Bloom(const PostInputs& input, unsigned colour, const Po
         levels.clear();
         glm::ivec2 level = Half(input.size);
         for (int i = 0; i < kBloomLevels && level.x >= 4 && level.y >= 4; ++i) {
-            levels.push_back(std::make_unique<FrameTarget>(level, std::vector<unsigned>{GL_RGBA16F}, false));
+            levels.push_back(std::make_unique<FrameTarget>(level, std::vector<unsigned>{kGlowFormat}, false));
             level /= 2;
         }
-        if (levels.empty()) return whiteTexture_->glHandle();  // too small a picture to glow
+        if (levels.empty()) return 0;
     }
     levels[0]->Bind();
     bloomPrefilter_->Use();
@@ -185,42 +214,43 @@ void PostProcessor::Apply(const PostInputs& input, const PostProcessVolume* volu
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     unsigned colour = input.colour;
-    const unsigned white = whiteTexture_->glHandle();
-    unsigned occlusion = white;
-    unsigned bloom = white;
+    unsigned occlusion = 0;
+    unsigned bloom = 0;
     if (volume) {
-        DropTargetsOfEffectsOff(*volume);
         if (volume->ambientOcclusion.enabled) occlusion = AmbientOcclusion(input, volume->ambientOcclusion);
         if (volume->depthOfField.enabled) colour = DepthOfField(input, colour, volume->depthOfField);
         if (volume->motionBlur.enabled && input.motion) colour = MotionBlur(input, colour, volume->motionBlur);
         if (volume->bloom.enabled) bloom = Bloom(input, colour, volume->bloom);
     }
+    CompositeFeatures features;
+    features.chromatic = volume && volume->chromaticAberration.enabled;
+    features.occlusion = occlusion != 0;
+    features.bloom = bloom != 0;
+    features.vignette = volume && volume->vignette.enabled;
 
     glBindFramebuffer(GL_FRAMEBUFFER, destination);
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-    composite_.Use();
-    composite_.SetTexture("uColour", 0, colour);
-    composite_.SetTexture("uBloom", 1, bloom);
-    composite_.SetTexture("uOcclusion", 2, occlusion);
-    composite_.Set("uExposure", input.exposure);
-    composite_.Set("uAspect", static_cast<float>(input.size.x) / static_cast<float>(input.size.y));
-    composite_.Set("uKeepAlpha", keepAlpha ? 1 : 0);
-    const bool chromatic = volume && volume->chromaticAberration.enabled;
-    composite_.Set("uChromatic", chromatic ? 1 : 0);
-    composite_.Set("uChromaticIntensity", chromatic ? std::clamp(volume->chromaticAberration.intensity, 0.0f, 1.0f) : 0.0f);
-    const bool bloomOn = bloom != white;
-    composite_.Set("uBloomOn", bloomOn ? 1 : 0);
-    composite_.Set("uBloomIntensity", bloomOn ? std::max(volume->bloom.intensity, 0.0f) : 0.0f);
-    composite_.Set("uBloomTint", bloomOn ? volume->bloom.tint : glm::vec3(1.0f));
-    const bool occlusionOn = occlusion != white;
-    composite_.Set("uOcclusionOn", occlusionOn ? 1 : 0);
-    composite_.Set("uOcclusionIntensity", occlusionOn ? std::clamp(volume->ambientOcclusion.intensity, 0.0f, 1.0f) : 0.0f);
-    const bool vignette = volume && volume->vignette.enabled;
-    composite_.Set("uVignette", vignette ? 1 : 0);
-    if (vignette) {
-        composite_.Set("uVignetteIntensity", std::clamp(volume->vignette.intensity, 0.0f, 1.0f));
-        composite_.Set("uVignetteSmoothness", std::clamp(volume->vignette.smoothness, 0.0f, 1.0f));
-        composite_.Set("uVignetteColour", volume->vignette.colour);
+    Shader& composite = Composite(features);
+    composite.Use();
+    composite.SetTexture("uColour", 0, colour);
+    composite.Set("uExposure", input.exposure);
+    composite.Set("uKeepAlpha", keepAlpha ? 1 : 0);
+    if (features.chromatic)
+        composite.Set("uChromaticIntensity", std::clamp(volume->chromaticAberration.intensity, 0.0f, 1.0f));
+    if (features.occlusion) {
+        composite.SetTexture("uOcclusion", 1, occlusion);
+        composite.Set("uOcclusionIntensity", std::clamp(volume->ambientOcclusion.intensity, 0.0f, 1.0f));
+    }
+    if (features.bloom) {
+        composite.SetTexture("uBloom", 2, bloom);
+        composite.Set("uBloomIntensity", std::max(volume->bloom.intensity, 0.0f));
+        composite.Set("uBloomTint", volume->bloom.tint);
+    }
+    if (features.vignette) {
+        composite.Set("uAspect", static_cast<float>(input.size.x) / static_cast<float>(input.size.y));
+        composite.Set("uVignetteIntensity", std::clamp(volume->vignette.intensity, 0.0f, 1.0f));
+        composite.Set("uVignetteSmoothness", std::clamp(volume->vignette.smoothness, 0.0f, 1.0f));
+        composite.Set("uVignetteColour", volume->vignette.colour);
     }
     DrawFullScreen();
     glDepthMask(GL_TRUE);

@@ -126,19 +126,21 @@ struct Renderer::Resources {
     OverlayPass overlayPass;
     std::unique_ptr<ShadowMap> shadowMap;  // made when shadows are first drawn, dropped when they are turned off
     std::unique_ptr<FrameTarget> frame;  // the finished picture, window sized
-    std::map<std::tuple<int, int, int, bool>, SceneTarget> sceneTargets;  // by size, samples and motion
+    std::map<std::tuple<int, int, int, bool, bool>, SceneTarget> sceneTargets;  // by size, samples, motion, coverage
     StillShadows stillShadows;  // what the still layer of the shadow map holds
     std::unordered_map<const Object*, PreviousPose> previous;
     Overlay2D overlay;
     DrawCounts lastCounts;
     int maxSamples = 0;
 
-    // Colour, and the screen motion of every pixel when motion blur will read it.
-    SceneTarget& TargetFor(glm::ivec2 size, int samples, bool motion) {
-        SceneTarget& target = sceneTargets[{size.x, size.y, samples, motion}];
+    // Colour, and the screen motion of every pixel when motion blur will read it. Only a
+    // render texture keeps coverage; the screen's colour has no alpha and takes half the
+    // memory (11- and 10-bit floats, 4 bytes a pixel).
+    SceneTarget& TargetFor(glm::ivec2 size, int samples, bool motion, bool coverage) {
+        SceneTarget& target = sceneTargets[{size.x, size.y, samples, motion, coverage}];
         if (!target.plain) {
-            const std::vector<unsigned> formats =
-                motion ? std::vector<unsigned>{GL_RGBA16F, GL_RG16F} : std::vector<unsigned>{GL_RGBA16F};
+            std::vector<unsigned> formats{static_cast<unsigned>(coverage ? GL_RGBA16F : GL_R11F_G11F_B10F)};
+            if (motion) formats.push_back(GL_RG16F);
             target.plain = std::make_unique<FrameTarget>(size, formats, true);
             if (samples > 0) target.multisampled = std::make_unique<FrameTarget>(size, formats, true, samples);
         }
@@ -302,7 +304,7 @@ struct Renderer::Resources {
         view.size = pixels;
         view.motion = volume && volume->motionBlur.enabled;
 
-        SceneTarget& target = TargetFor(pixels, samples, view.motion);
+        SceneTarget& target = TargetFor(pixels, samples, view.motion, camera.target != nullptr);
         (target.multisampled ? *target.multisampled : *target.plain).Bind();
         const glm::vec4 clear = LinearFromSrgb(camera.clearColour);
         const float still[4] = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -361,6 +363,14 @@ Image Renderer::CaptureFrame() const {
 
 const DrawCounts& Renderer::lastCounts() const { return resources_->lastCounts; }
 
+std::size_t Renderer::targetBytes() const {
+    const Resources& gpu = *resources_;
+    std::size_t bytes = gpu.post.targetBytes() + (gpu.frame ? gpu.frame->bytes() : 0);
+    for (const auto& [key, target] : gpu.sceneTargets)
+        bytes += target.plain->bytes() + (target.multisampled ? target.multisampled->bytes() : 0);
+    return bytes;
+}
+
 void Renderer::OnRender() {
     Resources& gpu = *resources_;
     gpu.meshes.ResetCounts();
@@ -390,6 +400,7 @@ void Renderer::OnRender() {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     const PostProcessVolume* volume = engine.Active<PostProcessVolume>().front();
+    gpu.post.DropTargetsOfEffectsOff(volume);
     const int samples = std::min(QualitySettings::AntiAliasing(), gpu.maxSamples);
     for (Camera* camera : cameras) {
         const SceneLighting& used = camera->light ? Resources::Lighting(camera->light, camera->environment) : lighting;

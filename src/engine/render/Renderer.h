@@ -5,6 +5,7 @@
 #include "engine/render/Overlay2D.h"
 #include "engine/render/SceneView.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -39,6 +40,9 @@ public:
     Image CaptureFrame() const;
     // The meshes the last rendered frame drew, by pass.
     const DrawCounts& lastCounts() const;
+    // The GPU memory of the offscreen targets held after the last frame: the cameras' scene
+    // targets, the screen effects' and the finished picture (the shadow map aside).
+    std::size_t targetBytes() const;
 
 private:
     struct Resources;

@@ -73,6 +73,17 @@ Shader::~Shader() {
     if (program_ && GpuContext::Current()) glDeleteProgram(program_);
 }
 
+std::unique_ptr<Shader> MakeShaderVariant(const std::string& name, const std::vector<const char*>& switches,
+                                          const std::string& vertexBody, const std::string& fragmentBody) {
+    std::string defines;
+    std::string fullName = name;
+    for (const char* on : switches) {
+        defines += std::string("#define ") + on + "\n";
+        fullName += std::string(" ") + on;
+    }
+    return std::make_unique<Shader>(fullName, defines + vertexBody, defines + fragmentBody);
+}
+
 ShaderOnFirstUse::ShaderOnFirstUse(std::string name, std::string vertexBody, std::string fragmentBody,
                                    std::function<void(Shader&)> prepare)
     : name_(std::move(name)),

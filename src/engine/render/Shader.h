@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -55,6 +56,11 @@ private:
     unsigned program_ = 0;
     std::unordered_map<const char*, int> locations_;  // by the name's address
 };
+
+// A variant of a shader: each of `switches` defined ahead of both bodies, the name followed by
+// them ("surface LIT SHADOWS") for the driver's messages.
+std::unique_ptr<Shader> MakeShaderVariant(const std::string& name, const std::vector<const char*>& switches,
+                                          const std::string& vertexBody, const std::string& fragmentBody);
 
 // A shader built the first time a draw asks for it, so the variants and screen effects a run
 // never draws with cost neither start-up time nor the driver's memory for their code. A

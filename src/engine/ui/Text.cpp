@@ -6,6 +6,7 @@
 #include "engine/ui/UIMesh.h"
 #include "engine/ui/UIPainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -15,15 +16,19 @@ namespace {
 constexpr int kExactSizesUpTo = 16;
 // The ladder of sizes a scaled text's glyphs are drawn at, steps an eighth apart.
 constexpr float kLadderStep = 1.125f;
+// Larger texts are drawn scaled up from glyphs of this size. Their edges stay smooth, while
+// a banner's few glyphs drawn at full size (hundreds of pixels) would fill the atlas at its
+// largest on their own.
+constexpr int kLargestRasterSize = 128;
 
 // The size a text's glyphs are drawn into the atlas at: its own size at rest on its canvas,
 // exactly; scaled by an animation (a count that pops, a banner that grows), the nearest
 // step of the ladder, drawn scaled, so a text that changes its scale every frame reuses a
 // few sizes rather than filling the atlas with one per frame.
 int RasterSize(int pixelSize, int restSize) {
-    if (pixelSize == restSize || pixelSize <= kExactSizesUpTo) return pixelSize;
+    if (pixelSize == restSize || pixelSize <= kExactSizesUpTo) return std::min(pixelSize, kLargestRasterSize);
     const float steps = std::round(std::log(static_cast<float>(pixelSize) / kExactSizesUpTo) / std::log(kLadderStep));
-    return static_cast<int>(std::lround(kExactSizesUpTo * std::pow(kLadderStep, steps)));
+    return std::min(static_cast<int>(std::lround(kExactSizesUpTo * std::pow(kLadderStep, steps))), kLargestRasterSize);
 }
 
 }  // namespace

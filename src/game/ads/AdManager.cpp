@@ -46,8 +46,6 @@ void AdManager::OnCreate() {
 
 void AdManager::OnFirstFrame() { firstTime = curTime = MinuteOfHour(); }
 
-void AdManager::OnFrame() { curTime = MinuteOfHour(); }
-
 void AdManager::OnApplicationPause(bool paused) { isPaused = paused; }
 
 void AdManager::OnApplicationQuit() {

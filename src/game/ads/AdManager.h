@@ -28,7 +28,7 @@ public:
 
     int maxTime = 1;        // least gap between two interstitials, in minutes
     int firstTime = 0;      // minute of the hour of the last interstitial shown, or of the start
-    int curTime = 0;        // minute of the hour, refreshed every frame
+    int curTime = 0;        // minute of the hour, read when an interstitial is asked for
     bool isPaused = false;  // a rewarded advert is open, or the application is paused
 
     // The current adverts of each kind; empty until first requested.
@@ -39,7 +39,6 @@ public:
     ~AdManager() override;
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnFrame() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 

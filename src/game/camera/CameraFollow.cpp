@@ -126,9 +126,10 @@ bool CameraFollow::IsFollowing() const {
 glm::vec2 CameraFollow::ViewAlongFightLine() const {
     // The camera looks across the fight line, so its view's left and right edges cross the
     // line at the same depth as any point on it.
-    const float depth = cam->WorldToViewportPoint(parent->position() * glm::vec3(0.0f, 1.0f, 1.0f)).z;
-    const float left = cam->ViewportToWorldPoint({0.0f, 0.5f, depth}).z;
-    const float right = cam->ViewportToWorldPoint({1.0f, 0.5f, depth}).z;
+    const engine::CameraProjection projection(*cam);
+    const float depth = projection.WorldToViewportPoint(parent->position() * glm::vec3(0.0f, 1.0f, 1.0f)).z;
+    const float left = projection.ViewportToWorldPoint({0.0f, 0.5f, depth}).z;
+    const float right = projection.ViewportToWorldPoint({1.0f, 0.5f, depth}).z;
     return {std::min(left, right), std::max(left, right)};
 }
 

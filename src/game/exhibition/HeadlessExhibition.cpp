@@ -21,6 +21,7 @@ HeadlessExhibition::HeadlessExhibition(const ExhibitionSetup& setup, std::uint64
     SetCurrentExhibition(&setup_);
     engine::Screen::SetSize({kWidth, kHeight});
     input_.SetWindowSize(kWidth, kHeight);
+    engine_.SetHeadless(true);
     engine_.AddSystem(input_);
     engine_.AddSystem(ui_);
     engine_.AddSystem(animation_);

@@ -27,7 +27,7 @@ enum class Also { Nothing, StartCombo1, StartCombo2, SmokeTrail, CountFrames, Fl
 // its damage is the fighter's realDamage; in any other state the flags are clear and the
 // whoosh is armed again.
 struct AttackState {
-    const char* state;
+    std::string_view state;  // its length known, so telling names apart each frame is cheap
     bool Player::*flag;        // null: the state has none
     bool Player::*whoosh;      // null: the state swings silently
     bool Player::*heavy;       // null: not a heavy attack

@@ -1,5 +1,6 @@
 #include "game/scenes/PortraitStudio.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -87,10 +88,14 @@ class Studio {
 public:
     // The portrait of a character in a look: the picture kept from an earlier scene when there
     // is one, else a new texture with the figure, backdrop and camera that will draw it.
+    // A headless run keeps a blank texture and seats no figure for it.
     std::shared_ptr<engine::RenderTexture> Portrait(int character, LookVariant variant) {
         const FighterLook& look = FighterLookOf(character, variant);
         std::shared_ptr<engine::RenderTexture>& kept = KeptPortraits()[&look];
-        if (!kept || !kept->HasPicture()) kept = Seat(character, variant, look);
+        const bool headless = engine::Engine::Current().headless();
+        if (kept && (kept->HasPicture() || headless)) return kept;
+        kept = headless ? std::make_shared<engine::RenderTexture>(kPortraitSize, kPortraitSize)
+                        : Seat(character, variant, look);
         return kept;
     }
 

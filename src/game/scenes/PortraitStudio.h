@@ -23,7 +23,8 @@ namespace game {
 // textures keep their last picture. A picture depends only on the character's look, so the
 // pictures are kept for the run and a later scene builds the studio only for those not yet
 // drawn (none, once the menu has shown them; the rig is then null). Content read again (F5)
-// makes new looks, and so new pictures. `alternateOf` adds that character once more in its
+// makes new looks, and so new pictures. A headless run builds no studio: its
+// textures stay blank. `alternateOf` adds that character once more in its
 // alternate colours (a mirror match's opponent).
 struct PortraitStudio {
     engine::GameObject* rig = nullptr;                               // "AvatarRig"; null when nothing is left to draw

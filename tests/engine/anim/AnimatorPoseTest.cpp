@@ -71,6 +71,24 @@ TEST_F(AnimatorTest, CrossfadeBlendsTheDrawnPoseWhileTheStateHasAlreadyChanged) 
     EXPECT_NEAR(DegreesAboutX(thigh.localRotation()), 0.0f, 1e-3f);
 }
 
+// Nothing but drawing reads the bones, so a headless run leaves them at rest; playback,
+// its events and the property tracks go on as when drawn.
+TEST_F(AnimatorTest, AHeadlessRunLeavesTheBonesAtRestAndPlaysOn) {
+    engine.SetHeadless(true);
+    Animator& figure = MakeFigure();
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* banner = GameObject::Create("Banner", &holder->transform());
+    holder->AddComponent<Animator>(Load("banner_controller.json"));
+    const glm::vec3 hipsRest = Bone(figure, "Hips").localPosition();
+    figure.Play("Attack", 0.5f);
+    Frames(2);
+    EXPECT_GT(figure.normalisedTime(), 0.5f);
+    for (const char* bone : {"RightUpperArm", "LeftUpperArm", "Head"})
+        EXPECT_EQ(Bone(figure, bone).localRotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) << bone;
+    EXPECT_EQ(Bone(figure, "Hips").localPosition(), hipsRest);
+    EXPECT_LT(banner->transform().localPosition().y, 0.0f) << "the banner's track slides it";
+}
+
 TEST_F(AnimatorTest, PropertyTracksDriveTransformChannelsAndBoundSetters) {
     GameObject* holder = GameObject::Create("Holder");
     GameObject* banner = GameObject::Create("Banner", &holder->transform());

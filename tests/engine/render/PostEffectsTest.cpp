@@ -114,3 +114,30 @@ TEST_F(PostEffects, DisabledVolumeAppliesNothing) {
     volume.SetEnabled(true);
     EXPECT_GT(MeanDifference(plain, Render()), 0.5);
 }
+
+// Each effect's targets exist while it is on; the quality switching the whole volume off lets
+// every one of them go, as switching each effect off does.
+TEST_F(PostEffects, TargetsAreLetGoWithTheirEffects) {
+    Render();
+    const EffectScene scene = BuildEffectScene();
+    PostProcessVolume& volume = *scene.volume;
+    Render();
+    const std::size_t plain = theRenderer().targetBytes();
+    const auto allOn = [&volume](bool on) {
+        volume.bloom.enabled = volume.ambientOcclusion.enabled = on;
+        volume.depthOfField.enabled = volume.motionBlur.enabled = on;
+    };
+    allOn(true);
+    Render();
+    // At least the depth of field's and motion blur's full-size pictures and the screen motion.
+    const std::size_t pixels = static_cast<std::size_t>(kSize.x) * kSize.y;
+    EXPECT_GT(theRenderer().targetBytes(), plain + pixels * (8 + 8 + 4));
+    volume.SetEnabled(false);
+    Render();
+    EXPECT_EQ(theRenderer().targetBytes(), plain) << "the volume switched off";
+    volume.SetEnabled(true);
+    Render();
+    allOn(false);
+    Render();
+    EXPECT_EQ(theRenderer().targetBytes(), plain) << "each effect switched off";
+}

@@ -19,10 +19,10 @@ bool Near(glm::u8vec4 c, glm::ivec3 expected, int tolerance = 40) {
 }
 }  // namespace
 
-// A camera drawing into a texture: red above, green below, on a clear of blue.
+// A camera drawing into a texture: red above, green below, on a clear of see-through blue.
 TEST_F(Targets, RenderTextureHoldsWhatItsCameraSaw) {
     auto portrait = std::make_shared<RenderTexture>(64, 64);
-    Camera& camera = AddCamera({0.0f, 0.0f, -3.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
+    Camera& camera = AddCamera({0.0f, 0.0f, -3.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 0.0f});
     camera.target = portrait;
     AddMesh("Top", Mesh::Box({1.0f, 0.8f, 1.0f}), Flat({1.0f, 0.0f, 0.0f}), {0.0f, 0.6f, 0.0f});
     AddMesh("Bottom", Mesh::Box({1.0f, 0.8f, 1.0f}), Flat({0.0f, 1.0f, 0.0f}), {0.0f, -0.6f, 0.0f});
@@ -34,6 +34,9 @@ TEST_F(Targets, RenderTextureHoldsWhatItsCameraSaw) {
     EXPECT_TRUE(Near(picture.At(32, 20), {255, 0, 0}));
     EXPECT_TRUE(Near(picture.At(32, 44), {0, 255, 0}));
     EXPECT_TRUE(Near(picture.At(2, 2), {0, 0, 255}));
+    // Unlike the screen's picture, a render texture keeps what its camera covered.
+    EXPECT_EQ(picture.At(2, 2).a, 0);
+    EXPECT_EQ(picture.At(32, 20).a, 255);
 
     // The picture stays after its camera is put away.
     camera.gameObject().SetActive(false);

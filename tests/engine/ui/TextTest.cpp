@@ -169,6 +169,16 @@ TEST_F(TextPaint, AnAnimatedScaleReusesAFewGlyphSizesAndKeepsTheTextsSize) {
     // Growing from its first size to its largest changes the generation twice at most; a
     // text drawn at every size would fill it and start it again, over and over.
     EXPECT_LE(font->atlasGeneration() - generation, 2u) << "the atlas filled and started again";
+
+    // Past 128 pixels the glyphs are drawn scaled up from that size, not into the atlas at
+    // their own: the painted "0" at twice its rest size (146 pixels) takes a 128-pixel glyph.
+    float uvLow = 1e9f, uvHigh = -1e9f;
+    for (std::size_t i = 0; i < 6; ++i) {
+        uvLow = std::min(uvLow, overlay.vertices()[i].uv.y);
+        uvHigh = std::max(uvHigh, overlay.vertices()[i].uv.y);
+    }
+    const float atlasRows = (uvHigh - uvLow) * static_cast<float>(font->atlas().height());
+    EXPECT_NEAR(atlasRows, font->GetGlyph(U'0', 128).box.size().y, 0.5f);
 }
 
 // The atlas starts small and doubles as glyphs fill it: every glyph keeps its picture where

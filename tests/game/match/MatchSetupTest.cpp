@@ -249,6 +249,26 @@ TEST_F(MatchSetupTest, ThePortraitStudioGoesOnceThePicturesAreTaken) {
     EXPECT_EQ(match().avatarPlayer->texture, static_cast<const engine::Texture*>(match().listRenderTextureAvatar[0].get()));
 }
 
+// A headless run builds no portrait studio: the match still has a texture for each character
+// to show, the same from one match to the next.
+TEST_F(MatchSetupTest, AHeadlessRunBuildsNoPortraitStudio) {
+    engine.SetHeadless(true);
+    std::vector<std::shared_ptr<engine::RenderTexture>> first;
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load == 0 ? "first match" : "second match");
+        Training();
+        LoadGameplay();
+        Frame();
+        EXPECT_EQ(engine::GameObject::Find("AvatarRig"), nullptr);
+        EXPECT_EQ(match().listAvatarGO, nullptr);
+        ASSERT_EQ(match().listRenderTextureAvatar.size(), 6u);
+        for (const auto& texture : match().listRenderTextureAvatar) EXPECT_NE(texture, nullptr);
+        EXPECT_EQ(match().avatarPlayer->texture, static_cast<const engine::Texture*>(match().listRenderTextureAvatar[0].get()));
+        if (load == 0) first = match().listRenderTextureAvatar;
+        else EXPECT_EQ(match().listRenderTextureAvatar, first) << "kept, not made again";
+    }
+}
+
 // Against its own character the opponent wears that character's alternate colours, so the
 // two fighters are told apart after they cross, and its portrait shows them; any other
 // opponent wears its own.

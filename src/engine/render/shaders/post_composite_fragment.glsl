@@ -1,22 +1,29 @@
+// Built with the defines of the effects the camera's volume has on (CHROMATIC, OCCLUSION,
+// BLOOM, VIGNETTE): the software rasteriser shades both sides of a branch, so an effect
+// tested at run time would cost every pixel its taps even while it is off.
 in vec2 vUv;
 out vec4 oColour;
 uniform sampler2D uColour;
-uniform sampler2D uBloom;
-uniform sampler2D uOcclusion;
 uniform float uExposure;
-uniform float uAspect;
 uniform int uKeepAlpha;
-uniform int uChromatic;
+#ifdef CHROMATIC
 uniform float uChromaticIntensity;
-uniform int uBloomOn;
+#endif
+#ifdef OCCLUSION
+uniform sampler2D uOcclusion;
+uniform float uOcclusionIntensity;
+#endif
+#ifdef BLOOM
+uniform sampler2D uBloom;
 uniform float uBloomIntensity;
 uniform vec3 uBloomTint;
-uniform int uOcclusionOn;
-uniform float uOcclusionIntensity;
-uniform int uVignette;
+#endif
+#ifdef VIGNETTE
+uniform float uAspect;
 uniform float uVignetteIntensity;
 uniform float uVignetteSmoothness;
 uniform vec3 uVignetteColour;
+#endif
 
 vec3 Aces(vec3 x) {
     return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
@@ -31,22 +38,26 @@ float InterleavedNoise(vec2 pixel) {
 void main() {
     vec4 centre = texture(uColour, vUv);
     vec3 c = centre.rgb;
-    if (uChromatic == 1) {
-        // Red and blue part towards the edges, as through a cheap lens.
-        vec2 fromCentre = vUv - 0.5;
-        vec2 shift = fromCentre * dot(fromCentre, fromCentre) * uChromaticIntensity * 0.12;
-        c.r = texture(uColour, vUv - shift).r;
-        c.b = texture(uColour, vUv + shift).b;
-    }
-    if (uOcclusionOn == 1) c *= mix(1.0, texture(uOcclusion, vUv).r, uOcclusionIntensity);
-    if (uBloomOn == 1) c += texture(uBloom, vUv).rgb * uBloomIntensity * uBloomTint;
+#ifdef CHROMATIC
+    // Red and blue part towards the edges, as through a cheap lens.
+    vec2 fromCentre = vUv - 0.5;
+    vec2 shift = fromCentre * dot(fromCentre, fromCentre) * uChromaticIntensity * 0.12;
+    c.r = texture(uColour, vUv - shift).r;
+    c.b = texture(uColour, vUv + shift).b;
+#endif
+#ifdef OCCLUSION
+    c *= mix(1.0, texture(uOcclusion, vUv).r, uOcclusionIntensity);
+#endif
+#ifdef BLOOM
+    c += texture(uBloom, vUv).rgb * uBloomIntensity * uBloomTint;
+#endif
     c = Srgb(Aces(c * uExposure));
-    if (uVignette == 1) {
-        vec2 d = (vUv - 0.5) * vec2(uAspect, 1.0) / vec2(0.5 * uAspect, 0.5);
-        float reach = length(d) * 0.7071;
-        float shade = smoothstep(1.0 - uVignetteSmoothness * 1.2 - 0.2, 1.15, reach) * uVignetteIntensity;
-        c = mix(c, uVignetteColour, clamp(shade * 1.4, 0.0, 1.0));
-    }
+#ifdef VIGNETTE
+    vec2 d = (vUv - 0.5) * vec2(uAspect, 1.0) / vec2(0.5 * uAspect, 0.5);
+    float reach = length(d) * 0.7071;
+    float shade = smoothstep(1.0 - uVignetteSmoothness * 1.2 - 0.2, 1.15, reach) * uVignetteIntensity;
+    c = mix(c, uVignetteColour, clamp(shade * 1.4, 0.0, 1.0));
+#endif
     c += (InterleavedNoise(gl_FragCoord.xy) - 0.5) / 255.0;
     oColour = vec4(c, uKeepAlpha == 1 ? centre.a : 1.0);
 }

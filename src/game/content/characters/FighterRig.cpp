@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/HumanoidSkeleton.h"
 #include "engine/anim/PropertyBindings.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -18,6 +19,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -134,12 +136,16 @@ std::pair<std::shared_ptr<engine::Mesh>, std::shared_ptr<engine::Mesh>> BodyMesh
 
 // Child 1: one skinned body over every bone, its glowing accents in a child of their own,
 // so hiding this node hides the whole figure. The rest pose, and so the meshes, follow from
-// the look alone.
+// the look alone. A headless run, which never draws them, builds the nodes without meshes.
 void AddBody(GameObject& root, const std::vector<Transform*>& bones, const FighterLook& look) {
-    BoneOrigins origins;
-    for (std::size_t i = 0; i < bones.size(); ++i)
-        origins[i] = root.transform().InverseTransformPoint(bones[i]->position());
-    auto [bodyMesh, glowMesh] = BodyMeshesOf(look, origins);
+    std::shared_ptr<engine::Mesh> bodyMesh;
+    std::shared_ptr<engine::Mesh> glowMesh;
+    if (!engine::Engine::Current().headless()) {
+        BoneOrigins origins;
+        for (std::size_t i = 0; i < bones.size(); ++i)
+            origins[i] = root.transform().InverseTransformPoint(bones[i]->position());
+        std::tie(bodyMesh, glowMesh) = BodyMeshesOf(look, origins);
+    }
     GameObject& body = *GameObject::Create(FighterNodes::kBody, &root.transform());
     AddSkin(body, std::move(bodyMesh), SkinMaterial(look), bones);
     GameObject& glow = *GameObject::Create("Glow", &body.transform());

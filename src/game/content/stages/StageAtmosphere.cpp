@@ -1,5 +1,6 @@
 #include "game/content/stages/StageAtmosphere.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
@@ -18,15 +19,19 @@ namespace {
 constexpr float kSkyDepth = 120.0f;
 constexpr float kSkyHalfWidth = 260.0f;
 
+// A headless run, which never draws the sky, keeps the object without its mesh.
 engine::GameObject* AddBackdrop(const char* name, engine::Mesh mesh, float brightness) {
-    auto material = std::make_shared<engine::Material>();
-    material->baseColour = glm::vec4(glm::vec3(brightness), 1.0f);
-    material->lit = false;
-    material->fog = false;  // the sky is what the fog fades towards
     engine::GameObject* object = engine::GameObject::Create(name);
-    auto& renderer = object->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(mesh)), material);
-    renderer.castShadows = false;
-    renderer.receiveShadows = false;
+    if (!engine::Engine::Current().headless()) {
+        auto material = std::make_shared<engine::Material>();
+        material->baseColour = glm::vec4(glm::vec3(brightness), 1.0f);
+        material->lit = false;
+        material->fog = false;  // the sky is what the fog fades towards
+        auto& renderer =
+            object->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(mesh)), material);
+        renderer.castShadows = false;
+        renderer.receiveShadows = false;
+    }
     object->AddComponent<StageHighlightFollower>();
     return object;
 }
