@@ -74,7 +74,11 @@ int RunWindowed(engine::Engine& engine, const AppOptions& options, EngineService
         engine::Input::Current().SetWindowSize(window->size().x, window->size().y);
         engine::Input::Current().OpenGamepads();
     }
-    if (engine::AudioSystem::Exists()) engine::AudioSystem::Current().OpenDevice();
+    // The sound device opens while the first frames are drawn: the sound system may take a
+    // tenth of a second to answer, and the music and sounds start with the first frame after
+    // it has. It starts once SDL's video and gamepads are up: starting them changes SDL's
+    // list of hints, which opening the device reads, and SDL guards it against no thread.
+    if (engine::AudioSystem::Exists()) engine::AudioSystem::Current().StartOpeningDevice();
     if (script)
         script->SetScreenshotHandler([&renderer](const std::string& path, std::string& failure) {
             return renderer->CaptureFrame().SavePng(path, failure);

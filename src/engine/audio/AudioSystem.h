@@ -22,7 +22,11 @@ public:
 
     Mixer& mixer() { return mixer_; }
 
-    bool OpenDevice();  // false, and silent frame-timed playback, when there is no device
+    bool OpenDevice();  // waits for it: false, and silent frame-timed playback, when there is no device
+    // Starts opening the device beside the caller's own work (the window's) and returns at
+    // once; it plays from the first frame that begins after it opened, and until then the
+    // sounds move on by frame time, as without a device.
+    void StartOpeningDevice() { device_.BeginOpen(); }
     bool deviceOpen() const { return device_.isOpen(); }
     // From now on nothing moves the sounds on but the owner's mixer().Render calls.
     void OpenOfflineOutput() { offline_ = true; }
@@ -30,6 +34,7 @@ public:
     // in making sounds only a listener would notice, such as music.
     bool hasOutput() const { return offline_ || device_.isOpen(); }
 
+    void OnFrameBegin() override { device_.FinishOpen(false); }
     void OnFrameEnd() override;
     void OnPause(bool paused) override;
     void OnQuit() override;

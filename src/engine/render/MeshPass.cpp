@@ -52,6 +52,7 @@ std::vector<const char*> SurfaceFeatures::Switches() const {
     if (shadows) on.push_back("SHADOWS");
     if (fog) on.push_back("FOG");
     if (motion) on.push_back("MOTION");
+    if (skinned) on.push_back("SKINNED");
     if (outline) on.push_back("OUTLINE");
     if (pattern != TexturePattern::None) on.push_back("PATTERN");
     switch (pattern) {
@@ -63,7 +64,9 @@ std::vector<const char*> SurfaceFeatures::Switches() const {
     return on;
 }
 
-MeshPass::MeshPass() : depth_("shadow depth", kVertex, kDepthFragment, BindSkin) {
+MeshPass::MeshPass()
+    : depth_("shadow depth", kVertex, kDepthFragment, BindSkin),
+      skinnedDepth_("shadow depth SKINNED", "#define SKINNED\n" + kVertex, kDepthFragment, BindSkin) {
     glGenBuffers(1, &skinBuffer_);
     glBindBuffer(GL_UNIFORM_BUFFER, skinBuffer_);
     glBufferData(GL_UNIFORM_BUFFER, 2 * SkinnedMeshRenderer::kMaxBones * sizeof(glm::mat4), nullptr, GL_DYNAMIC_DRAW);
@@ -89,9 +92,7 @@ void MeshPass::SetTransform(Shader& shader, const SurfaceDraw& surface, const gl
                             const glm::mat4* previousViewProjection) {
     shader.Set("uViewProjection", viewProjection);
     if (previousViewProjection) shader.Set("uPreviousViewProjection", *previousViewProjection);
-    const bool skinned = !surface.skin.empty();
-    shader.Set("uSkinned", skinned ? 1 : 0);
-    if (skinned) {
+    if (!surface.skin.empty()) {
         const std::size_t count = std::min<std::size_t>(surface.skin.size(), SkinnedMeshRenderer::kMaxBones);
         const std::size_t block = SkinnedMeshRenderer::kMaxBones * sizeof(glm::mat4);
         glBindBuffer(GL_UNIFORM_BUFFER, skinBuffer_);
@@ -117,7 +118,6 @@ void MeshPass::Submit(const SurfaceDraw& surface, DrawTally& tally) {
 }
 
 void MeshPass::DrawShadowCasters(const std::vector<const SurfaceDraw*>& casters, const glm::mat4& lightViewProjection) {
-    depth_->Use();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -125,8 +125,12 @@ void MeshPass::DrawShadowCasters(const std::vector<const SurfaceDraw*>& casters,
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
+    const Shader* inUse = nullptr;
     for (const SurfaceDraw* surface : casters) {
-        SetTransform(*depth_, *surface, lightViewProjection, nullptr);
+        Shader& shader = surface->skin.empty() ? *depth_ : *skinnedDepth_;
+        if (&shader != inUse) shader.Use();
+        inUse = &shader;
+        SetTransform(shader, *surface, lightViewProjection, nullptr);
         Submit(*surface, counts_.shadows);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -226,6 +230,7 @@ void MeshPass::DrawLit(const std::vector<const SurfaceDraw*>& surfaces, const Ca
         features.shadows = material.lit && lighting.shadows && surface.receiveShadows;
         features.fog = lighting.fog && material.fog;
         features.motion = camera.motion;
+        features.skinned = !surface.skin.empty();
         features.pattern = material.pattern;
         Shader& shader = use(features);
         SetMaterial(shader, material);
@@ -237,6 +242,7 @@ void MeshPass::DrawLit(const std::vector<const SurfaceDraw*>& surfaces, const Ca
             SurfaceFeatures outline;
             outline.fog = features.fog;
             outline.motion = camera.motion;
+            outline.skinned = features.skinned;
             outline.outline = true;
             DrawOutline(use(outline), surface, camera);
         }

@@ -19,6 +19,7 @@ struct SurfaceFeatures {
     bool shadows = false;  // lit surfaces only
     bool fog = false;
     bool motion = false;   // the screen motion of every pixel, for motion blur
+    bool skinned = false;  // vertices placed by bones
     bool outline = false;  // the outline's flat colour only: no pattern, no light
     TexturePattern pattern = TexturePattern::None;
 
@@ -59,7 +60,8 @@ private:
     void Submit(const SurfaceDraw& surface, DrawTally& tally);
 
     std::map<SurfaceFeatures, std::unique_ptr<Shader>> surface_;  // built on first use
-    ShaderOnFirstUse depth_;  // with the shadows
+    ShaderOnFirstUse depth_;         // with the shadows
+    ShaderOnFirstUse skinnedDepth_;  // the same for bodies placed by bones
     unsigned skinBuffer_ = 0;
     GpuMeshCache meshes_;
     DrawCounts counts_;

@@ -88,13 +88,13 @@ void ParticlePass::Draw(const std::vector<ParticleSystem*>& systems, const Camer
     }
     if (glowing_.empty() && blended_.empty()) return;
 
-    shader_.Use();
-    shader_.Set("uViewProjection", camera.viewProjection);
-    shader_.Set("uCameraRight", cameraRight);
-    shader_.Set("uCameraUp", cameraUp);
-    shader_.Set("uCameraPosition", camera.position);
-    shader_.Set("uCameraForward", camera.forward);
-    shader_.Set("uOrthographic", camera.orthographic ? 1 : 0);
+    shader_->Use();
+    shader_->Set("uViewProjection", camera.viewProjection);
+    shader_->Set("uCameraRight", cameraRight);
+    shader_->Set("uCameraUp", cameraUp);
+    shader_->Set("uCameraPosition", camera.position);
+    shader_->Set("uCameraForward", camera.forward);
+    shader_->Set("uOrthographic", camera.orthographic ? 1 : 0);
     glBindVertexArray(vertexArray_);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -108,13 +108,13 @@ void ParticlePass::Draw(const std::vector<ParticleSystem*>& systems, const Camer
         upload_.clear();
         for (const auto& [distance, instance] : blended_) upload_.push_back(instance);
         Upload(upload_);
-        shader_.Set("uAdditive", 0);
+        shader_->Set("uAdditive", 0);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(upload_.size()));
     }
     if (!glowing_.empty()) {
         Upload(glowing_);
-        shader_.Set("uAdditive", 1);
+        shader_->Set("uAdditive", 1);
         glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(glowing_.size()));
     }

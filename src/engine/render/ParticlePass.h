@@ -33,7 +33,7 @@ private:
     };
     void Upload(const std::vector<Instance>& instances);
 
-    Shader shader_;
+    ShaderOnFirstUse shader_;  // built when particles are first drawn
     unsigned vertexArray_ = 0;
     unsigned cornerBuffer_ = 0;
     unsigned instanceBuffer_ = 0;

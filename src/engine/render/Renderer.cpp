@@ -11,6 +11,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OverlayCover.h"
 #include "engine/render/OverlayPass.h"
 #include "engine/render/ParticlePass.h"
 #include "engine/render/ParticleSystem.h"
@@ -253,12 +254,14 @@ struct Renderer::Resources {
         const Frustum lightView(shadowMap->lightViewProjection());
         std::vector<const SurfaceDraw*> stillCasters;
         std::vector<const SurfaceDraw*> moving;
+        Bounds movingBounds;
         for (std::size_t i = 0; i < surfaces.draws.size(); ++i) {
             const SurfaceDraw& surface = surfaces.draws[i];
             if (!surface.castShadows || surface.material->blend != BlendMode::Opaque || !(surface.layers & camera.cullingMask))
                 continue;
             if (!lightView.Overlaps(surface.bounds)) continue;
             if (surface.model != surface.previousModel || surface.skin != surface.previousSkin) {
+                movingBounds = moving.empty() ? surface.bounds : Merged(movingBounds, surface.bounds);
                 moving.push_back(&surface);
                 continue;
             }
@@ -272,8 +275,9 @@ struct Renderer::Resources {
             stillShadows = std::move(still);
         }
         if (!moving.empty()) {
-            shadowMap->BeginMoving();
+            shadowMap->BeginMoving(movingBounds);
             meshes.DrawShadowCasters(moving, shadowMap->lightViewProjection());
+            shadowMap->EndMoving();
         }
         lighting.shadows = true;
         lighting.lightViewProjection = shadowMap->lightViewProjection();
@@ -379,6 +383,42 @@ void Renderer::OnRender() {
     if (!gpu.frame || gpu.frame->size() != size)
         gpu.frame = std::make_unique<FrameTarget>(size, std::vector<unsigned>{GL_RGBA8}, false);
 
+    gpu.overlay.Clear(size);
+    for (const Painter& painter : std::vector<Painter>(painters_)) painter.paint(gpu.overlay);
+    // Under an overlay that covers the whole window (a fade at its darkest) nothing of the
+    // scenes can show: no camera draws, those into textures waiting too, and the meshes and
+    // targets on the GPU are kept for the frames after.
+    const std::optional<OverlayCover> cover = FindCover(gpu.overlay);
+
+    gpu.frame->Bind();
+    const glm::vec4 clear = cover ? cover->clearColour : glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (!cover) DrawScenes();
+
+    gpu.frame->Bind();
+    const DrawTally overlay = gpu.overlayPass.Draw(cover ? cover->shown : gpu.overlay);
+    gpu.lastCounts = gpu.meshes.counts();
+    gpu.lastCounts.overlay = overlay;
+
+    if (cover && cover->shown.batches().empty()) {
+        // A picture of one colour: the window is cleared to it rather than copied.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.frame->framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+
+    if (cover) return;
+    gpu.DropUnusedTargets();
+    gpu.meshes.meshes().DropUnused();
+    std::erase_if(gpu.previous, [](const auto& entry) { return !entry.second.owner; });
+}
+
+void Renderer::DrawScenes() {
+    Resources& gpu = *resources_;
     Engine& engine = Engine::Current();
     std::vector<Camera*> cameras = engine.Active<Camera>().Copy();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
@@ -396,9 +436,6 @@ void Renderer::OnRender() {
     if (light && light->shadows == LightShadows::Hard && shadowsOn && surfaces.anyCaster && onScreen != cameras.end())
         gpu.DrawShadows(*light, **onScreen, surfaces, lighting);
 
-    gpu.frame->Bind();
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
     const PostProcessVolume* volume = engine.Active<PostProcessVolume>().front();
     gpu.post.DropTargetsOfEffectsOff(volume);
     const int samples = std::min(QualitySettings::AntiAliasing(), gpu.maxSamples);
@@ -407,21 +444,6 @@ void Renderer::OnRender() {
         gpu.DrawCamera(*camera, surfaces.draws, systems, used, volume, samples);
     }
     gpu.RememberPoses(surfaces);
-
-    gpu.overlay.Clear(size);
-    for (const Painter& painter : std::vector<Painter>(painters_)) painter.paint(gpu.overlay);
-    gpu.frame->Bind();
-    const DrawTally overlay = gpu.overlayPass.Draw(gpu.overlay);
-    gpu.lastCounts = gpu.meshes.counts();
-    gpu.lastCounts.overlay = overlay;
-
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.frame->framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-
-    gpu.DropUnusedTargets();
-    gpu.meshes.meshes().DropUnused();
-    std::erase_if(gpu.previous, [](const auto& entry) { return !entry.second.owner; });
 }
 
 }  // namespace engine

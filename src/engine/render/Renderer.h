@@ -16,7 +16,7 @@ class Window;
 
 // Draws the loaded scenes into the window once per frame (the frame loop's render step):
 // shadows, every active Camera in order of depth, particles, the post-processing volume,
-// then the 2D overlay. The shadow map and each camera draw only the surfaces whose bounds
+// then the 2D overlay; only the overlay while it covers the whole window. The shadow map and each camera draw only the surfaces whose bounds
 // their view reaches. Only windowed runs make one; without it the render components are
 // plain data and the game runs the same.
 class Renderer : public EngineSystem {
@@ -45,6 +45,8 @@ public:
     std::size_t targetBytes() const;
 
 private:
+    void DrawScenes();  // shadows and every camera, into the finished picture
+
     struct Resources;
     struct Painter {
         int id;

@@ -103,18 +103,44 @@ void ShadowMap::Fit(const glm::vec3& lightForward, const std::vector<glm::vec3>&
     depthRange_ = farthest - nearest;
 }
 
-void ShadowMap::BeginStill() const {
+ShadowMap::TexelRect ShadowMap::Covering(const Bounds& box) const {
+    glm::vec2 low{static_cast<float>(resolution_)};
+    glm::vec2 high{0.0f};
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec4 corner{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
+                               i & 4 ? box.max.z : box.min.z, 1.0f};
+        const glm::vec2 texel = (glm::vec2(lightViewProjection_ * corner) * 0.5f + 0.5f) * static_cast<float>(resolution_);
+        low = glm::min(low, texel);
+        high = glm::max(high, texel);
+    }
+    // A texel of margin for the rasteriser's rounding at the box's edge.
+    const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(low)) - 1, 0, resolution_);
+    const glm::ivec2 last = glm::clamp(glm::ivec2(glm::ceil(high)) + 1, 0, resolution_);
+    return {first, glm::max(first, last)};
+}
+
+void ShadowMap::BeginStill() {
     glBindFramebuffer(GL_FRAMEBUFFER, layers_[0].framebuffer);
     glViewport(0, 0, resolution_, resolution_);
     glClear(GL_DEPTH_BUFFER_BIT);
+    movingDiffers_.reset();
 }
 
-void ShadowMap::BeginMoving() const {
+void ShadowMap::BeginMoving(const Bounds& moving) {
+    const TexelRect now = Covering(moving);
+    TexelRect copy{glm::ivec2(0), glm::ivec2(resolution_)};
+    if (movingDiffers_) copy = {glm::min(now.min, movingDiffers_->min), glm::max(now.max, movingDiffers_->max)};
     glBindFramebuffer(GL_READ_FRAMEBUFFER, layers_[0].framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, layers_[1].framebuffer);
-    glBlitFramebuffer(0, 0, resolution_, resolution_, 0, 0, resolution_, resolution_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(copy.min.x, copy.min.y, copy.max.x, copy.max.y, copy.min.x, copy.min.y, copy.max.x, copy.max.y,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, layers_[1].framebuffer);
     glViewport(0, 0, resolution_, resolution_);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(now.min.x, now.min.y, now.max.x - now.min.x, now.max.y - now.min.y);
+    movingDiffers_ = now;
 }
+
+void ShadowMap::EndMoving() const { glDisable(GL_SCISSOR_TEST); }
 
 }  // namespace engine

@@ -16,6 +16,11 @@ Texture::Texture(int width, int height, TextureFormat format, const std::uint8_t
     SetPixels(width, height, format, pixels);
 }
 
+Texture::Texture(int width, int height, TextureFormat format, Painter paint) {
+    SetPixels(width, height, format, nullptr);
+    paint_ = std::move(paint);
+}
+
 Texture::Texture(int width, int height, bool originAtBottom)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), originAtBottom_(originAtBottom) {}
 
@@ -41,10 +46,30 @@ void Texture::SetPixels(int width, int height, TextureFormat format, const std::
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * BytesPerPixel(format);
     pixels_.assign(bytes, 0);
     if (pixels) std::memcpy(pixels_.data(), pixels, bytes);
+    paint_ = nullptr;
     pixelsChanged_ = true;
 }
 
+void Texture::PaintIfAsked() const {
+    if (!paint_) return;
+    std::vector<std::uint8_t> painted = paint_();
+    paint_ = nullptr;
+    if (painted.size() != pixels_.size()) {
+        Log::Error("A painted texture of " + std::to_string(width_) + "x" + std::to_string(height_) + " got " +
+                   std::to_string(painted.size()) + " bytes; it stays transparent");
+        return;
+    }
+    pixels_ = std::move(painted);
+    pixelsChanged_ = true;
+}
+
+const std::vector<std::uint8_t>& Texture::pixels() const {
+    PaintIfAsked();
+    return pixels_;
+}
+
 void Texture::UpdateRegion(int x, int y, int width, int height, const std::uint8_t* pixels) {
+    PaintIfAsked();
     if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > width_ || y + height > height_ || !pixels ||
         pixels_.empty()) {
         Log::Error("Texture update of " + std::to_string(width) + "x" + std::to_string(height) + " at " +
@@ -75,6 +100,7 @@ unsigned Texture::glHandle() const {
 }
 
 void Texture::Upload() const {
+    PaintIfAsked();
     if (!handle_) {
         glGenTextures(1, &handle_);
         context_ = GpuContext::Generation();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,11 @@ public:
     // `pixels` may be null: the texture starts fully transparent.
     Texture(int width, int height, TextureFormat format, const std::uint8_t* pixels = nullptr,
             TextureFilter filter = TextureFilter::Linear);
+    // Pixels that `paint` makes the first time they are needed (drawn, read or changed), for
+    // pictures made in code that may never be shown; `paint` returns every pixel, rows of
+    // this format top row first.
+    using Painter = std::function<std::vector<std::uint8_t>()>;
+    Texture(int width, int height, TextureFormat format, Painter paint);
     virtual ~Texture();
     // One opaque white pixel: what a draw samples where it has no texture of its own.
     static std::unique_ptr<Texture> White();
@@ -39,7 +45,7 @@ public:
     TextureFormat format() const { return format_; }
     TextureFilter filter() const { return filter_; }
     void SetFilter(TextureFilter filter);
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    const std::vector<std::uint8_t>& pixels() const;
 
     // The GL texture name, uploading pending changes first. Only for code that draws with
     // the current GL context; 0 when there is no context (headless runs).
@@ -53,13 +59,15 @@ protected:
 
 private:
     static std::size_t BytesPerPixel(TextureFormat format);
+    void PaintIfAsked() const;
     void Upload() const;
 
     int width_ = 0;
     int height_ = 0;
     TextureFormat format_ = TextureFormat::RGBA8;
     TextureFilter filter_ = TextureFilter::Linear;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable Painter paint_;  // until the pixels are first needed
     bool originAtBottom_ = false;
     mutable unsigned handle_ = 0;
     mutable unsigned context_ = 0;  // the GpuContext generation the handle belongs to

@@ -19,14 +19,17 @@ std::filesystem::path AssetPath(std::string_view relative) {
     return relative.empty() ? root : root / std::filesystem::path(relative);
 }
 
-ContentKindBase::ContentKindBase(std::string name) : name_(std::move(name)) { Registry().push_back(this); }
+ContentKindBase::ContentKindBase(std::string name, ContentRead read) : name_(std::move(name)), read_(read) {
+    Registry().push_back(this);
+}
 
 ContentKindBase::~ContentKindBase() { std::erase(Registry(), this); }
 
 std::vector<ContentKindBase*> ContentKinds() { return Registry(); }
 
 void LoadAllContent() {
-    for (ContentKindBase* kind : Registry()) kind->Load();
+    for (ContentKindBase* kind : Registry())
+        if (kind->readAtStart()) kind->Load();
 }
 
 std::optional<std::string> ReloadAllContent() {

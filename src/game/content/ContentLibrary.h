@@ -15,18 +15,25 @@ namespace game {
 // STRIKELINE_ASSETS overrides it (an installed game, a designer's copy).
 std::filesystem::path AssetPath(std::string_view relative = {});
 
+// When the game reads a kind: before its first scene, so a fault stops the game before it
+// starts, or the first time it is asked for, for a kind whose reader leaves out what it
+// cannot read and plays on (the music).
+enum class ContentRead { AtStart, OnFirstUse };
+
 // One kind of content (the fighters, the stages, the stat tables ...), read from its data
 // files by one reader that names the file and entry of any fault. The game reads every kind
-// before its first scene and refuses to start on a fault; F5 in a windowed run reads them
-// all again, and only when every kind reads cleanly does the new content replace the old.
+// read at start before its first scene and refuses to start on a fault; F5 in a windowed run
+// reads them all again, and only when every kind reads cleanly does the new content replace
+// the old.
 class ContentKindBase {
 public:
-    explicit ContentKindBase(std::string name);
+    explicit ContentKindBase(std::string name, ContentRead read = ContentRead::AtStart);
     virtual ~ContentKindBase();
     ContentKindBase(const ContentKindBase&) = delete;
     ContentKindBase& operator=(const ContentKindBase&) = delete;
 
     const std::string& name() const { return name_; }
+    bool readAtStart() const { return read_ == ContentRead::AtStart; }
 
     virtual void Load() = 0;     // reads into the current value (throws engine::DataError)
     virtual void Stage() = 0;    // reads into a staged value (throws engine::DataError)
@@ -35,6 +42,7 @@ public:
 
 private:
     std::string name_;
+    ContentRead read_;
 };
 
 // Content of type T read by `read`. `Get()` reads on first use, so tests need no set-up.
@@ -44,7 +52,8 @@ template <class T>
 class ContentKind final : public ContentKindBase {
 public:
     using Reader = T (*)();
-    ContentKind(std::string name, Reader read) : ContentKindBase(std::move(name)), read_(read) {}
+    ContentKind(std::string name, Reader read, ContentRead when = ContentRead::AtStart)
+        : ContentKindBase(std::move(name), when), read_(read) {}
 
     const T& Get() {
         if (!current_) Load();
@@ -67,7 +76,8 @@ private:
     std::vector<std::shared_ptr<const T>> retired_;
 };
 
-// Reads every kind now. Throws engine::DataError naming the file and entry of the first fault.
+// Reads every kind read at start now. Throws engine::DataError naming the file and entry of
+// the first fault.
 void LoadAllContent();
 // Reads every kind again; on a fault nothing changes and the fault's message is returned.
 std::optional<std::string> ReloadAllContent();

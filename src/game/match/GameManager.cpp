@@ -16,6 +16,7 @@
 #include "game/fighter/ProjectileMover.h"
 #include "game/profile/HandleDatabase.h"
 #include "game/profile/PrefKeys.h"
+#include "game/scenes/PortraitStudio.h"
 
 #include <optional>
 #include <string>
@@ -221,11 +222,12 @@ void GameManager::OnFirstFrame() {
     ShowScorePips();
 }
 
-// The portrait cameras draw for a moment; their textures keep the last picture, so the
-// studio, six models with their cameras, goes once they have.
+// The portrait cameras draw one a frame; their textures keep the last picture, so the studio,
+// six models with their cameras, goes once they all have, and not before 0.2 s.
 engine::Task GameManager::RenderAvatars() {
     co_await engine::WaitSeconds{0.2};
     if (!listAvatarGO) co_return;
+    while (PortraitsToTake(*listAvatarGO) > 0) co_await engine::NextFrame{};
     engine::Destroy(listAvatarGO);
     listAvatarGO = nullptr;
 }

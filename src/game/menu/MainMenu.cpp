@@ -8,6 +8,7 @@
 #include "game/ads/AdManager.h"
 #include "game/profile/HandleDatabase.h"
 #include "game/profile/PrefKeys.h"
+#include "game/scenes/PortraitStudio.h"
 
 #include <cstdlib>
 
@@ -131,11 +132,12 @@ void MainMenu::CheckTrials() {
     if (refresh) UpdateMainMenuUI();
 }
 
-// The portrait cameras draw for a moment; their textures keep the last picture, so the
-// studio goes once they have.
+// The portrait cameras draw one a frame; their textures keep the last picture, so the studio
+// goes once they all have, and not before 0.2 s.
 engine::Task MainMenu::HandleAvatar() {
     co_await engine::WaitSeconds{0.2};
     if (!listAvatarGO) co_return;
+    while (PortraitsToTake(*listAvatarGO) > 0) co_await engine::NextFrame{};
     engine::Destroy(listAvatarGO);
     listAvatarGO = nullptr;
 }

@@ -292,7 +292,7 @@ const engine::Texture& ShopArt::Picture(std::size_t index) const {
     std::unique_ptr<engine::Texture>& texture = textures_[index];
     if (!texture)
         texture = std::make_unique<engine::Texture>(kPixels, kPixels, engine::TextureFormat::RGBA8,
-                                                    PicturePixels(index).data());
+                                                    [index] { return PicturePixels(index); });
     return *texture;
 }
 

@@ -16,8 +16,9 @@ namespace game {
 // The shop's pictures, painted in code: an icon for every equipment slot of both rows in
 // each rank's look (plain steel, enchanted violet, gold with a glow), the gold of the
 // store's packs, from a small stack to a heap, and a handful of gems. Each picture is painted the first time it
-// is asked for in a run (a few milliseconds each); each menu scene makes its own textures
-// of them and keeps them while its images show them.
+// is drawn or read in a run (a few milliseconds each), so the pages not shown yet cost the
+// menu's start nothing; each menu scene makes its own textures of them and keeps them while
+// its images show them.
 class ShopArt {
 public:
     static constexpr int kRankLooks = 3;  // a rank past these takes the last look

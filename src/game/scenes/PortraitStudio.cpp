@@ -12,10 +12,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/content/characters/FighterLook.h"
 #include "game/content/characters/FighterRig.h"
 
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <string>
@@ -83,59 +85,101 @@ std::map<const FighterLook*, std::shared_ptr<engine::RenderTexture>>& KeptPortra
     return kept;
 }
 
+// The studio's figures are seated and drawn one a frame, in the order they were asked for: a
+// camera stops once its picture is taken and the next starts, and the figure after it is
+// seated then, a frame before its camera draws, so no frame pays for every portrait at once.
+class PortraitTurns : public engine::Component {
+public:
+    // Seats a figure with its backdrop and the camera that draws it, and returns the camera.
+    using Seat = std::function<engine::Camera&()>;
+
+    void Add(Seat seat) {
+        turns_.push_back({std::move(seat), nullptr});
+        if (turns_.size() <= 2) SeatTurn(turns_.size() - 1);
+    }
+
+    void OnFrame() {
+        if (allTaken() || !turns_[drawing_].camera->target->HasPicture()) return;
+        turns_[drawing_].camera->SetEnabled(false);
+        if (++drawing_ < turns_.size()) turns_[drawing_].camera->SetEnabled(true);
+        if (drawing_ + 1 < turns_.size()) SeatTurn(drawing_ + 1);
+    }
+
+    bool allTaken() const { return drawing_ >= turns_.size(); }
+    int toTake() const { return static_cast<int>(turns_.size() - drawing_); }
+
+private:
+    struct Turn {
+        Seat seat;
+        engine::Camera* camera = nullptr;  // a child of the rig, once seated: it goes with it
+    };
+
+    void SeatTurn(std::size_t turn) {
+        turns_[turn].camera = &turns_[turn].seat();
+        turns_[turn].camera->SetEnabled(turn == drawing_);
+    }
+
+    std::vector<Turn> turns_;
+    std::size_t drawing_ = 0;  // the turn whose camera draws now
+};
+
 // The studio of one scene, its rig and light made when the first figure is needed.
 class Studio {
 public:
     // The portrait of a character in a look: the picture kept from an earlier scene when there
-    // is one, else a new texture with the figure, backdrop and camera that will draw it.
-    // A headless run keeps a blank texture and seats no figure for it.
+    // is one, else a new texture and a turn in the studio to draw it. A headless run keeps a
+    // blank texture and books no turn for it.
     std::shared_ptr<engine::RenderTexture> Portrait(int character, LookVariant variant) {
         const FighterLook& look = FighterLookOf(character, variant);
         std::shared_ptr<engine::RenderTexture>& kept = KeptPortraits()[&look];
         const bool headless = engine::Engine::Current().headless();
         if (kept && (kept->HasPicture() || headless)) return kept;
         kept = headless ? std::make_shared<engine::RenderTexture>(kPortraitSize, kPortraitSize)
-                        : Seat(character, variant, look);
+                        : Book(character, variant, look);
         return kept;
     }
 
     GameObject* rig() const { return rig_; }
 
 private:
-    // Seats the character at the next slot before its backdrop, with the camera that draws
-    // it; the slot's number tells the cameras and backdrops apart.
-    std::shared_ptr<engine::RenderTexture> Seat(int character, LookVariant variant, const FighterLook& look) {
+    // A turn to seat the character at the next slot before its backdrop, with the camera that
+    // draws it; the slot's number tells the cameras and backdrops apart.
+    std::shared_ptr<engine::RenderTexture> Book(int character, LookVariant variant, const FighterLook& look) {
         if (!rig_) {
             rig_ = GameObject::Create("AvatarRig");
             rig_->transform().SetLocalPosition(kStudioPosition);
+            turns_ = &rig_->AddComponent<PortraitTurns>();
             lighting_ = &StudioLight(rig_->transform());
         }
-        const int slot = slots_++;
-        const unsigned layer = PortraitLayer(slot);
-        engine::Transform& studio = rig_->transform();
-        const glm::vec3 spot{6.0f * static_cast<float>(slot), 0.0f, 0.0f};
-        PutOnLayer(StillFighterModel(studio, character, spot, -28.0f, variant), layer);
-        const std::string number = std::to_string(slot + 1);
-        PutOnLayer(PortraitBackdrop(studio, "Backdrop" + number, spot + glm::vec3(0.0f, look.build.height * 0.8f, -1.2f),
-                                    look.Colour("glow")),
-                   layer);
-
         auto texture = std::make_shared<engine::RenderTexture>(kPortraitSize, kPortraitSize);
-        GameObject& cameraObject = *GameObject::Create("PortraitCamera" + number, &studio);
-        cameraObject.transform().SetLocalPosition(spot + glm::vec3(0.0f, look.build.height * 0.84f, 2.1f));
-        cameraObject.transform().SetLocalEulerAngles({4.0f, 180.0f, 0.0f});
-        auto& camera = cameraObject.AddComponent<engine::Camera>();
-        camera.fieldOfView = 22.0f;
-        camera.depth = -1.0f;
-        camera.clearColour = {0.03f, 0.03f, 0.07f, 1.0f};
-        camera.target = texture;
-        camera.cullingMask = layer;
-        camera.light = lighting_->GetComponent<engine::Light>();
-        camera.environment = lighting_->GetComponent<engine::Environment>();
+        turns_->Add([studio = &rig_->transform(), lighting = lighting_, slot = slots_++, character, variant, &look,
+                     texture]() -> engine::Camera& {
+            const unsigned layer = PortraitLayer(slot);
+            const glm::vec3 spot{6.0f * static_cast<float>(slot), 0.0f, 0.0f};
+            PutOnLayer(StillFighterModel(*studio, character, spot, -28.0f, variant), layer);
+            const std::string number = std::to_string(slot + 1);
+            PutOnLayer(PortraitBackdrop(*studio, "Backdrop" + number,
+                                        spot + glm::vec3(0.0f, look.build.height * 0.8f, -1.2f), look.Colour("glow")),
+                       layer);
+
+            GameObject& cameraObject = *GameObject::Create("PortraitCamera" + number, studio);
+            cameraObject.transform().SetLocalPosition(spot + glm::vec3(0.0f, look.build.height * 0.84f, 2.1f));
+            cameraObject.transform().SetLocalEulerAngles({4.0f, 180.0f, 0.0f});
+            auto& camera = cameraObject.AddComponent<engine::Camera>();
+            camera.fieldOfView = 22.0f;
+            camera.depth = -1.0f;
+            camera.clearColour = {0.03f, 0.03f, 0.07f, 1.0f};
+            camera.target = texture;
+            camera.cullingMask = layer;
+            camera.light = lighting->GetComponent<engine::Light>();
+            camera.environment = lighting->GetComponent<engine::Environment>();
+            return camera;
+        });
         return texture;
     }
 
     GameObject* rig_ = nullptr;
+    PortraitTurns* turns_ = nullptr;
     const GameObject* lighting_ = nullptr;
     int slots_ = 0;
 };
@@ -153,6 +197,11 @@ GameObject& StillFighterModel(engine::Transform& parent, int character, glm::vec
     for (engine::ParticleSystem* effect : model.GetComponentsInChildren<engine::ParticleSystem>(true))
         effect->gameObject().SetActive(false);
     return model;
+}
+
+int PortraitsToTake(const GameObject& rig) {
+    const PortraitTurns* turns = rig.GetComponent<PortraitTurns>();
+    return !engine::Renderer::Current() || !turns ? 0 : turns->toTake();
 }
 
 PortraitStudio BuildPortraitStudio(std::optional<int> alternateOf) {

@@ -25,6 +25,36 @@ TEST(QualitySettings, AntiAliasingTakesTheNearestSupportedCountBelow) {
     QualitySettings::SetAntiAliasing(0);
 }
 
+// A picture made in code is painted once, when its pixels are first needed, and not at all
+// when new pixels replace it first; a painting of the wrong size leaves it transparent.
+TEST(Texture, APaintedTextureIsPaintedWhenItsPixelsAreFirstNeeded) {
+    int paintings = 0;
+    const auto red = [&paintings] {
+        ++paintings;
+        return std::vector<std::uint8_t>{255, 0, 0, 255, 255, 0, 0, 255};
+    };
+    Texture painted(2, 1, TextureFormat::RGBA8, red);
+    EXPECT_EQ(paintings, 0);
+    EXPECT_EQ(painted.pixels()[0], 255);
+    EXPECT_EQ(painted.pixels()[4], 255);
+    const std::uint8_t blue[4] = {0, 0, 255, 255};
+    painted.UpdateRegion(1, 0, 1, 1, blue);
+    EXPECT_EQ(paintings, 1) << "painted once";
+    EXPECT_EQ(painted.pixels()[0], 255) << "the painting stays where the update does not reach";
+    EXPECT_EQ(painted.pixels()[6], 255);
+
+    Texture replaced(2, 1, TextureFormat::RGBA8, red);
+    const std::uint8_t white[8] = {255, 255, 255, 255, 255, 255, 255, 255};
+    replaced.SetPixels(2, 1, TextureFormat::RGBA8, white);
+    EXPECT_EQ(replaced.pixels()[1], 255);
+    EXPECT_EQ(paintings, 1) << "new pixels came first";
+
+    Log::SetSink([](LogLevel, std::string_view) {});
+    Texture wrong(3, 1, TextureFormat::RGBA8, red);
+    EXPECT_EQ(wrong.pixels(), std::vector<std::uint8_t>(12, 0));
+    Log::SetSink({});
+}
+
 TEST(Overlay2D, BatchesRunsThatShareTextureAndClip) {
     Texture a(1, 1, TextureFormat::RGBA8);
     Texture b(1, 1, TextureFormat::RGBA8);

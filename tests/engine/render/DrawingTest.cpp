@@ -252,6 +252,79 @@ TEST_F(Drawing, ShadowsFollowCastersThatMoveStopAndHide) {
     EXPECT_TRUE(shadowed(still));
 }
 
+// Seen close up, a shadow's edge is a smooth ramp from shadow to light a few texels of the
+// map wide: no steps (one comparison, or several read without filtering) and no dips.
+TEST_F(Drawing, AShadowsEdgeIsASmoothRamp) {
+    const ShadowStage stage = BuildShadowStage();
+    Camera& camera = *stage.camera;
+    camera.orthographicSize = 0.05f;  // 10 cm tall: a texel of the map is several pixels
+    // Out of view beside it, its edge at x = 0; the sun leans along z only, so the shadow's
+    // edge is at x = 0 too.
+    AddMesh("Caster", Mesh::Box({4.0f, 0.2f, 4.0f}), stage.grey, {-2.0f, 1.5f, -2.3f});
+    Render();
+    const Image image = Render();
+    const int row = kSize.y / 2;
+    std::vector<int> profile;
+    for (int x = 0; x < kSize.x; ++x) profile.push_back(Luminance(image.At(x, row)));
+    const int shadowed = profile.front();
+    const int lit = profile.back();
+    ASSERT_LT(shadowed, lit - 40);
+    // Pixels strictly between shadow and light make the ramp.
+    int first = -1;
+    int last = -1;
+    int widest = 0;
+    for (int x = 1; x < kSize.x; ++x) {
+        EXPECT_GE(profile[x], profile[x - 1] - 1) << "darker again at pixel " << x;
+        widest = std::max(widest, profile[x] - profile[x - 1]);
+        if (profile[x] > shadowed + 2 && profile[x] < lit - 2) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    }
+    EXPECT_LT(widest, (lit - shadowed) / 10) << "a step in the edge";
+    const int edge = PixelOf(camera, {0.0f, 0.0f, 0.0f}).x;
+    EXPECT_GT(last - first, 40) << "from " << first << " to " << last;
+    // Centred on the caster's edge: as far into the shadow as into the light.
+    EXPECT_NEAR((first + last) / 2, edge, (last - first) / 8) << "from " << first << " to " << last;
+}
+
+// A caster that keeps moving is drawn over a copy of the still layer that is taken again
+// only where it was and is: each of its past places must come back clear, and a still
+// caster hidden or shown meanwhile must show as it is now, wherever it stands.
+TEST_F(Drawing, ShadowsOfACasterThatKeepsMovingLeaveNothingBehind) {
+    const ShadowStage stage = BuildShadowStage();
+    Camera& camera = *stage.camera;
+    const glm::vec3 still{-2.0f, 1.5f, 2.0f};
+    GameObject* stillCaster = AddMesh("Still", Mesh::Box({1.0f, 0.2f, 1.0f}), stage.grey, still);
+    GameObject* mover = AddMesh("Mover", Mesh::Box({1.0f, 0.2f, 1.0f}), stage.grey, {-3.0f, 1.5f, -2.5f});
+    Render();
+    // The sun leans towards +z: a caster 1.5 up throws its shadow 0.75 further along z.
+    const auto shadowedIn = [&](const Image& image, glm::vec3 caster) {
+        const glm::ivec2 spot = PixelOf(camera, {caster.x, 0.0f, caster.z + 0.75f});
+        const glm::ivec2 clear = PixelOf(camera, {2.0f, 0.0f, 3.5f});
+        return Luminance(image.At(spot.x, spot.y)) < Luminance(image.At(clear.x, clear.y)) - 40;
+    };
+    const struct {
+        float moverX;
+        bool stillShown;
+        const char* what;
+    } steps[] = {{-1.0f, true, "the moving layer starts as the still one"},
+                 {1.0f, true, "the place it left is taken again from the still layer"},
+                 {3.0f, false, "a still caster hidden while the other moves leaves no shadow"},
+                 {0.0f, true, "and shown again throws its own"}};
+    float was = -3.0f;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        mover->transform().SetLocalPosition({step.moverX, 1.5f, -2.5f});
+        stillCaster->SetActive(step.stillShown);
+        const Image image = Render();
+        EXPECT_TRUE(shadowedIn(image, {step.moverX, 1.5f, -2.5f}));
+        EXPECT_FALSE(shadowedIn(image, {was, 1.5f, -2.5f})) << "a shadow left where it was";
+        EXPECT_EQ(shadowedIn(image, still), step.stillShown);
+        was = step.moverX;
+    }
+}
+
 TEST_F(Drawing, SkinnedMeshFollowsItsBones) {
     AddCamera({0.0f, 1.0f, -6.0f}, {0.0f, 1.0f, 0.0f});
     GameObject* root = GameObject::Create("Rig");

@@ -93,3 +93,33 @@ TEST_F(Targets, ScreenshotIsWrittenAsPng) {
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
     std::remove(path.c_str());
 }
+
+// While the overlay covers the whole window, nothing of the scene is drawn, not even into a
+// texture; the frame after it draws the scene again, and a cover a shade short of opaque
+// lets it show through.
+TEST_F(Targets, ACoveringOverlayLeavesTheSceneUndrawn) {
+    AddCamera({0.0f, 0.0f, -3.0f}, {0.0f, 0.0f, 0.0f});
+    auto portrait = std::make_shared<RenderTexture>(32, 32);
+    Camera& portraitCamera = AddCamera({0.0f, 0.0f, -3.0f}, {0.0f, 0.0f, 0.0f});
+    portraitCamera.target = portrait;
+    AddMesh("Wall", Mesh::Box({4.0f, 4.0f, 0.2f}), Flat({1.0f, 0.0f, 0.0f}), {0.0f, 0.0f, 0.0f});
+    float alpha = 1.0f;
+    const int id = theRenderer().AddOverlayPainter([&](Overlay2D& overlay) {
+        overlay.AddRect({0.0f, 0.0f}, glm::vec2(kSize), {0.0f, 0.0f, 0.3f, alpha});
+        overlay.AddRect({10.0f, 10.0f}, {20.0f, 20.0f}, {0.0f, 1.0f, 0.0f, 1.0f});
+    });
+
+    Image image = Render();
+    EXPECT_EQ(theRenderer().lastCounts().surfaces.draws, 0);
+    EXPECT_EQ(theRenderer().lastCounts().overlay.vertices, 4) << "the cover of one colour is the clear: one rectangle is drawn";
+    EXPECT_FALSE(portrait->HasPicture()) << "the texture's camera waits too";
+    EXPECT_TRUE(Near(image.At(kSize.x / 2, kSize.y / 2), {0, 0, 77}, 2));
+    EXPECT_TRUE(Near(image.At(15, 15), {0, 255, 0}, 2)) << "what is over the cover is drawn";
+
+    alpha = 0.9f;
+    image = Render();
+    EXPECT_EQ(theRenderer().lastCounts().surfaces.draws, 2) << "both cameras draw the wall";
+    EXPECT_TRUE(portrait->HasPicture());
+    EXPECT_GT(image.At(kSize.x / 2, kSize.y / 2).r, 15) << "the wall shows through";
+    theRenderer().RemoveOverlayPainter(id);
+}

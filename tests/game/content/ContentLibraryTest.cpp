@@ -38,4 +38,29 @@ TEST(ContentLibrary, AReloadReplacesContentOnlyWhenEveryFileReads) {
     EXPECT_FLOAT_EQ(before.value, 4.0f);  // what a scene still holds stays readable
 }
 
+// A kind read when first asked for, as the music is: the start leaves it alone.
+int lateReads = 0;
+Speed ReadLate() {
+    ++lateReads;
+    return {2.0f};
+}
+
+game::ContentKind<Speed>& LateContent() {
+    static game::ContentKind<Speed> kind("late", &ReadLate, game::ContentRead::OnFirstUse);
+    return kind;
+}
+
+TEST(ContentLibrary, AKindReadOnFirstUseIsLeftForItsFirstUse) {
+    fileText = R"({"speed": 4})";
+    LateContent();
+    const int before = lateReads;
+    game::LoadAllContent();
+    EXPECT_EQ(lateReads, before) << "not read at start";
+    EXPECT_FLOAT_EQ(LateContent().Get().value, 2.0f);
+    LateContent().Get();
+    EXPECT_EQ(lateReads, before + 1) << "read once, when first asked for";
+    EXPECT_FALSE(game::ReloadAllContent().has_value());
+    EXPECT_EQ(lateReads, before + 2) << "read again with the rest";
+}
+
 }  // namespace

@@ -6,15 +6,18 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UISystem.h"
 #include "game/content/ContentLibrary.h"
 #include "game/content/characters/FighterLook.h"
 #include "game/match/GameManager.h"
 #include "game/menu/MainMenu.h"
+#include "game/scenes/PortraitStudio.h"
 #include "game/scenes/GameScenes.h"
 #include "support/HiddenWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -23,10 +26,11 @@
 
 namespace {
 
-// The menu or the match, in an engine that draws into `hidden`, run past the 0.2 s the
-// portrait studio stands.
+// The menu or the match with its interface, in an engine that draws into `hidden`, run past
+// the 0.2 s the portrait studio stands.
 struct DrawnScene {
     DrawnScene(test_support::HiddenWindow& hidden, const char* scene) : renderer(*hidden.renderer) {
+        engine.AddSystem(ui);
         engine.AddSystem(animation);
         engine.AddSystem(renderer);
         game::RegisterScenes(engine.scenes());
@@ -41,6 +45,7 @@ struct DrawnScene {
     }
 
     engine::Renderer& renderer;
+    engine::UISystem ui;
     engine::Animation animation;
     engine::Engine engine;
     engine::PhysicsWorld physics{engine};
@@ -68,13 +73,8 @@ engine::Image PortraitOn(int map, int character) {
     return game::GameManager::Instance->listRenderTextureAvatar[static_cast<std::size_t>(character)]->ReadPixels();
 }
 
-// The studio's portrait cameras: those drawing into a texture.
-int PortraitCamerasIn(const engine::GameObject* studio) {
-    if (!studio) return 0;
-    int count = 0;
-    for (const engine::Camera* camera : studio->GetComponentsInChildren<engine::Camera>(true)) count += camera->target != nullptr;
-    return count;
-}
+// The pictures a scene's studio has still to take, none without a studio.
+int PortraitsToTake(const engine::GameObject* studio) { return studio ? game::PortraitsToTake(*studio) : 0; }
 
 // Mean difference of two pictures per channel, 0 to 255.
 double MeanDifference(const engine::Image& a, const engine::Image& b) {
@@ -111,6 +111,29 @@ TEST(PortraitWindow, ACharacterLooksTheSameOnEveryStage) {
     EXPECT_LT(MeanDifference(dojo, forge), 1.0);
 }
 
+// The portrait cameras take turns, one a frame, so no frame draws them all; the menu's first
+// frame, under the full black of its fade, draws none. The studio stands until the last
+// picture is taken, however long the frames take.
+TEST(PortraitWindow, PortraitsAreTakenOneAFrame) {
+    test_support::HiddenWindow hidden({320, 180});
+    if (!hidden.open()) GTEST_SKIP() << "no display for a window: " << hidden.error;
+    InMemoryProfile profile;
+    profile.store->SetString("FirstPlayername", "OK");
+    DrawnScene menu(hidden, "MainMenu");
+    const game::MainMenu& shown = *game::MainMenu::Instance;
+    std::vector<int> taken;
+    std::vector<bool> studioStands;
+    for (int frame = 0; frame < game::kFighterCount + 2; ++frame) {
+        menu.engine.RunFrame(0.1);
+        taken.push_back(static_cast<int>(std::count_if(shown.listRenderTextureAvatar.begin(),
+                                                       shown.listRenderTextureAvatar.end(),
+                                                       [](const auto& texture) { return texture->HasPicture(); })));
+        studioStands.push_back(shown.listAvatarGO != nullptr);
+    }
+    EXPECT_EQ(taken, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 6}));
+    EXPECT_EQ(studioStands, (std::vector<bool>{true, true, true, true, true, true, true, false}));
+}
+
 // Each portrait camera draws its own character alone: six different pictures. The menu's
 // pictures are kept, so the match after it seats only the mirror opponent's alternate look
 // and shows the menu's own textures; content read again makes new looks, drawn anew.
@@ -127,7 +150,7 @@ TEST(PortraitWindow, PicturesAreKeptByLookAcrossScenes) {
     std::vector<engine::Image> pictures;
     {
         DrawnScene menu(hidden, "MainMenu");
-        EXPECT_EQ(PortraitCamerasIn(game::MainMenu::Instance->listAvatarGO), game::kFighterCount);
+        EXPECT_EQ(PortraitsToTake(game::MainMenu::Instance->listAvatarGO), game::kFighterCount);
         menu.Run();
         EXPECT_EQ(game::MainMenu::Instance->listAvatarGO, nullptr) << "the menu's studio goes once it has drawn";
         kept = game::MainMenu::Instance->listRenderTextureAvatar;
@@ -145,7 +168,7 @@ TEST(PortraitWindow, PicturesAreKeptByLookAcrossScenes) {
         DrawnScene match(hidden, "Gameplay");
         game::GameManager& manager = *game::GameManager::Instance;
         EXPECT_EQ(manager.listRenderTextureAvatar, kept) << "the menu's pictures, not new ones";
-        EXPECT_EQ(PortraitCamerasIn(manager.listAvatarGO), 1) << "only the alternate look is left to draw";
+        EXPECT_EQ(PortraitsToTake(manager.listAvatarGO), 1) << "only the alternate look is left to draw";
         match.Run();
         ASSERT_NE(manager.renderTextureAvatarAlternate, nullptr);
         const engine::Image alternate = manager.renderTextureAvatarAlternate->ReadPixels();
@@ -157,6 +180,6 @@ TEST(PortraitWindow, PicturesAreKeptByLookAcrossScenes) {
 
     ASSERT_EQ(game::ReloadAllContent(), std::nullopt);
     DrawnScene reloaded(hidden, "Gameplay");
-    EXPECT_EQ(PortraitCamerasIn(game::GameManager::Instance->listAvatarGO), game::kFighterCount + 1);
+    EXPECT_EQ(PortraitsToTake(game::GameManager::Instance->listAvatarGO), game::kFighterCount + 1);
     EXPECT_NE(game::GameManager::Instance->listRenderTextureAvatar[0], kept[0]);
 }

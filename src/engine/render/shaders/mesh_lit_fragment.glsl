@@ -118,11 +118,23 @@ float ShadowVisibility(vec3 n, float facing) {
     vec3 c = light.xyz / light.w * 0.5 + 0.5;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
     c.z -= uShadowBias;
-    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-    float sum = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            sum += texture(uShadowMap, vec3(c.xy + vec2(x, y) * texel * 1.2, c.z));
+    // The light reaching the point is the share of the 4x4 texels round it that pass the
+    // depth test, weighed along each axis by 1 - f, 1, 1 and f, where f is the point's place
+    // between the two texel centres nearest it: a box three texels wide, smooth as the point
+    // moves. Each pair of neighbours along an axis is one bilinear comparison placed between
+    // them in the ratio of their weights, so four comparisons read all sixteen.
+    vec2 size = vec2(textureSize(uShadowMap, 0));
+    vec2 t = c.xy * size - 0.5;  // texel units, 0 at the first texel's centre
+    vec2 b = floor(t);
+    vec2 f = t - b;
+    vec2 lowWeight = 2.0 - f;   // texels b - 1 and b
+    vec2 highWeight = 1.0 + f;  // texels b + 1 and b + 2
+    vec2 low = (b - 0.5 + 1.0 / lowWeight) / size;
+    vec2 high = (b + 1.5 + f / highWeight) / size;
+    float sum = lowWeight.x * lowWeight.y * texture(uShadowMap, vec3(low, c.z))
+              + highWeight.x * lowWeight.y * texture(uShadowMap, vec3(high.x, low.y, c.z))
+              + lowWeight.x * highWeight.y * texture(uShadowMap, vec3(low.x, high.y, c.z))
+              + highWeight.x * highWeight.y * texture(uShadowMap, vec3(high, c.z));
     return sum / 9.0;
 }
 #endif

@@ -7,15 +7,21 @@ layout(location = 5) in uint aSecondBone;
 layout(location = 6) in float aSecondWeight;
 
 // With MOTION defined, each vertex also says where it was last frame (for motion blur).
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+// SKINNED places vertices by their bones, otherwise by the model matrix: a variant each, as
+// the software rasteriser would run both ways for every vertex.
 uniform mat4 uViewProjection;
 #ifdef MOTION
-uniform mat4 uPreviousModel;
 uniform mat4 uPreviousViewProjection;
 #endif
-uniform int uSkinned;
+#ifdef SKINNED
 uniform int uBoneCount;
+#else
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+#ifdef MOTION
+uniform mat4 uPreviousModel;
+#endif
+#endif
 // An outline is the surface drawn again pushed out along its normals (world units).
 uniform float uOutlineWidth;
 layout(std140) uniform Skin {
@@ -38,7 +44,8 @@ void main() {
 #ifdef MOTION
     vec4 previousWorld;
 #endif
-    if (uSkinned == 1) {
+#ifdef SKINNED
+    {
         // Blended between two bones, so a surface bends smoothly across a joint.
         int first = min(int(aBone), uBoneCount - 1);
         int second = min(int(aSecondBone), uBoneCount - 1);
@@ -49,13 +56,14 @@ void main() {
         previousWorld = (previousBones[first] * (1.0 - w) + previousBones[second] * w) * local;
 #endif
         vNormal = mat3(skin) * aNormal;
-    } else {
-        world = uModel * local;
-#ifdef MOTION
-        previousWorld = uPreviousModel * local;
-#endif
-        vNormal = uNormalMatrix * aNormal;
     }
+#else
+    world = uModel * local;
+#ifdef MOTION
+    previousWorld = uPreviousModel * local;
+#endif
+    vNormal = uNormalMatrix * aNormal;
+#endif
     if (uOutlineWidth > 0.0) {
         vec3 push = normalize(vNormal) * uOutlineWidth;
         world.xyz += push;

@@ -11,7 +11,8 @@ namespace {
 
 MusicTracks ReadGameMusic() { return ReadMusicTracks(AssetPath("music")); }
 
-ContentKind<MusicTracks> musicTracks("music", &ReadGameMusic);
+// Read when music first plays: a fault never stops the game, and headless runs play none.
+ContentKind<MusicTracks> musicTracks("music", &ReadGameMusic, ContentRead::OnFirstUse);
 
 }  // namespace
 
