@@ -1,8 +1,8 @@
 // Frame time at 1280x720 of the gameplay scene mid-fight at each picture-quality level the
-// settings page offers, and of the render showcase, beside a frame that only clears the
-// window and swaps, in one run. The CPU column is the main thread's time; the gameplay
-// frame's counters say what its last frame handed the GPU. Needs a display (run under
-// xvfb-run); skips without one.
+// settings page offers, of the main menu's pages, and of the render showcase, beside a frame
+// that only clears the window and swaps, in one run. The CPU column is the main thread's
+// time; the gameplay and menu frames' counters say what their last frame handed the GPU.
+// Needs a display (run under xvfb-run); skips without one.
 #include "BenchDisplay.h"
 #include "GameSession.h"
 
@@ -12,6 +12,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
 #include "game/content/QualityLevels.h"
+#include "game/menu/MainMenu.h"
 #include "game/profile/PrefKeys.h"
 #include "game/scenes/RenderShowcase.h"
 
@@ -19,6 +20,9 @@
 #include <epoxy/gl.h>
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -45,6 +49,46 @@ void ResetQuality() {
     engine::QualitySettings::SetShadows(engine::ShadowQuality::HardOnly);
 }
 
+// What the last frame handed the GPU: on llvmpipe the main thread shades every vertex.
+// With STRIKELINE_BENCH_PICTURES set to a folder, the picture a benchmark starts timing
+// from is saved there as NAME.png: the frames before it are the same in every run, so two
+// builds' pictures can be compared pixel for pixel.
+void SavePicture(const engine::Renderer& renderer, const std::string& name) {
+    const char* folder = std::getenv("STRIKELINE_BENCH_PICTURES");
+    if (!folder) return;
+    std::string error;
+    if (!renderer.CaptureFrame().SavePng(std::string(folder) + "/" + name + ".png", error))
+        std::fprintf(stderr, "%s\n", error.c_str());
+}
+
+void ReportCounts(benchmark::State& state, const engine::Renderer& renderer) {
+    const engine::DrawCounts& counts = renderer.lastCounts();
+    state.counters["mesh_draws"] = counts.shadows.draws + counts.surfaces.draws + counts.outlines.draws;
+    state.counters["overlay_draws"] = counts.overlay.draws;
+    state.counters["shadow_vertices"] = static_cast<double>(counts.shadows.vertices);
+    state.counters["surface_vertices"] = static_cast<double>(counts.surfaces.vertices);
+    state.counters["outline_vertices"] = static_cast<double>(counts.outlines.vertices);
+    state.counters["overlay_vertices"] = static_cast<double>(counts.overlay.vertices);
+    state.counters["overlay_triangles"] = static_cast<double>(counts.overlay.triangles);
+    state.counters["triangles"] = static_cast<double>(counts.shadows.triangles + counts.surfaces.triangles +
+                                                      counts.outlines.triangles + counts.overlay.triangles);
+    // The GPU memory of the offscreen targets (the shadow map aside), which the level sets.
+    state.counters["target_MB"] = static_cast<double>(renderer.targetBytes()) / 1e6;
+}
+
+// The timed frames of a session that has settled, each drawn and waited for, and what the
+// last one drew.
+void TimeFrames(benchmark::State& state, engine::Window& window, bench::GameSession& session,
+                const engine::Renderer& renderer, const std::string& pictureName) {
+    SavePicture(renderer, pictureName);
+    for (auto _ : state) {
+        window.PollEvents();
+        session.Frame();
+        FinishFrame(window);
+    }
+    ReportCounts(state, renderer);
+}
+
 // A training round past its opening at the picture-quality level the settings page stored
 // (the argument, 0 the lowest), which the scene applies before its first frame, as it does
 // for a player; the person walking, jumping and attacking: the whole frame, simulation, HUD
@@ -68,23 +112,7 @@ void BM_GameplayFrame(benchmark::State& state) {
         }
         session.AttachRenderer(renderer);
         for (int frame = 0; frame < 30; ++frame) session.Frame();  // targets made, effects under way
-        for (auto _ : state) {
-            window->PollEvents();
-            session.Frame();
-            FinishFrame(*window);
-        }
-        // What the last frame handed the GPU: on llvmpipe the main thread shades every vertex.
-        const engine::DrawCounts& counts = renderer.lastCounts();
-        state.counters["mesh_draws"] = counts.shadows.draws + counts.surfaces.draws + counts.outlines.draws;
-        state.counters["overlay_draws"] = counts.overlay.draws;
-        state.counters["shadow_vertices"] = static_cast<double>(counts.shadows.vertices);
-        state.counters["surface_vertices"] = static_cast<double>(counts.surfaces.vertices);
-        state.counters["outline_vertices"] = static_cast<double>(counts.outlines.vertices);
-        state.counters["overlay_vertices"] = static_cast<double>(counts.overlay.vertices);
-        state.counters["triangles"] = static_cast<double>(counts.shadows.triangles + counts.surfaces.triangles +
-                                                          counts.outlines.triangles + counts.overlay.triangles);
-        // The GPU memory of the offscreen targets (the shadow map aside), which the level sets.
-        state.counters["target_MB"] = static_cast<double>(renderer.targetBytes()) / 1e6;
+        TimeFrames(state, *window, session, renderer, "gameplay" + std::to_string(level));
     }
     ResetQuality();
 }
@@ -100,6 +128,40 @@ BENCHMARK(BM_GameplayFrameAllThreads)
     ->ArgName("quality")
     ->DenseRange(0, game::QualityLevels::kCount - 1)
     ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The main menu of a returning player at the lowest picture quality (the stored level when
+// the first run's choice is skipped), settled on one of its pages
+// (0 home, 1 store, 2 settings): the turning character behind it and the pages' panels,
+// cards and labels over it.
+void BM_MenuFrame(benchmark::State& state) {
+    engine::Window* window = WindowOrSkip(state);
+    if (!window) return;
+    engine::Renderer renderer(*window);
+    {
+        bench::GameSession session("menu", {1280, 720});
+        session.store().SetString(game::keys::FirstQuality, game::values::OK);
+        session.store().SetString(game::keys::NamePlayer, "Bench");
+        session.store().SetString(game::keys::FirstPlayername, game::values::OK);
+        session.store().Commit();
+        session.AttachRenderer(renderer);
+        session.engine().LoadSceneNow("MainMenu");
+        session.Frame();
+        game::MainMenu* menu = game::MainMenu::Instance;
+        if (!menu) {
+            state.SkipWithError("the main menu did not open");
+            return;
+        }
+        if (state.range(0) == 1) menu->ButtonStorePage();
+        if (state.range(0) == 2) menu->ButtonSettingPage();
+        for (int frame = 0; frame < 240; ++frame) session.Frame();  // the fade in and the page's arrival over
+        TimeFrames(state, *window, session, renderer, "menu" + std::to_string(state.range(0)));
+    }
+    ResetQuality();
+}
+BENCHMARK(BM_MenuFrame)
+    ->ArgName("page")
+    ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The whole frame: simulation of the scene and its drawing. Arguments: MSAA samples, and

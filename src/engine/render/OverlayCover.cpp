@@ -1,6 +1,8 @@
 #include "engine/render/OverlayCover.h"
 
+#include <cstdint>
 #include <glm/common.hpp>
+#include <vector>
 #include <glm/vec3.hpp>
 
 namespace engine {
@@ -62,17 +64,33 @@ bool OneColour(const Vertex2D* corners) {
     return true;
 }
 
-// The overlay from vertex `first` of batch `from` on.
+// The six corners of the two triangles from index `first`.
+void PairAt(const Overlay2D& overlay, std::size_t first, Vertex2D (&corners)[6]) {
+    for (int i = 0; i < 6; ++i) corners[i] = overlay.vertices()[overlay.indices()[first + i]];
+}
+
+// The overlay from index `first` of batch `from` on.
 Overlay2D From(const Overlay2D& overlay, std::size_t from, std::size_t first) {
-    const std::vector<Vertex2D>& vertices = overlay.vertices();
     const std::vector<Overlay2D::Batch>& batches = overlay.batches();
     Overlay2D shown;
     shown.Clear(overlay.size());
+    OverlayMesh rest;
+    std::vector<std::uint32_t> placed;
     for (std::size_t b = from; b < batches.size(); ++b) {
         const Overlay2D::Batch& batch = batches[b];
-        const std::size_t start = b == from ? first : batch.first;
-        shown.AddTriangles(&vertices[start], batch.first + batch.count - start, batch.texture, batch.scissor,
-                           batch.effect);
+        const std::size_t start = b == from ? first : batch.firstIndex;
+        rest.vertices.clear();
+        rest.indices.clear();
+        placed.assign(batch.vertexCount, ~0u);
+        for (std::size_t i = start; i < batch.firstIndex + batch.indexCount; ++i) {
+            const std::size_t corner = overlay.indices()[i] - batch.firstVertex;
+            if (placed[corner] == ~0u) {
+                placed[corner] = static_cast<std::uint32_t>(rest.vertices.size());
+                rest.vertices.push_back(overlay.vertices()[batch.firstVertex + corner]);
+            }
+            rest.indices.push_back(placed[corner]);
+        }
+        shown.AddMesh(rest, batch.texture, batch.scissor, batch.effect);
     }
     return shown;
 }
@@ -84,16 +102,17 @@ std::optional<OverlayCover> FindCover(const Overlay2D& overlay) {
     for (std::size_t b = batches.size(); b-- > 0;) {
         const Overlay2D::Batch& batch = batches[b];
         if (batch.texture || batch.effect.kind != OverlayEffect::Kind::None ||
-            !ClipsNothing(batch.scissor, overlay.size()) || batch.count < 6)
+            !ClipsNothing(batch.scissor, overlay.size()) || batch.indexCount < 6)
             continue;
         // Any two triangles in a row, the last pair first.
-        for (std::size_t pair = batch.first + batch.count - 6;; pair -= 3) {
-            const Vertex2D* corners = &overlay.vertices()[pair];
+        for (std::size_t pair = batch.firstIndex + batch.indexCount - 6;; pair -= 3) {
+            Vertex2D corners[6];
+            PairAt(overlay, pair, corners);
             if (CoversWindow(corners, overlay.size())) {
                 if (!OneColour(corners)) return OverlayCover{.shown = From(overlay, b, pair)};
                 return OverlayCover{glm::vec4(glm::vec3(corners[0].colour), 1.0f), From(overlay, b, pair + 6)};
             }
-            if (pair < batch.first + 3) break;
+            if (pair < batch.firstIndex + 3) break;
         }
     }
     return std::nullopt;

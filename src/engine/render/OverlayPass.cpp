@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -28,6 +29,8 @@ OverlayPass::OverlayPass()
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);  // part of the vertex array's state
     const auto stride = static_cast<GLsizei>(sizeof(Vertex2D));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex2D, position)));
@@ -42,6 +45,7 @@ OverlayPass::OverlayPass()
 
 OverlayPass::~OverlayPass() {
     if (!GpuContext::Current()) return;
+    glDeleteBuffers(1, &indexBuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);
 }
@@ -60,6 +64,8 @@ DrawTally OverlayPass::Draw(const Overlay2D& overlay) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlay.vertices().size() * sizeof(Vertex2D)),
                  overlay.vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlay.indices().size() * sizeof(std::uint32_t)),
+                 overlay.indices().data(), GL_STREAM_DRAW);
     for (const Overlay2D::Batch& batch : overlay.batches()) {
         const unsigned texture = batch.texture ? batch.texture->glHandle() : 0;
         // A texture that has nothing on the GPU yet (an unrendered target) draws as nothing.
@@ -78,24 +84,28 @@ DrawTally OverlayPass::Draw(const Overlay2D& overlay) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        const auto first = static_cast<GLint>(batch.first);
-        const auto count = static_cast<GLsizei>(batch.count);
-        // Each vertex is its own: three a triangle.
+        // The range of vertices the batch uses tells the driver which to shade.
+        const auto draw = [&batch] {
+            glDrawRangeElements(GL_TRIANGLES, static_cast<GLuint>(batch.firstVertex),
+                                static_cast<GLuint>(batch.firstVertex + batch.vertexCount - 1),
+                                static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+        };
         const int times = batch.effect.kind == OverlayEffect::Kind::None ? 1 : 2;
         tally.draws += times;
-        tally.vertices += static_cast<std::int64_t>(count) * times;
-        tally.triangles += static_cast<std::int64_t>(count / 3) * times;
+        tally.vertices += static_cast<std::int64_t>(batch.vertexCount) * times;
+        tally.triangles += static_cast<std::int64_t>(batch.indexCount / 3) * times;
         if (batch.effect.kind == OverlayEffect::Kind::None) {
             use(*plain_);
-            glDrawArrays(GL_TRIANGLES, first, count);
+            draw();
             continue;
         }
         Shader& halo = use(batch.effect.kind == OverlayEffect::Kind::Outline ? *outline_ : *shadow_);
         halo.Set("uEffectColour", batch.effect.colour);
         halo.Set("uEffectDistance", batch.effect.distance);
-        glDrawArrays(GL_TRIANGLES, first, count);
+        draw();
         use(*clipped_);
-        glDrawArrays(GL_TRIANGLES, first, count);
+        draw();
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

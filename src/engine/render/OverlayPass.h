@@ -30,6 +30,7 @@ private:
     ShaderOnFirstUse clipped_;
     unsigned vertexArray_ = 0;
     unsigned vertexBuffer_ = 0;
+    unsigned indexBuffer_ = 0;
     std::unique_ptr<Texture> whiteTexture_ = Texture::White();
 };
 

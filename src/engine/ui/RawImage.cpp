@@ -13,7 +13,7 @@ void RawImage::Paint(UIPainter& painter, const UINode& node) const {
         mesh.AddQuad(inputs.rect, inputs.colour, uvMin, uvMax);
         painted_.Fill(inputs, painter, painter.ToWindow(mesh));
     }
-    painter.Add(painted_.vertices(), texture, node.clip);
+    painter.Add(painted_.mesh(), texture, node.clip);
 }
 
 }  // namespace engine

@@ -91,7 +91,7 @@ void Text::Paint(UIPainter& painter, const UINode& node) const {
         halo.colour.a *= colour.a;
         halo.distance = effectPixels * painter.mapping().windowPerScreen.y;
     }
-    painter.Add(painted_.vertices(), &font->atlas(), node.clip, halo);
+    painter.Add(painted_.mesh(), &font->atlas(), node.clip, halo);
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ void UIImage::Paint(UIPainter& painter, const UINode& node) const {
         if (fillMethod == FillMethod::Radial) mesh.ClipRadial(inputs.rect, fillAmount_, fillReversed);
         painted_.Fill(inputs, painter, painter.ToWindow(mesh));
     }
-    painter.Add(painted_.vertices(), sprite.texture, node.clip);
+    painter.Add(painted_.mesh(), sprite.texture, node.clip);
 }
 
 }  // namespace engine

@@ -4,11 +4,9 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Sprite.h"
 
-#include <vector>
-
 namespace engine {
 
-// Triangles of one UI element in screen pixels (y up), three vertices each, with texture
+// Triangles of one UI element in screen pixels (y up), sharing their corners, with texture
 // coordinates and colours. Fills cut it afterwards, so any shape can be filled.
 class UIMesh {
 public:
@@ -29,11 +27,11 @@ public:
     // at the top and going clockwise (anticlockwise when asked).
     void ClipRadial(const Rect& rect, float amount, bool anticlockwise);
 
-    const std::vector<Vertex2D>& vertices() const { return vertices_; }
-    bool empty() const { return vertices_.empty(); }
+    const OverlayMesh& mesh() const { return mesh_; }
+    bool empty() const { return mesh_.empty(); }
 
 private:
-    std::vector<Vertex2D> vertices_;
+    OverlayMesh mesh_;
 };
 
 }  // namespace engine

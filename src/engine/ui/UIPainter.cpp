@@ -8,6 +8,8 @@
 #include "engine/ui/Visual.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -26,24 +28,35 @@ glm::vec2 UIPainter::WindowPoint(glm::vec2 screenPoint) const {
     return glm::vec2(screenPoint.x, mapping_.screenSize.y - screenPoint.y) * mapping_.windowPerScreen;
 }
 
-std::vector<Vertex2D> UIPainter::ToWindow(const UIMesh& mesh) const {
-    const std::vector<Vertex2D>& from = mesh.vertices();
-    std::vector<Vertex2D> window;
-    window.reserve(from.size());
-    for (std::size_t i = 0; i + 2 < from.size(); i += 3) {
-        if (from[i].colour.a <= 0.0f && from[i + 1].colour.a <= 0.0f && from[i + 2].colour.a <= 0.0f) continue;
-        for (std::size_t k = i; k < i + 3; ++k) {
-            Vertex2D vertex = from[k];
-            vertex.position = WindowPoint(vertex.position);
-            window.push_back(vertex);
+OverlayMesh UIPainter::ToWindow(const UIMesh& mesh) const {
+    const OverlayMesh& from = mesh.mesh();
+    constexpr std::uint32_t kUnused = ~0u;
+    std::vector<std::uint32_t> placed(from.vertices.size(), kUnused);
+    OverlayMesh window;
+    window.vertices.reserve(from.vertices.size());
+    window.indices.reserve(from.indices.size());
+    for (std::size_t i = 0; i + 2 < from.indices.size(); i += 3) {
+        const std::uint32_t* corners = &from.indices[i];
+        if (from.vertices[corners[0]].colour.a <= 0.0f && from.vertices[corners[1]].colour.a <= 0.0f &&
+            from.vertices[corners[2]].colour.a <= 0.0f)
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            std::uint32_t& index = placed[corners[k]];
+            if (index == kUnused) {
+                index = static_cast<std::uint32_t>(window.vertices.size());
+                Vertex2D vertex = from.vertices[corners[k]];
+                vertex.position = WindowPoint(vertex.position);
+                window.vertices.push_back(vertex);
+            }
+            window.indices.push_back(index);
         }
     }
     return window;
 }
 
-void UIPainter::Add(const std::vector<Vertex2D>& windowVertices, const Texture* texture,
-                    const std::optional<Rect>& clip, const OverlayEffect& effect) {
-    if (windowVertices.empty()) return;
+void UIPainter::Add(const OverlayMesh& windowMesh, const Texture* texture, const std::optional<Rect>& clip,
+                    const OverlayEffect& effect) {
+    if (windowMesh.empty()) return;
     std::optional<ScissorRect> scissor;
     if (clip) {
         const glm::vec2 topLeft = WindowPoint({clip->min.x, clip->max.y});
@@ -53,7 +66,7 @@ void UIPainter::Add(const std::vector<Vertex2D>& windowVertices, const Texture* 
         scissor = ScissorRect{x, y, static_cast<int>(std::ceil(bottomRight.x)) - x,
                               static_cast<int>(std::ceil(bottomRight.y)) - y};
     }
-    overlay_.AddTriangles(windowVertices.data(), windowVertices.size(), texture, scissor, effect);
+    overlay_.AddMesh(windowMesh, texture, scissor, effect);
 }
 
 }  // namespace engine

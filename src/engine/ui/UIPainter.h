@@ -5,7 +5,6 @@
 
 #include <glm/vec2.hpp>
 #include <optional>
-#include <vector>
 
 namespace engine {
 
@@ -29,9 +28,10 @@ public:
     };
     const Mapping& mapping() const { return mapping_; }
 
-    // The mesh's triangles in window pixels, leaving out those that are wholly transparent.
-    std::vector<Vertex2D> ToWindow(const UIMesh& mesh) const;
-    void Add(const std::vector<Vertex2D>& windowVertices, const Texture* texture, const std::optional<Rect>& clip,
+    // The mesh's triangles in window pixels, leaving out those that are wholly transparent
+    // and the corners only they used.
+    OverlayMesh ToWindow(const UIMesh& mesh) const;
+    void Add(const OverlayMesh& windowMesh, const Texture* texture, const std::optional<Rect>& clip,
              const OverlayEffect& effect = {});
 
 private:
@@ -50,18 +50,18 @@ public:
     bool Holds(const Inputs& inputs, const UIPainter& painter) const {
         return filled_ && inputs == inputs_ && painter.mapping() == mapping_;
     }
-    void Fill(const Inputs& inputs, const UIPainter& painter, std::vector<Vertex2D> windowVertices) {
+    void Fill(const Inputs& inputs, const UIPainter& painter, OverlayMesh windowMesh) {
         inputs_ = inputs;
         mapping_ = painter.mapping();
-        vertices_ = std::move(windowVertices);
+        mesh_ = std::move(windowMesh);
         filled_ = true;
     }
-    const std::vector<Vertex2D>& vertices() const { return vertices_; }
+    const OverlayMesh& mesh() const { return mesh_; }
 
 private:
     Inputs inputs_{};
     UIPainter::Mapping mapping_;
-    std::vector<Vertex2D> vertices_;
+    OverlayMesh mesh_;
     bool filled_ = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -13,6 +14,14 @@ namespace {
 constexpr glm::ivec2 kWindow{100, 50};
 constexpr glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 
+// Triangles from `count` corners, three a triangle, none shared.
+void AddCorners(Overlay2D& overlay, const Vertex2D* corners, std::size_t count, const OverlayEffect& effect = {}) {
+    OverlayMesh mesh;
+    mesh.vertices.assign(corners, corners + count);
+    for (std::uint32_t i = 0; i < count; ++i) mesh.indices.push_back(i);
+    overlay.AddMesh(mesh, nullptr, std::nullopt, effect);
+}
+
 // Two triangles on the corners of [min, max] leaving out the corners `outFirst` and
 // `outSecond` (0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left).
 void AddTrianglePair(Overlay2D& overlay, glm::vec2 min, glm::vec2 max, int outFirst, int outSecond) {
@@ -21,7 +30,7 @@ void AddTrianglePair(Overlay2D& overlay, glm::vec2 min, glm::vec2 max, int outFi
     for (int out : {outFirst, outSecond})
         for (int corner = 0; corner < 4; ++corner)
             if (corner != out) vertices.push_back({corners[corner], {0.0f, 0.0f}, kBlack});
-    overlay.AddTriangles(vertices.data(), vertices.size());
+    AddCorners(overlay, vertices.data(), vertices.size());
 }
 
 }  // namespace
@@ -54,7 +63,7 @@ TEST(OverlayCover, OnlyAPlainOpaqueRectangleOverEveryPixelCovers) {
          [](Overlay2D& o) {
              const Vertex2D corners[6] = {{{0, 0}, {}, kBlack},   {{100, 0}, {}, kBlack}, {{100, 50}, {}, kBlack},
                                           {{0, 0}, {}, kBlack},   {{100, 50}, {}, kBlack}, {{0, 50}, {}, kBlack}};
-             o.AddTriangles(corners, 6, nullptr, std::nullopt, {OverlayEffect::Kind::Shadow, kBlack, 2.0f});
+             AddCorners(o, corners, 6, {OverlayEffect::Kind::Shadow, kBlack, 2.0f});
          },
          false},
         {"halves leaving a gap", [](Overlay2D& o) { AddTrianglePair(o, {0, 0}, {100, 50}, 0, 1); }, false},
@@ -84,7 +93,7 @@ TEST(OverlayCover, KeepsTheLastCoverAndAllThatFollowsIt) {
     overlay.Clear(kWindow);
     overlay.AddRect({10, 10}, {20, 20}, grey, &glyphs);  // under both covers
     overlay.AddRect({0, 0}, {100, 50}, red);               // an earlier cover
-    overlay.AddTriangles(lone, 3);                         // one triangle: the next cover starts mid-pair
+    AddCorners(overlay, lone, 3);                          // one triangle: the next cover starts mid-pair
     overlay.AddRect({0, 0}, {100, 50}, blue);              // the last cover, in the same batch
     overlay.AddRect({30, 30}, {40, 40}, grey);             // over it, same batch
     overlay.AddRect({60, 10}, {70, 20}, grey, &glyphs);    // over it, a batch of its own
@@ -97,12 +106,12 @@ TEST(OverlayCover, KeepsTheLastCoverAndAllThatFollowsIt) {
     EXPECT_EQ(shown.size(), kWindow);
     ASSERT_EQ(shown.batches().size(), 2u);
     EXPECT_EQ(shown.batches()[0].texture, nullptr);
-    EXPECT_EQ(shown.batches()[0].count, 6u) << "the rectangle over the cover";
+    EXPECT_EQ(shown.batches()[0].indexCount, 6u) << "the rectangle over the cover";
     EXPECT_EQ(shown.batches()[1].texture, &glyphs);
-    EXPECT_EQ(shown.batches()[1].count, 6u);
-    ASSERT_EQ(shown.vertices().size(), 12u);
+    EXPECT_EQ(shown.batches()[1].indexCount, 6u);
+    ASSERT_EQ(shown.vertices().size(), 8u) << "the two rectangles' corners, and none of the covers'";
     EXPECT_EQ(shown.vertices()[0].position, glm::vec2(30, 30));
-    EXPECT_EQ(shown.vertices()[6].position, glm::vec2(60, 10));
+    EXPECT_EQ(shown.vertices()[4].position, glm::vec2(60, 10));
 }
 
 // A cover that shades from one colour to another cannot be a clear: it is drawn, over black.
@@ -112,11 +121,11 @@ TEST(OverlayCover, ACoverOfManyColoursIsDrawn) {
                                  {{100, 50}, {}, glm::vec4(1)}, {{0, 50}, {}, glm::vec4(1)}};
     Overlay2D overlay;
     overlay.Clear(kWindow);
-    overlay.AddTriangles(corners, 6);
+    AddCorners(overlay, corners, 6);
     overlay.AddRect({30, 30}, {40, 40}, kBlack);
     const std::optional<OverlayCover> cover = FindCover(overlay);
     ASSERT_TRUE(cover.has_value());
     EXPECT_EQ(cover->clearColour, kBlack);
-    ASSERT_EQ(cover->shown.vertices().size(), 12u) << "the cover, which starts its batch, and the rectangle over it";
+    ASSERT_EQ(cover->shown.vertices().size(), 10u) << "the cover, which starts its batch, and the rectangle over it";
     EXPECT_EQ(cover->shown.vertices()[2].colour, glm::vec4(1));
 }

@@ -111,7 +111,7 @@ TEST_F(Targets, ACoveringOverlayLeavesTheSceneUndrawn) {
 
     Image image = Render();
     EXPECT_EQ(theRenderer().lastCounts().surfaces.draws, 0);
-    EXPECT_EQ(theRenderer().lastCounts().overlay.vertices, 6) << "the cover of one colour is the clear";
+    EXPECT_EQ(theRenderer().lastCounts().overlay.vertices, 4) << "the cover of one colour is the clear: one rectangle is drawn";
     EXPECT_FALSE(portrait->HasPicture()) << "the texture's camera waits too";
     EXPECT_TRUE(Near(image.At(kSize.x / 2, kSize.y / 2), {0, 0, 77}, 2));
     EXPECT_TRUE(Near(image.At(15, 15), {0, 255, 0}, 2)) << "what is over the cover is drawn";

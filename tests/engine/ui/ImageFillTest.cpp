@@ -5,7 +5,9 @@
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UIPainter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace engine;
 
@@ -23,7 +25,7 @@ Painted Paint() {
     overlay.Clear({1920, 1080});
     UIPainter(overlay).PaintLayout(UILayout::Build());
     Painted painted;
-    const auto& v = overlay.vertices();
+    const auto v = Corners(overlay);
     for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
         const glm::vec2 a = v[i + 1].position - v[i].position;
         const glm::vec2 b = v[i + 2].position - v[i].position;
@@ -94,7 +96,7 @@ TEST_F(ImageFill, ShapesShadeAndCurve) {
     overlay.Clear({1920, 1080});
     UIPainter(overlay).PaintLayout(UILayout::Build());
     int edges = 0;
-    for (const Vertex2D& vertex : overlay.vertices()) {
+    for (const Vertex2D& vertex : Corners(overlay)) {
         if (vertex.position.y == 530.0f) {  // top edge
             EXPECT_EQ(vertex.colour, glm::vec4(1, 0, 0, 1));
             ++edges;
@@ -122,4 +124,34 @@ TEST_F(ImageFill, ShapesShadeAndCurve) {
     const float band = 3.14159f * (50.0f * 50.0f - 40.0f * 40.0f);
     EXPECT_LT(ring.area, band + 2.0f * 3.14159f * 90.0f);
     EXPECT_GT(ring.area, 0.95f * band);
+}
+
+// A circle's straight edges keep within a fifth of a pixel of the true curve at any size,
+// and are not cut finer than needed: a large circle costs few more corners than a small one.
+TEST_F(ImageFill, CirclesAreCutIntoEdgesAsFineAsTheirSizeNeeds) {
+    GameObject& disc = Panel("Disc", nullptr, {500.0f, 500.0f}, {100.0f, 100.0f});
+    disc.GetComponent<UIImage>()->sprite.shape = SpriteShape::Circle;
+    const glm::vec2 centre(500.0f, 580.0f);  // window pixels
+    for (const float diameter : {16.0f, 100.0f, 600.0f}) {
+        disc.GetComponent<RectTransform>()->SetSizeDelta(glm::vec2(diameter));
+        Overlay2D overlay;
+        overlay.Clear({1920, 1080});
+        UIPainter(overlay).PaintLayout(UILayout::Build());
+        // The outline's corners: opaque and away from the centre (the rim's are transparent).
+        std::vector<float> angles;
+        for (const Vertex2D& vertex : overlay.vertices()) {
+            const glm::vec2 offset = vertex.position - centre;
+            if (vertex.colour.a < 1.0f || glm::length(offset) < 1.0f) continue;
+            EXPECT_NEAR(glm::length(offset), diameter * 0.5f, 1e-3f * diameter) << diameter;
+            angles.push_back(std::atan2(offset.y, offset.x));
+        }
+        ASSERT_GE(angles.size(), 8u) << diameter;
+        std::sort(angles.begin(), angles.end());
+        angles.push_back(angles.front() + 2.0f * 3.14159265f);
+        float widest = 0.0f;
+        for (std::size_t i = 1; i < angles.size(); ++i) widest = std::max(widest, angles[i] - angles[i - 1]);
+        const float stray = diameter * 0.5f * (1.0f - std::cos(widest * 0.5f));  // pixels
+        EXPECT_LE(stray, 0.2f + 1e-4f) << diameter;
+        EXPECT_GE(stray, 0.1f) << diameter << ": cut finer than needed, " << angles.size() - 1 << " corners";
+    }
 }

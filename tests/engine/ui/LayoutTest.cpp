@@ -113,14 +113,15 @@ TEST_F(Layout, PaintingFollowsTheHierarchyAndSortOrder) {
     Overlay2D overlay;
     overlay.Clear({1920, 1080});
     UIPainter(overlay).PaintLayout(UILayout::Build());
-    ASSERT_EQ(overlay.vertices().size(), 4u * 6u);
+    const std::vector<Vertex2D> corners = Corners(overlay);
+    ASSERT_EQ(corners.size(), 4u * 6u);
     const glm::vec4 order[] = {{1, 1, 0, 1}, {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(overlay.vertices()[i * 6].colour, order[i]) << "rectangle " << i;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(corners[i * 6].colour, order[i]) << "rectangle " << i;
     // The parent covers screen y 0 to 100, which is window y 980 to 1080.
     float minY = 1e9f, maxY = -1e9f;
     for (int i = 6; i < 12; ++i) {
-        minY = std::min(minY, overlay.vertices()[i].position.y);
-        maxY = std::max(maxY, overlay.vertices()[i].position.y);
+        minY = std::min(minY, corners[i].position.y);
+        maxY = std::max(maxY, corners[i].position.y);
     }
     EXPECT_FLOAT_EQ(minY, 980.0f);
     EXPECT_FLOAT_EQ(maxY, 1080.0f);
@@ -212,7 +213,7 @@ TEST_F(Layout, WidgetsArePaintedAgainOnlyWhenTheyChange) {
     const auto paint = [&overlay] {
         overlay.Clear({1920, 1080});
         UIPainter(overlay).PaintLayout(*UILayout::Current());
-        return overlay.vertices();
+        return Corners(overlay);
     };
     const auto rightmost = [](const std::vector<Vertex2D>& vertices) {
         float right = -1e9f;

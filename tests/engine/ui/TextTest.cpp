@@ -3,11 +3,13 @@
 #include "engine/render/Overlay2D.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UIPainter.h"
 
+#include <algorithm>
 #include <glm/common.hpp>
 #include <memory>
 #include <string>
@@ -77,7 +79,7 @@ TEST_F(TextPaint, AlignmentPlacesTheGlyphsAndAnOutlineReachesPastThem) {
     auto paint = [&overlay] {
         overlay.Clear({1920, 1080});
         UIPainter(overlay).PaintLayout(UILayout::Build());
-        return overlay.vertices();
+        return Corners(overlay);
     };
     // "Hi" at 40 is under 100 pixels wide; the box spans x 300 to 700.
     const struct {
@@ -145,10 +147,11 @@ TEST_F(TextPaint, AnAnimatedScaleReusesAFewGlyphSizesAndKeepsTheTextsSize) {
     const auto paintedHeight = [&overlay] {
         overlay.Clear({1280, 720});
         UIPainter(overlay).PaintLayout(UILayout::Build());
+        const std::vector<Vertex2D> corners = Corners(overlay);
         float low = 1e9f, high = -1e9f;
         for (std::size_t i = 0; i < 6; ++i) {
-            low = std::min(low, overlay.vertices()[i].position.y);
-            high = std::max(high, overlay.vertices()[i].position.y);
+            low = std::min(low, corners[i].position.y);
+            high = std::max(high, corners[i].position.y);
         }
         return high - low;
     };
@@ -242,4 +245,57 @@ TEST(FontAtlas, GrowsAndKeepsEveryGlyphWhereItsBoxSays) {
             const glm::ivec4 p = rectangles[a], q = rectangles[b];
             ASSERT_TRUE(p.z <= q.x || q.z <= p.x || p.w <= q.y || q.w <= p.y) << "glyphs " << a << " and " << b << " overlap";
         }
+}
+
+// Glyphs that cannot show cost nothing: a wholly transparent text paints none, a faded one
+// all of them; inside a list, the glyphs wholly outside it are left out and the rest keep
+// the list's clip, so a glyph across its edge is still cut there.
+TEST_F(TextPaint, GlyphsThatCannotShowAreLeftOut) {
+    ASSERT_NE(Font::Get(false), nullptr);
+    GameObject& list = Node("List", nullptr, {500.0f, 500.0f}, {100.0f, 100.0f});  // x 450 to 550
+    auto& scroll = list.AddComponent<ScrollList>();
+    GameObject& label = Node("Label", &list, {150.0f, 50.0f}, {300.0f, 100.0f});  // x 450 to 750
+    Text& text = label.AddComponent<Text>();
+    text.SetText("MMMMMM");
+    text.fontSize = 40.0f;
+    text.horizontalAlign = HorizontalAlign::Left;
+    Overlay2D overlay;
+    // The left edge of each glyph quad painted, in drawing order.
+    const auto paintedGlyphs = [&overlay] {
+        overlay.Clear({1920, 1080});
+        UIPainter(overlay).PaintLayout(UILayout::Build());
+        const std::vector<Vertex2D> corners = Corners(overlay);
+        std::vector<float> lefts;
+        for (std::size_t quad = 0; quad + 5 < corners.size(); quad += 6) {
+            float left = 1e9f;
+            for (std::size_t i = quad; i < quad + 6; ++i) left = std::min(left, corners[i].position.x);
+            lefts.push_back(left);
+        }
+        return lefts;
+    };
+
+    scroll.SetEnabled(false);
+    const struct {
+        float alpha;
+        std::size_t glyphs;
+    } fades[] = {{1.0f, 6}, {0.01f, 6}, {0.0f, 0}};
+    for (const auto& fade : fades) {
+        text.color.a = fade.alpha;
+        EXPECT_EQ(paintedGlyphs().size(), fade.glyphs) << "alpha " << fade.alpha;
+    }
+    text.color.a = 1.0f;
+    const std::vector<float> whole = paintedGlyphs();
+    ASSERT_EQ(whole.size(), 6u);
+    ASSERT_GT(whole.back(), 560.0f) << "the text reaches well past the list";
+
+    scroll.SetEnabled(true);
+    std::vector<float> expected;
+    for (const float left : whole)
+        if (left < 550.0f) expected.push_back(left);
+    ASSERT_GE(expected.size(), 2u);
+    EXPECT_EQ(paintedGlyphs(), expected);
+    ASSERT_EQ(overlay.batches().size(), 1u);
+    ASSERT_TRUE(overlay.batches()[0].scissor.has_value());
+    EXPECT_EQ(overlay.batches()[0].scissor->x, 450);
+    EXPECT_EQ(overlay.batches()[0].scissor->width, 100);
 }

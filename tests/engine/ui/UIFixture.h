@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Overlay2D.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIImage.h"
@@ -12,6 +13,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+// The overlay's triangles corner by corner, three a triangle, in drawing order.
+inline std::vector<engine::Vertex2D> Corners(const engine::Overlay2D& overlay) {
+    std::vector<engine::Vertex2D> corners;
+    for (const std::uint32_t index : overlay.indices()) corners.push_back(overlay.vertices()[index]);
+    return corners;
+}
 
 // A headless engine with input and UI, stepped through the real frame loop, and a
 // canvas to build on. Pointer helpers take screen pixels with y up, as the UI uses them.
